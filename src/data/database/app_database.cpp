@@ -1,0 +1,40 @@
+#include "data/database/app_database.h"
+
+#include <QPointer>
+
+AppDatabase::AppDatabase(std::unique_ptr<DatabaseConnection> connection, QObject* parent)
+    : QObject(parent), m_connection(std::move(connection))
+{
+    QPointer<AppDatabase> self(this);
+    m_connection->setNoticeSink([self](QSet<QString> tables) {
+        // Called on the worker; deliver on this object's thread.
+        QMetaObject::invokeMethod(
+            self.data(),
+            [self, tables = std::move(tables)] {
+                if (self)
+                    Q_EMIT self->tablesChanged(tables);
+            },
+            Qt::QueuedConnection);
+    });
+}
+
+AppDatabase::~AppDatabase()
+{
+    close();
+}
+
+QMetaObject::Connection AppDatabase::onTablesChanged(QObject* context, QSet<QString> tables,
+                                                     std::function<void(const QSet<QString>&)> callback)
+{
+    return connect(this, &AppDatabase::tablesChanged, context,
+                   [tables = std::move(tables), callback = std::move(callback)](const QSet<QString>& written) {
+                       if (written.intersects(tables))
+                           callback(written);
+                   });
+}
+
+void AppDatabase::close()
+{
+    m_connection->setNoticeSink({});
+    m_connection->close();
+}

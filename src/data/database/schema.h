@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+namespace sql {
+class Connection;
+}
+
+namespace schema {
+
+inline constexpr int currentVersion = 4;
+
+// CREATE TABLE statements of the nine tables, in creation order.
+[[nodiscard]] const QStringList& createStatements();
+[[nodiscard]] QString createListEntries();
+[[nodiscard]] QString createComments();
+
+// Creates the tables of a new file or upgrades an older one to the current version.
+void createOrUpgrade(sql::Connection& connection);
+
+} // namespace schema

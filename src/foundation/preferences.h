@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QHash>
+#include <QString>
+#include <QVariant>
+#include <optional>
+
+// The key-value preferences store.
+class Preferences {
+public:
+    virtual ~Preferences() = default;
+    [[nodiscard]] virtual std::optional<double> readDouble(const QString& key) const = 0;
+    virtual void writeDouble(const QString& key, double value) = 0;
+};
+
+// QSettings under the organisation and application names of the running app.
+class SettingsPreferences final : public Preferences {
+public:
+    [[nodiscard]] std::optional<double> readDouble(const QString& key) const override;
+    void writeDouble(const QString& key, double value) override;
+};
+
+class MemoryPreferences final : public Preferences {
+public:
+    [[nodiscard]] std::optional<double> readDouble(const QString& key) const override
+    {
+        const auto it = m_values.constFind(key);
+        if (it == m_values.cend())
+            return std::nullopt;
+        return it->toDouble();
+    }
+    void writeDouble(const QString& key, double value) override { m_values.insert(key, value); }
+
+private:
+    QHash<QString, QVariant> m_values;
+};

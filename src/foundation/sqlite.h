@@ -1,0 +1,139 @@
+#pragma once
+
+#include "foundation/errors.h"
+
+#include <QDateTime>
+#include <QString>
+#include <cstdint>
+#include <optional>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+// A small RAII layer over the SQLite C API. Values always go in through bound parameters.
+namespace sql {
+
+// A failure reported by SQLite, with its message and (extended) result code.
+class SqliteError : public DataError {
+public:
+    SqliteError(const QString& message, int code) : DataError(message), m_code(code) {}
+    [[nodiscard]] int code() const noexcept { return m_code; }
+
+private:
+    int m_code;
+};
+
+class Statement;
+
+class Connection {
+public:
+    Connection() = default;
+    explicit Connection(const QString& path);
+    ~Connection();
+    Connection(Connection&& other) noexcept;
+    Connection& operator=(Connection&& other) noexcept;
+    Connection(const Connection&) = delete;
+    Connection& operator=(const Connection&) = delete;
+
+    void open(const QString& path);
+    void close() noexcept;
+    [[nodiscard]] bool isOpen() const noexcept { return m_db != nullptr; }
+
+    // Runs one or more statements without parameters.
+    void exec(const QString& sql);
+    [[nodiscard]] Statement prepare(const QString& sql);
+    [[nodiscard]] int changes() const noexcept;
+    [[nodiscard]] bool inTransaction() const noexcept;
+
+    // The first column of the first row of a query without parameters.
+    [[nodiscard]] std::int64_t queryInt(const QString& sql);
+
+    [[nodiscard]] sqlite3* handle() const noexcept { return m_db; }
+    [[noreturn]] void fail(int code) const;
+
+private:
+    sqlite3* m_db = nullptr;
+};
+
+class Statement {
+public:
+    Statement(Connection& connection, sqlite3_stmt* stmt) : m_connection(&connection), m_stmt(stmt) {}
+    ~Statement();
+    Statement(Statement&& other) noexcept;
+    Statement& operator=(Statement&&) = delete;
+    Statement(const Statement&) = delete;
+    Statement& operator=(const Statement&) = delete;
+
+    // Parameters are numbered from 1.
+    Statement& bind(int index, std::nullptr_t);
+    Statement& bind(int index, const QString& value);
+    Statement& bind(int index, const char* value) { return bind(index, QString::fromUtf8(value)); }
+    Statement& bind(int index, std::int64_t value);
+    Statement& bind(int index, int value) { return bind(index, static_cast<std::int64_t>(value)); }
+    Statement& bind(int index, bool value) { return bind(index, static_cast<std::int64_t>(value ? 1 : 0)); }
+    Statement& bind(int index, double value);
+    // A date-time as milliseconds since the epoch.
+    Statement& bind(int index, const QDateTime& value);
+    template <typename T>
+    Statement& bind(int index, const std::optional<T>& value)
+    {
+        if (value)
+            return bind(index, *value);
+        return bind(index, nullptr);
+    }
+
+    // Binds every argument in order, starting at parameter 1.
+    template <typename... Args>
+    Statement& bindAll(const Args&... args)
+    {
+        int i = 0;
+        (bind(++i, args), ...);
+        return *this;
+    }
+
+    // Steps once; true while a row is available.
+    bool step();
+    // Runs a statement that returns no rows to its end.
+    void run();
+    void reset();
+
+    [[nodiscard]] bool isNull(int column) const;
+    [[nodiscard]] QString text(int column) const;
+    [[nodiscard]] std::optional<QString> optText(int column) const;
+    [[nodiscard]] std::int64_t int64(int column) const;
+    [[nodiscard]] std::optional<std::int64_t> optInt64(int column) const;
+    [[nodiscard]] double real(int column) const;
+    [[nodiscard]] std::optional<double> optReal(int column) const;
+    // Milliseconds since the epoch as a local date-time.
+    [[nodiscard]] QDateTime dateTime(int column) const;
+    [[nodiscard]] std::optional<QDateTime> optDateTime(int column) const;
+
+private:
+    Connection* m_connection;
+    sqlite3_stmt* m_stmt;
+};
+
+// BEGIN on construction; ROLLBACK when it leaves scope without commit().
+class Transaction {
+public:
+    explicit Transaction(Connection& connection);
+    ~Transaction();
+    Transaction(const Transaction&) = delete;
+    Transaction& operator=(const Transaction&) = delete;
+    void commit();
+
+private:
+    Connection& m_connection;
+    bool m_done = false;
+};
+
+[[nodiscard]] inline std::int64_t toMillis(const QDateTime& dt)
+{
+    return dt.toMSecsSinceEpoch();
+}
+[[nodiscard]] inline QDateTime fromMillis(std::int64_t ms)
+{
+    return QDateTime::fromMSecsSinceEpoch(ms);
+}
+
+} // namespace sql

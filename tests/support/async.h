@@ -1,0 +1,54 @@
+#pragma once
+
+#include "foundation/task.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QFuture>
+#include <gtest/gtest.h>
+
+// Spins the event loop until `done()` holds or the timeout passes; false on timeout.
+template <typename Pred>
+bool spinUntil(Pred done, int timeoutMs = 10000)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (!done()) {
+        if (timer.elapsed() > timeoutMs)
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 20);
+    }
+    return true;
+}
+
+// Lets queued events (signals from the worker, deferred calls) run.
+inline void drainEvents(int ms = 30)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (timer.elapsed() < ms)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+}
+
+// Runs a coroutine to completion inside a test and returns its value (rethrowing its exception).
+template <typename T>
+T runTask(Task<T> task, int timeoutMs = 10000)
+{
+    if (!spinUntil([&] { return task.isDone(); }, timeoutMs))
+        throw std::runtime_error("task timed out");
+    return task.result();
+}
+
+// Waits for a future while the event loop runs, then returns its result (rethrowing its exception).
+template <typename T>
+T waitFor(QFuture<T> future, int timeoutMs = 10000)
+{
+    if (!spinUntil([&] { return future.isFinished(); }, timeoutMs))
+        throw std::runtime_error("future timed out");
+    if constexpr (std::is_void_v<T>) {
+        future.waitForFinished();
+    } else {
+        return future.result();
+    }
+}
