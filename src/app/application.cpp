@@ -1,5 +1,7 @@
 #include "app/application.h"
 
+#include "app/app_services.h"
+
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
 #include <QQuickStyle>
@@ -12,7 +14,9 @@ int runOrvanti(int argc, char* argv[])
     QGuiApplication::setApplicationVersion(QStringLiteral(ORVANTI_VERSION));
     QQuickStyle::setStyle(QStringLiteral("Material"));
 
+    const auto services = AppServices::createDefault();
     QQmlApplicationEngine engine;
+    services->installInto(engine);
     engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
     QObject::connect(
         &engine, &QQmlApplicationEngine::objectCreationFailed, &app, [] { QCoreApplication::exit(1); },

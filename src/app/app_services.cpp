@@ -1,0 +1,40 @@
+#include "app/app_services.h"
+
+#include "foundation/app_paths.h"
+#include "foundation/clock.h"
+#include "foundation/id_generator.h"
+#include "foundation/preferences.h"
+
+#include <QQmlEngine>
+
+namespace {
+constexpr const char* kEngineProperty = "orvantiServices";
+}
+
+AppServices::AppServices(std::shared_ptr<Clock> clock, std::shared_ptr<IdGenerator> ids,
+                         std::shared_ptr<Preferences> preferences, std::shared_ptr<AppPaths> paths, QObject* parent)
+    : QObject(parent), m_clock(std::move(clock)), m_ids(std::move(ids)), m_preferences(std::move(preferences)),
+      m_paths(std::move(paths))
+{
+}
+
+AppServices::~AppServices() = default;
+
+std::unique_ptr<AppServices> AppServices::createDefault()
+{
+    return std::make_unique<AppServices>(std::make_shared<SystemClock>(), std::make_shared<UuidGenerator>(),
+                                         std::make_shared<SettingsPreferences>(), std::make_shared<StandardAppPaths>());
+}
+
+void AppServices::installInto(QQmlEngine& engine)
+{
+    engine.setProperty(kEngineProperty, QVariant::fromValue(static_cast<QObject*>(this)));
+}
+
+AppServices* AppServices::of(const QObject* qmlObject)
+{
+    const QQmlEngine* engine = qmlObject ? qmlEngine(qmlObject) : nullptr;
+    if (!engine)
+        return nullptr;
+    return qobject_cast<AppServices*>(engine->property(kEngineProperty).value<QObject*>());
+}

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QObject>
+#include <memory>
+
+class AppPaths;
+class Clock;
+class IdGenerator;
+class Preferences;
+class QQmlEngine;
+
+// The platform seams and shared services of one run. `main` builds one with the real
+// implementations; tests build one with fakes. QML-facing objects find it through their engine.
+class AppServices : public QObject {
+    Q_OBJECT
+public:
+    AppServices(std::shared_ptr<Clock> clock, std::shared_ptr<IdGenerator> ids, std::shared_ptr<Preferences> preferences,
+                std::shared_ptr<AppPaths> paths, QObject* parent = nullptr);
+    ~AppServices() override;
+
+    // The real seams: system clock, UUIDs, QSettings, the standard folders.
+    [[nodiscard]] static std::unique_ptr<AppServices> createDefault();
+
+    [[nodiscard]] Clock& clock() const { return *m_clock; }
+    [[nodiscard]] IdGenerator& ids() const { return *m_ids; }
+    [[nodiscard]] Preferences& preferences() const { return *m_preferences; }
+    [[nodiscard]] AppPaths& paths() const { return *m_paths; }
+
+    // Makes these services reachable from every object created by `engine`.
+    void installInto(QQmlEngine& engine);
+    // The services of the engine that created `qmlObject`; nullptr outside QML or before install.
+    [[nodiscard]] static AppServices* of(const QObject* qmlObject);
+
+private:
+    std::shared_ptr<Clock> m_clock;
+    std::shared_ptr<IdGenerator> m_ids;
+    std::shared_ptr<Preferences> m_preferences;
+    std::shared_ptr<AppPaths> m_paths;
+};
