@@ -1,0 +1,126 @@
+#include "domain/goals/goal_period.h"
+
+#include "foundation/clock.h"
+#include "foundation/errors.h"
+
+namespace {
+
+constexpr qint64 kDayMs = 24LL * 60 * 60 * 1000;
+constexpr qint64 kWeekMs = 7 * kDayMs;
+
+QDateTime startOfDay(const QDate& date)
+{
+    return QDateTime(date, QTime(0, 0));
+}
+
+QDateTime weekStart(const QDateTime& at)
+{
+    const QDateTime local = at.toLocalTime();
+    const int weekday = local.date().dayOfWeek(); // Monday 1 … Sunday 7
+    return startOfDay(local.addMSecs(-(weekday - 1) * kDayMs).date());
+}
+
+} // namespace
+
+QString toName(GoalPeriod period)
+{
+    switch (period) {
+    case GoalPeriod::total:
+        return QStringLiteral("total");
+    case GoalPeriod::daily:
+        return QStringLiteral("daily");
+    case GoalPeriod::weekly:
+        return QStringLiteral("weekly");
+    case GoalPeriod::monthly:
+        return QStringLiteral("monthly");
+    case GoalPeriod::yearly:
+        return QStringLiteral("yearly");
+    }
+    Q_UNREACHABLE();
+}
+
+GoalPeriod goalPeriodFromName(const QString& name)
+{
+    for (const GoalPeriod period : allGoalPeriods()) {
+        if (name == toName(period))
+            return period;
+    }
+    throw FormatError(QStringLiteral("Unknown goal period: %1").arg(name));
+}
+
+QList<GoalPeriod> allGoalPeriods()
+{
+    return {GoalPeriod::total, GoalPeriod::daily, GoalPeriod::weekly, GoalPeriod::monthly,
+            GoalPeriod::yearly};
+}
+
+QString captionWord(GoalPeriod period)
+{
+    switch (period) {
+    case GoalPeriod::total:
+        return QStringLiteral("in total");
+    case GoalPeriod::daily:
+        return QStringLiteral("per day");
+    case GoalPeriod::weekly:
+        return QStringLiteral("per week");
+    case GoalPeriod::monthly:
+        return QStringLiteral("per month");
+    case GoalPeriod::yearly:
+        return QStringLiteral("per year");
+    }
+    Q_UNREACHABLE();
+}
+
+QString targetCaptionWords(GoalPeriod period, GoalDirection direction)
+{
+    const QString word = captionWord(period);
+    return direction == GoalDirection::atMost ? QStringLiteral("at most · ") + word : word;
+}
+
+PeriodBoundaries periodBoundaries(const QDateTime& at, GoalPeriod period)
+{
+    const QDate date = at.toLocalTime().date();
+    switch (period) {
+    case GoalPeriod::total:
+        return {};
+    case GoalPeriod::daily:
+        return {startOfDay(date), QDateTime(date, QTime(23, 59, 59, 999))};
+    case GoalPeriod::weekly: {
+        const QDateTime start = weekStart(at);
+        return {start, start.addMSecs(kWeekMs - 1)};
+    }
+    case GoalPeriod::monthly: {
+        const QDate first(date.year(), date.month(), 1);
+        return {startOfDay(first), startOfDay(first.addMonths(1)).addMSecs(-1)};
+    }
+    case GoalPeriod::yearly: {
+        const QDate first(date.year(), 1, 1);
+        return {startOfDay(first), startOfDay(first.addYears(1)).addMSecs(-1)};
+    }
+    }
+    Q_UNREACHABLE();
+}
+
+PeriodBoundaries periodBoundaries(const Clock& clock, GoalPeriod period)
+{
+    return periodBoundaries(clock.now(), period);
+}
+
+bool isInPeriod(GoalPeriod period, const QDateTime& reference, const QDateTime& moment)
+{
+    const QDate ref = reference.toLocalTime().date();
+    const QDate at = moment.toLocalTime().date();
+    switch (period) {
+    case GoalPeriod::total:
+        return true;
+    case GoalPeriod::daily:
+        return at == ref;
+    case GoalPeriod::weekly:
+        return moment >= weekStart(reference);
+    case GoalPeriod::monthly:
+        return at.year() == ref.year() && at.month() == ref.month();
+    case GoalPeriod::yearly:
+        return at.year() == ref.year();
+    }
+    Q_UNREACHABLE();
+}
