@@ -1,0 +1,260 @@
+#include "data/repositories/tracker_repository.h"
+
+#include "data/database/app_database.h"
+#include "data/repositories/tracker_rows.h"
+#include "foundation/clock.h"
+#include "foundation/id_generator.h"
+#include "foundation/sqlite.h"
+
+namespace {
+
+using Millis = std::int64_t;
+
+const QString kTrackerColumns =
+    QStringLiteral("id, space_id, item_id, name, type, rating_symbol, target, created_at");
+const QString kEntryColumns = QStringLiteral(
+    "id, tracker_id, timestamp, value_type, value_bool, value_int, value_duration_ms, value_double, "
+    "value_interval_start, value_interval_end");
+
+TrackerRow readTrackerRow(const sql::Statement& s)
+{
+    return TrackerRow{s.text(0), s.text(1), s.optText(2), s.text(3),
+                      s.text(4), s.text(5), s.optReal(6), s.int64(7)};
+}
+
+TrackerEntryRow readEntryRow(const sql::Statement& s)
+{
+    return TrackerEntryRow{s.text(0),     s.text(1),     s.int64(2),   s.text(3),     s.optInt64(4),
+                           s.optInt64(5), s.optInt64(6), s.optReal(7), s.optInt64(8), s.optInt64(9)};
+}
+
+// Reads an entry row by its value word; a word that is none of the five reads as a yes/no entry.
+TrackerEntry toEntry(const TrackerEntryRow& row)
+{
+    TrackerValue value = BoolValue{};
+    if (row.valueType == QLatin1String("bool")) {
+        value = BoolValue{};
+    } else if (row.valueType == QLatin1String("int")) {
+        value = IntValue{row.valueInt.value_or(0)};
+    } else if (row.valueType == QLatin1String("duration")) {
+        value = DurationValue{};
+    } else if (row.valueType == QLatin1String("double")) {
+        value = DoubleValue{row.valueDouble.value_or(0.0)};
+    } else if (row.valueType == QLatin1String("interval")) {
+        std::optional<QDateTime> end;
+        if (row.valueIntervalEnd)
+            end = sql::fromMillis(*row.valueIntervalEnd);
+        value = IntervalValue{sql::fromMillis(row.valueIntervalStart.value_or(0)), end};
+    }
+    return TrackerEntry{row.id, sql::fromMillis(row.timestamp), value};
+}
+
+// The row of a new entry: the value word and the kind's own columns, the rest NULL.
+TrackerEntryRow encodeEntry(const QString& id, const QString& trackerId, const TrackerValue& value,
+                            const QDateTime& now)
+{
+    TrackerEntryRow row;
+    row.id = id;
+    row.trackerId = trackerId;
+    row.timestamp = sql::toMillis(now);
+    std::visit(
+        [&row](const auto& v) {
+            using V = std::decay_t<decltype(v)>;
+            if constexpr (std::is_same_v<V, BoolValue>) {
+                row.valueType = QStringLiteral("bool");
+            } else if constexpr (std::is_same_v<V, IntValue>) {
+                row.valueType = QStringLiteral("int");
+                row.valueInt = v.value;
+            } else if constexpr (std::is_same_v<V, DurationValue>) {
+                row.valueType = QStringLiteral("duration");
+            } else if constexpr (std::is_same_v<V, DoubleValue>) {
+                row.valueType = QStringLiteral("double");
+                row.valueDouble = v.value;
+            } else {
+                static_assert(std::is_same_v<V, IntervalValue>);
+                row.valueType = QStringLiteral("interval");
+                row.timestamp = sql::toMillis(v.start);
+                row.valueIntervalStart = sql::toMillis(v.start);
+                if (v.end)
+                    row.valueIntervalEnd = sql::toMillis(*v.end);
+            }
+        },
+        value);
+    return row;
+}
+
+QList<TrackerEntry> selectEntries(sql::Connection& c, const QString& trackerId,
+                                  const std::optional<Millis>& from, const std::optional<Millis>& until)
+{
+    QString query = QStringLiteral("SELECT %1 FROM tracker_entries WHERE tracker_id = ?").arg(kEntryColumns);
+    if (from)
+        query += QStringLiteral(" AND timestamp >= ?");
+    if (until)
+        query += QStringLiteral(" AND timestamp <= ?");
+    query += QStringLiteral(" ORDER BY timestamp ASC, rowid ASC");
+    auto s = c.prepare(query);
+    int i = 1;
+    s.bind(i++, trackerId);
+    if (from)
+        s.bind(i++, *from);
+    if (until)
+        s.bind(i++, *until);
+    QList<TrackerEntry> entries;
+    while (s.step())
+        entries << toEntry(readEntryRow(s));
+    return entries;
+}
+
+// Reads the tracker's entries, then its names; an unknown type or rating symbol fails the read.
+Tracker assembleTracker(sql::Connection& c, const TrackerRow& row)
+{
+    QList<TrackerEntry> entries = selectEntries(c, row.id, std::nullopt, std::nullopt);
+    return Tracker{row.id, parseTrackerType(row.type), parseRatingSymbol(row.ratingSymbol),
+                   sql::fromMillis(row.createdAt), std::move(entries)};
+}
+
+std::optional<Tracker> selectByName(sql::Connection& c, const QString& spaceId, const QString& name)
+{
+    std::optional<TrackerRow> row;
+    {
+        auto s = c.prepare(
+            QStringLiteral("SELECT %1 FROM trackers WHERE space_id = ? AND name = ?").arg(kTrackerColumns));
+        s.bindAll(spaceId, name);
+        if (s.step())
+            row = readTrackerRow(s);
+    }
+    if (!row)
+        return std::nullopt;
+    return assembleTracker(c, *row);
+}
+
+Tracker selectById(sql::Connection& c, const QString& trackerId)
+{
+    std::optional<TrackerRow> row;
+    {
+        auto s = c.prepare(QStringLiteral("SELECT %1 FROM trackers WHERE id = ?").arg(kTrackerColumns));
+        s.bindAll(trackerId);
+        if (s.step())
+            row = readTrackerRow(s);
+    }
+    if (!row)
+        throw DataError(QStringLiteral("No tracker with id %1").arg(trackerId));
+    return assembleTracker(c, *row);
+}
+
+void insertTracker(sql::Connection& c, const TrackerRow& row)
+{
+    c.prepare(
+         QStringLiteral("INSERT INTO trackers (%1) VALUES (?, ?, ?, ?, ?, ?, ?, ?)").arg(kTrackerColumns))
+        .bindAll(row.id, row.spaceId, row.itemId, row.name, row.type, row.ratingSymbol, row.target,
+                 row.createdAt)
+        .run();
+}
+
+TrackerRow newTrackerRow(const QString& id, const QString& spaceId, const QString& name,
+                         const std::optional<QString>& itemId, TrackerType type, const QDateTime& now)
+{
+    return TrackerRow{id,
+                      spaceId,
+                      itemId,
+                      name,
+                      trackerTypeName(type),
+                      ratingSymbolName(RatingSymbol::star),
+                      std::nullopt,
+                      sql::toMillis(now)};
+}
+
+} // namespace
+
+TrackerRepository::TrackerRepository(AppDatabase& db, IdGenerator& ids, Clock& clock)
+    : m_db(db), m_ids(ids), m_clock(clock)
+{
+}
+
+QFuture<QString> TrackerRepository::create(const QString& spaceId, const QString& name,
+                                           const std::optional<QString>& itemId, TrackerType type)
+{
+    const TrackerRow row = newTrackerRow(m_ids.newId(), spaceId, name, itemId, type, m_clock.now());
+    return m_db.run([row](sql::Connection& c) {
+        insertTracker(c, row);
+        return row.id;
+    });
+}
+
+QFuture<std::optional<Tracker>> TrackerRepository::findByName(const QString& spaceId, const QString& name)
+{
+    return m_db.run([spaceId, name](sql::Connection& c) { return selectByName(c, spaceId, name); });
+}
+
+QFuture<Tracker> TrackerRepository::getById(const QString& trackerId)
+{
+    return m_db.run([trackerId](sql::Connection& c) { return selectById(c, trackerId); });
+}
+
+QFuture<Tracker> TrackerRepository::findOrCreate(const QString& spaceId, const QString& name,
+                                                 const std::optional<QString>& itemId, TrackerType type)
+{
+    const TrackerRow row = newTrackerRow(m_ids.newId(), spaceId, name, itemId, type, m_clock.now());
+    return m_db.run([row](sql::Connection& c) -> Tracker {
+        if (auto existing = selectByName(c, row.spaceId, row.name))
+            return std::move(*existing);
+        insertTracker(c, row);
+        return selectById(c, row.id);
+    });
+}
+
+QFuture<QList<TrackerEntry>> TrackerRepository::entriesForTracker(const QString& trackerId,
+                                                                  const std::optional<QDateTime>& from,
+                                                                  const std::optional<QDateTime>& until)
+{
+    std::optional<Millis> fromMs;
+    std::optional<Millis> untilMs;
+    if (from)
+        fromMs = sql::toMillis(*from);
+    if (until)
+        untilMs = sql::toMillis(*until);
+    return m_db.run([trackerId, fromMs, untilMs](sql::Connection& c) {
+        return selectEntries(c, trackerId, fromMs, untilMs);
+    });
+}
+
+QFuture<QString> TrackerRepository::logEntry(const QString& trackerId, const TrackerValue& value)
+{
+    const TrackerEntryRow row = encodeEntry(m_ids.newId(), trackerId, value, m_clock.now());
+    return m_db.run([row](sql::Connection& c) {
+        c.prepare(QStringLiteral("INSERT INTO tracker_entries (%1) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")
+                      .arg(kEntryColumns))
+            .bindAll(row.id, row.trackerId, row.timestamp, row.valueType, row.valueBool, row.valueInt,
+                     row.valueDurationMs, row.valueDouble, row.valueIntervalStart, row.valueIntervalEnd)
+            .run();
+        return row.id;
+    });
+}
+
+QFuture<void> TrackerRepository::setIntervalStart(const QString& entryId, const QDateTime& start)
+{
+    const Millis ms = sql::toMillis(start);
+    return m_db.run([entryId, ms](sql::Connection& c) {
+        c.prepare(QStringLiteral(
+                      "UPDATE tracker_entries SET timestamp = ?, value_interval_start = ? WHERE id = ?"))
+            .bindAll(ms, ms, entryId)
+            .run();
+    });
+}
+
+QFuture<void> TrackerRepository::setIntervalEnd(const QString& entryId, const QDateTime& end)
+{
+    const Millis ms = sql::toMillis(end);
+    return m_db.run([entryId, ms](sql::Connection& c) {
+        c.prepare(QStringLiteral("UPDATE tracker_entries SET value_interval_end = ? WHERE id = ?"))
+            .bindAll(ms, entryId)
+            .run();
+    });
+}
+
+QFuture<void> TrackerRepository::deleteEntry(const QString& entryId)
+{
+    return m_db.run([entryId](sql::Connection& c) {
+        c.prepare(QStringLiteral("DELETE FROM tracker_entries WHERE id = ?")).bindAll(entryId).run();
+    });
+}
