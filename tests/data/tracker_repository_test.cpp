@@ -259,7 +259,10 @@ TEST_F(TrackerRepositoryTest, TheRegistryCreatesATrackerOnceAndThenGivesItUnchan
         waitFor(registry.get(QStringLiteral("s1"), QStringLiteral("HOME-004.log"), QStringLiteral("i1")));
     const Tracker otherItemAndType = waitFor(registry.get(
         QStringLiteral("s1"), QStringLiteral("HOME-004.log"), QStringLiteral("i2"), TrackerType::interval));
+    const QString idOnly =
+        waitFor(registry.getId(QStringLiteral("s1"), QStringLiteral("HOME-004.log"), std::nullopt));
     EXPECT_EQ(again.id, first.id);
+    EXPECT_EQ(idOnly, first.id);
     EXPECT_EQ(again.entries.size(), 1);
     EXPECT_EQ(otherItemAndType, again);
     EXPECT_EQ(trackerCount(), 1);
@@ -274,8 +277,16 @@ TEST_F(TrackerRepositoryTest, TheRegistryCreatesATrackerOnceAndThenGivesItUnchan
 TEST_F(TrackerRepositoryTest, TwoSimultaneousLookupsOfANewTrackerBothGetTheSameOne)
 {
     auto a = registry.get(QStringLiteral("s1"), QStringLiteral("HOME-005.main"), QStringLiteral("i2"));
-    auto b = registry.get(QStringLiteral("s1"), QStringLiteral("HOME-005.main"), QStringLiteral("i2"));
-    EXPECT_EQ(waitFor(a).id, waitFor(b).id);
+    auto b = registry.getId(QStringLiteral("s1"), QStringLiteral("HOME-005.main"), QStringLiteral("i2"));
+    auto c = registry.get(QStringLiteral("s1"), QStringLiteral("HOME-005.main"), QStringLiteral("i2"));
+    const QString id = waitFor(a).id;
+    EXPECT_EQ(waitFor(b), id);
+    EXPECT_EQ(waitFor(c).id, id);
+
+    // A new name through getId creates the tracker with the given type.
+    const QString spanId = waitFor(registry.getId(QStringLiteral("s1"), QStringLiteral("HOME-006.span"),
+                                                  std::nullopt, TrackerType::interval));
+    EXPECT_EQ(waitFor(trackers.getById(spanId)).type, TrackerType::interval);
 }
 
 TEST_F(TrackerRepositoryTest, CommentsComeBackOldestFirstAndEditingKeepsTheirPlace)

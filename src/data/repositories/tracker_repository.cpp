@@ -203,6 +203,22 @@ QFuture<Tracker> TrackerRepository::findOrCreate(const QString& spaceId, const Q
     });
 }
 
+QFuture<QString> TrackerRepository::findOrCreateId(const QString& spaceId, const QString& name,
+                                                   const std::optional<QString>& itemId, TrackerType type)
+{
+    const TrackerRow row = newTrackerRow(m_ids.newId(), spaceId, name, itemId, type, m_clock.now());
+    return m_db.run([row](sql::Connection& c) -> QString {
+        {
+            auto s = c.prepare(QStringLiteral("SELECT id FROM trackers WHERE space_id = ? AND name = ?"));
+            s.bindAll(row.spaceId, row.name);
+            if (s.step())
+                return s.text(0);
+        }
+        insertTracker(c, row);
+        return row.id;
+    });
+}
+
 QFuture<QList<TrackerEntry>> TrackerRepository::entriesForTracker(const QString& trackerId,
                                                                   const std::optional<QDateTime>& from,
                                                                   const std::optional<QDateTime>& until)

@@ -30,6 +30,9 @@ public:
     // tracker at once both get the one tracker instead of the second failing.
     QFuture<Tracker> findOrCreate(const QString& spaceId, const QString& name,
                                   const std::optional<QString>& itemId, TrackerType type);
+    // As findOrCreate, but gives only the id and reads no entries.
+    QFuture<QString> findOrCreateId(const QString& spaceId, const QString& name,
+                                    const std::optional<QString>& itemId, TrackerType type);
 
     // The tracker's entries with `from` <= timestamp <= `until` (each bound only when given), oldest first.
     QFuture<QList<TrackerEntry>> entriesForTracker(const QString& trackerId,

@@ -18,6 +18,11 @@ public:
     [[nodiscard]] QFuture<Tracker> get(const QString& spaceId, const QString& name,
                                        const std::optional<QString>& itemId,
                                        TrackerType type = TrackerType::counter) const;
+    // The id of the tracker that get() gives, without reading its entries (scores and id lookups
+    // need no more).
+    [[nodiscard]] QFuture<QString> getId(const QString& spaceId, const QString& name,
+                                         const std::optional<QString>& itemId,
+                                         TrackerType type = TrackerType::counter) const;
 
 private:
     TrackerRepository& m_repository;
