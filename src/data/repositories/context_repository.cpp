@@ -2,19 +2,17 @@
 
 #include "data/database/app_database.h"
 #include "data/repositories/space_rows.h"
+#include "data/serializers/schedule_serializer.h"
 #include "foundation/id_generator.h"
 #include "foundation/sqlite.h"
 
 namespace {
 
-// SEAM(schedule): replace with scheduleFromJson from data/serializers once it is on main.
-void checkStoredSchedule(const QString&) {}
-
 Context toContext(const ContextRow& row)
 {
     // The schedule carries no behaviour; it is only required to stay readable.
     if (row.scheduleJson)
-        checkStoredSchedule(*row.scheduleJson);
+        (void)scheduleFromJson(*row.scheduleJson);
     return Context{.id = row.id, .name = row.name};
 }
 
