@@ -19,7 +19,10 @@ public:
 // Both folders under one root, for tests.
 class FixedAppPaths final : public AppPaths {
 public:
-    explicit FixedAppPaths(QString documents, QString temp) : m_documents(std::move(documents)), m_temp(std::move(temp)) {}
+    explicit FixedAppPaths(QString documents, QString temp)
+        : m_documents(std::move(documents)), m_temp(std::move(temp))
+    {
+    }
     [[nodiscard]] QString documentsDir() const override { return m_documents; }
     [[nodiscard]] QString tempDir() const override { return m_temp; }
 

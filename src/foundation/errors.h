@@ -6,7 +6,9 @@
 // Typed failures. Repositories throw them and never catch; providers turn them into error states.
 class AppError : public std::runtime_error {
 public:
-    explicit AppError(const QString& message) : std::runtime_error(message.toStdString()), m_message(message) {}
+    explicit AppError(const QString& message) : std::runtime_error(message.toStdString()), m_message(message)
+    {
+    }
     [[nodiscard]] const QString& message() const noexcept { return m_message; }
 
 private:

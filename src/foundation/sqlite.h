@@ -74,8 +74,7 @@ public:
     Statement& bind(int index, double value);
     // A date-time as milliseconds since the epoch.
     Statement& bind(int index, const QDateTime& value);
-    template <typename T>
-    Statement& bind(int index, const std::optional<T>& value)
+    template <typename T> Statement& bind(int index, const std::optional<T>& value)
     {
         if (value)
             return bind(index, *value);
@@ -83,8 +82,7 @@ public:
     }
 
     // Binds every argument in order, starting at parameter 1.
-    template <typename... Args>
-    Statement& bindAll(const Args&... args)
+    template <typename... Args> Statement& bindAll(const Args&... args)
     {
         int i = 0;
         (bind(++i, args), ...);

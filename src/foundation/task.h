@@ -20,8 +20,7 @@
 //
 // Lambda coroutines: the closure is not copied into the frame. A capturing lambda called as a
 // temporary is gone after the first suspension, so pass values as parameters instead.
-template <typename T = void>
-class Task;
+template <typename T = void> class Task;
 
 namespace detail {
 
@@ -34,8 +33,7 @@ struct TaskPromiseBase {
 
     struct FinalAwaiter {
         bool await_ready() noexcept { return false; }
-        template <typename P>
-        std::coroutine_handle<> await_suspend(std::coroutine_handle<P> h) noexcept
+        template <typename P> std::coroutine_handle<> await_suspend(std::coroutine_handle<P> h) noexcept
         {
             auto& p = h.promise();
             if (p.continuation)
@@ -60,27 +58,20 @@ struct TaskPromiseBase {
     void unhandled_exception() noexcept { error = std::current_exception(); }
 };
 
-template <typename T>
-struct TaskPromise : TaskPromiseBase {
+template <typename T> struct TaskPromise : TaskPromiseBase {
     std::optional<T> value;
     Task<T> get_return_object() noexcept;
-    template <typename U>
-    void return_value(U&& v)
-    {
-        value.emplace(std::forward<U>(v));
-    }
+    template <typename U> void return_value(U&& v) { value.emplace(std::forward<U>(v)); }
 };
 
-template <>
-struct TaskPromise<void> : TaskPromiseBase {
+template <> struct TaskPromise<void> : TaskPromiseBase {
     Task<void> get_return_object() noexcept;
     void return_void() noexcept {}
 };
 
 } // namespace detail
 
-template <typename T>
-class [[nodiscard]] Task {
+template <typename T> class [[nodiscard]] Task {
 public:
     using promise_type = detail::TaskPromise<T>;
     using Handle = std::coroutine_handle<promise_type>;
@@ -113,7 +104,10 @@ public:
     }
 
     bool await_ready() const noexcept { return isDone(); }
-    void await_suspend(std::coroutine_handle<> awaiting) noexcept { m_handle.promise().continuation = awaiting; }
+    void await_suspend(std::coroutine_handle<> awaiting) noexcept
+    {
+        m_handle.promise().continuation = awaiting;
+    }
     decltype(auto) await_resume() const
     {
         if (m_handle.promise().error)
@@ -138,8 +132,7 @@ private:
 };
 
 namespace detail {
-template <typename T>
-Task<T> TaskPromise<T>::get_return_object() noexcept
+template <typename T> Task<T> TaskPromise<T>::get_return_object() noexcept
 {
     return Task<T>(std::coroutine_handle<TaskPromise<T>>::from_promise(*this));
 }
@@ -151,8 +144,7 @@ inline Task<void> TaskPromise<void>::get_return_object() noexcept
 // Awaits a QFuture and resumes on the thread of `context` through a watcher parented to it.
 // A canceled future, or a context destroyed before the future finished, resumes with CanceledError;
 // an exception stored in the future is rethrown (Qt also marks such a future canceled).
-template <typename T>
-class FutureAwaiter {
+template <typename T> class FutureAwaiter {
 public:
     FutureAwaiter(QFuture<T> future, QObject* context) : m_future(std::move(future)), m_context(context) {}
 
@@ -205,15 +197,13 @@ private:
 
 // `co_await awaitOn(future, this)`: resume on `context`'s thread, or fail with CanceledError once
 // `context` is destroyed.
-template <typename T>
-detail::FutureAwaiter<T> awaitOn(QFuture<T> future, QObject* context)
+template <typename T> detail::FutureAwaiter<T> awaitOn(QFuture<T> future, QObject* context)
 {
     return detail::FutureAwaiter<T>(std::move(future), context);
 }
 
 // `co_await future`: resume on the application's (UI) thread.
-template <typename T>
-detail::FutureAwaiter<T> operator co_await(QFuture<T> future)
+template <typename T> detail::FutureAwaiter<T> operator co_await(QFuture<T> future)
 {
     return detail::FutureAwaiter<T>(std::move(future), nullptr);
 }

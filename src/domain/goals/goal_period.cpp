@@ -2,6 +2,7 @@
 
 #include "foundation/clock.h"
 #include "foundation/errors.h"
+#include "foundation/local_time.h"
 
 namespace {
 
@@ -10,7 +11,7 @@ constexpr qint64 kWeekMs = 7 * kDayMs;
 
 QDateTime startOfDay(const QDate& date)
 {
-    return QDateTime(date, QTime(0, 0));
+    return localDateTime(date, QTime(0, 0));
 }
 
 QDateTime weekStart(const QDateTime& at)
@@ -84,7 +85,7 @@ PeriodBoundaries periodBoundaries(const QDateTime& at, GoalPeriod period)
     case GoalPeriod::total:
         return {};
     case GoalPeriod::daily:
-        return {startOfDay(date), QDateTime(date, QTime(23, 59, 59, 999))};
+        return {startOfDay(date), localDateTime(date, QTime(23, 59, 59, 999))};
     case GoalPeriod::weekly: {
         const QDateTime start = weekStart(at);
         return {start, start.addMSecs(kWeekMs - 1)};
