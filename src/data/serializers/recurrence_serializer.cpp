@@ -11,7 +11,7 @@ namespace {
 constexpr const char* kRecurrence = "recurrence";
 constexpr const char* kDaySpec = "daySpec";
 
-OrderedJson daySpecToJson(const MonthDaySpec& spec)
+OrderedJson daySpecToJson(const MonthDaySpec& daySpec)
 {
     return std::visit(Overloaded{
                           [](const DayOfMonth& d) {
@@ -28,7 +28,7 @@ OrderedJson daySpecToJson(const MonthDaySpec& spec)
                               return json;
                           },
                       },
-                      spec);
+                      daySpec);
 }
 
 MonthDaySpec daySpecFromJson(const Json& json)
