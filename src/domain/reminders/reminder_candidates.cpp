@@ -37,6 +37,9 @@ LazySequence<QDateTime> candidates(const Reminder& reminder, const QDateTime& fr
 {
     if (!from.isValid())
         throw StateError(QStringLiteral("Reminder candidates need a valid start moment"));
+    // An impossible time of day would never produce a moment after `from`; refuse it instead of searching.
+    if (!reminderTime(reminder).isValid())
+        throw StateError(QStringLiteral("Reminder time out of range"));
     const QTime time = reminderTime(reminder).toQTime();
     const QDate fromDate = from.toLocalTime().date();
     return std::visit(
