@@ -163,6 +163,11 @@ TEST(ReminderCandidatesTest, DailyAndWeeklyStreamsAreEndlessAndAscending)
     }
     EXPECT_THROW((void)candidates(DailyReminder{{8, 0}, std::nullopt}, QDateTime(), std::nullopt),
                  StateError);
+    for (const TimeOfDayValue impossible :
+         {TimeOfDayValue{24, 0}, TimeOfDayValue{8, 60}, TimeOfDayValue{-1, 0}})
+        EXPECT_THROW(
+            (void)candidates(WeeklyReminder{impossible, std::nullopt, {Weekday::monday}}, from, std::nullopt),
+            StateError);
 }
 
 } // namespace
