@@ -46,6 +46,9 @@ T waitFor(QFuture<T> future, int timeoutMs = 10000)
 {
     if (!spinUntil([&] { return future.isFinished(); }, timeoutMs))
         throw std::runtime_error("future timed out");
+    // The worker posts change notices before it finishes the future: deliver them now, so a
+    // test that subscribes next does not receive the notice of an earlier write.
+    QCoreApplication::processEvents();
     if constexpr (std::is_void_v<T>) {
         future.waitForFinished();
     } else {
