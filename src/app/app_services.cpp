@@ -4,6 +4,7 @@
 #include "foundation/clock.h"
 #include "foundation/id_generator.h"
 #include "foundation/preferences.h"
+#include "state/seams.h"
 
 #include <QQmlEngine>
 
@@ -12,18 +13,28 @@ constexpr const char* kEngineProperty = "orvantiServices";
 }
 
 AppServices::AppServices(std::shared_ptr<Clock> clock, std::shared_ptr<IdGenerator> ids,
-                         std::shared_ptr<Preferences> preferences, std::shared_ptr<AppPaths> paths, QObject* parent)
-    : QObject(parent), m_clock(std::move(clock)), m_ids(std::move(ids)), m_preferences(std::move(preferences)),
-      m_paths(std::move(paths))
+                         std::shared_ptr<Preferences> preferences, std::shared_ptr<AppPaths> paths,
+                         QObject* parent)
+    : QObject(parent), m_clock(std::move(clock)), m_ids(std::move(ids)),
+      m_preferences(std::move(preferences)), m_paths(std::move(paths)),
+      m_container(std::make_unique<state::Container>())
 {
+    m_container->overrideWith(state::clockProvider, m_clock);
+    m_container->overrideWith(state::idGeneratorProvider, m_ids);
+    m_container->overrideWith(state::preferencesProvider, m_preferences);
+    m_container->overrideWith(state::appPathsProvider, m_paths);
 }
 
-AppServices::~AppServices() = default;
+AppServices::~AppServices()
+{
+    m_container->dispose();
+}
 
 std::unique_ptr<AppServices> AppServices::createDefault()
 {
     return std::make_unique<AppServices>(std::make_shared<SystemClock>(), std::make_shared<UuidGenerator>(),
-                                         std::make_shared<SettingsPreferences>(), std::make_shared<StandardAppPaths>());
+                                         std::make_shared<SettingsPreferences>(),
+                                         std::make_shared<StandardAppPaths>());
 }
 
 void AppServices::installInto(QQmlEngine& engine)

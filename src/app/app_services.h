@@ -8,14 +8,18 @@ class Clock;
 class IdGenerator;
 class Preferences;
 class QQmlEngine;
+namespace state {
+class Container;
+}
 
 // The platform seams and shared services of one run. `main` builds one with the real
 // implementations; tests build one with fakes. QML-facing objects find it through their engine.
 class AppServices : public QObject {
     Q_OBJECT
 public:
-    AppServices(std::shared_ptr<Clock> clock, std::shared_ptr<IdGenerator> ids, std::shared_ptr<Preferences> preferences,
-                std::shared_ptr<AppPaths> paths, QObject* parent = nullptr);
+    AppServices(std::shared_ptr<Clock> clock, std::shared_ptr<IdGenerator> ids,
+                std::shared_ptr<Preferences> preferences, std::shared_ptr<AppPaths> paths,
+                QObject* parent = nullptr);
     ~AppServices() override;
 
     // The real seams: system clock, UUIDs, QSettings, the standard folders.
@@ -25,6 +29,9 @@ public:
     [[nodiscard]] IdGenerator& ids() const { return *m_ids; }
     [[nodiscard]] Preferences& preferences() const { return *m_preferences; }
     [[nodiscard]] AppPaths& paths() const { return *m_paths; }
+    // The run's reactive container, with these seams as its seam providers. It is disposed (and
+    // the database closed) when the services go.
+    [[nodiscard]] state::Container& container() const { return *m_container; }
 
     // Makes these services reachable from every object created by `engine`.
     void installInto(QQmlEngine& engine);
@@ -36,4 +43,5 @@ private:
     std::shared_ptr<IdGenerator> m_ids;
     std::shared_ptr<Preferences> m_preferences;
     std::shared_ptr<AppPaths> m_paths;
+    std::unique_ptr<state::Container> m_container;
 };
