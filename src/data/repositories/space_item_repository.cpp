@@ -1,0 +1,248 @@
+#include "data/repositories/space_item_repository.h"
+
+#include <cstdint>
+
+namespace {
+
+const QString kColumns = QStringLiteral(
+    "id, source_id, item_type, parent_id, code_id, title, description, priority, context_id, due_by, "
+    "scheduled_at, status, flagged, details, created_at, updated_at");
+
+SpaceItemRow readRow(const sql::Statement& s)
+{
+    SpaceItemRow row;
+    row.id = s.text(0);
+    row.sourceId = s.text(1);
+    row.itemType = s.text(2);
+    row.parentId = s.optText(3);
+    row.codeId = s.text(4);
+    row.title = s.text(5);
+    row.description = s.optText(6);
+    row.priority = s.optInt64(7);
+    row.contextId = s.optText(8);
+    row.dueBy = s.optInt64(9);
+    row.scheduledAt = s.optInt64(10);
+    row.status = s.text(11);
+    row.flagged = s.optText(12);
+    row.details = s.optText(13);
+    row.createdAt = s.int64(14);
+    row.updatedAt = s.int64(15);
+    return row;
+}
+
+std::optional<std::int64_t> toInt64(const std::optional<qint64>& value)
+{
+    if (!value)
+        return std::nullopt;
+    return static_cast<std::int64_t>(*value);
+}
+
+std::optional<QDateTime> toDateTime(const std::optional<qint64>& ms)
+{
+    if (!ms)
+        return std::nullopt;
+    return sql::fromMillis(*ms);
+}
+
+QString detailsText(const SpaceItem& item)
+{
+    return QString::fromStdString(buildDetails(item).dump());
+}
+
+template <typename Kind>
+SpaceItem make(const SpaceItemCommon& common, const ItemDetails& details)
+{
+    return Kind::fromCommon(common, details);
+}
+
+} // namespace
+
+ItemDetails SpaceItemRepository::decodeDetails(const std::optional<QString>& details)
+{
+    if (!details)
+        return item_details::emptyObject();
+    ItemDetails decoded;
+    try {
+        decoded = ItemDetails::parse(details->toStdString());
+    } catch (const ItemDetails::parse_error& e) {
+        throw FormatError(QStringLiteral("Item details are not JSON: %1").arg(QString::fromUtf8(e.what())));
+    }
+    if (!decoded.is_object())
+        throw FormatError(QStringLiteral("Item details are not a JSON object"));
+    return decoded;
+}
+
+SpaceItemCommon SpaceItemRepository::commonFromRow(const SpaceItemRow& row)
+{
+    SpaceItemCommon common;
+    common.codeId = row.codeId;
+    common.contextId = row.contextId;
+    common.createdAt = sql::fromMillis(row.createdAt);
+    common.description = row.description;
+    common.dueBy = toDateTime(row.dueBy);
+    common.flagged = parseSpaceItemFlag(row.flagged);
+    common.id = row.id;
+    common.parentId = row.parentId;
+    common.priority = row.priority;
+    common.scheduledAt = toDateTime(row.scheduledAt);
+    common.sourceId = row.sourceId;
+    common.status = row.status;
+    common.title = row.title;
+    common.updatedAt = sql::fromMillis(row.updatedAt);
+    return common;
+}
+
+const QHash<QString, SpaceItemRepository::Factory>& SpaceItemRepository::factories()
+{
+    static const QHash<QString, Factory> table{
+        {QString(BasicGoalItem::itemType), &make<BasicGoalItem>},
+        {QString(AccumulateGoalItem::itemType), &make<AccumulateGoalItem>},
+        {QString(PositionGoalItem::itemType), &make<PositionGoalItem>},
+        {QString(CompoundGoalItem::itemType), &make<CompoundGoalItem>},
+        {QString(ValueGoalItem::itemType), &make<ValueGoalItem>},
+        {QString(IntervalGoalItem::itemType), &make<IntervalGoalItem>},
+    };
+    return table;
+}
+
+std::optional<SpaceItem> SpaceItemRepository::fromRow(const SpaceItemRow& row)
+{
+    const auto factory = factories().constFind(row.itemType);
+    if (factory == factories().cend())
+        return std::nullopt;
+    return (*factory)(commonFromRow(row), decodeDetails(row.details));
+}
+
+QFuture<QList<SpaceItemRow>> SpaceItemRepository::getRowsForSource(const QString& sourceId,
+                                                                   const std::optional<QString>& itemType)
+{
+    return m_db.run([sourceId, itemType](sql::Connection& c) {
+        return space_item_rows::selectForSource(c, sourceId, itemType);
+    });
+}
+
+QFuture<std::optional<SpaceItemRow>> SpaceItemRepository::getRowById(const QString& id)
+{
+    return m_db.run([id](sql::Connection& c) { return space_item_rows::selectById(c, id); });
+}
+
+QFuture<AllocatedSpaceItemId> SpaceItemRepository::allocate(const QString& spaceId)
+{
+    const QString newId = m_ids.newId();
+    return m_db.run([spaceId, newId](sql::Connection& c) { return space_item_rows::allocate(c, spaceId, newId); });
+}
+
+QFuture<void> SpaceItemRepository::insert(const SpaceItem& item)
+{
+    return m_db.run([item](sql::Connection& c) { space_item_rows::insert(c, item); });
+}
+
+QFuture<void> SpaceItemRepository::update(const SpaceItem& item)
+{
+    return m_db.run([item](sql::Connection& c) { space_item_rows::update(c, item); });
+}
+
+QFuture<void> SpaceItemRepository::touch(const QString& id, const QDateTime& at)
+{
+    return m_db.run([id, at](sql::Connection& c) { space_item_rows::touch(c, id, at); });
+}
+
+QFuture<void> SpaceItemRepository::setFlagged(const QString& id, SpaceItemFlag flag)
+{
+    return m_db.run([id, flag](sql::Connection& c) { space_item_rows::setFlagged(c, id, flag); });
+}
+
+QFuture<void> SpaceItemRepository::remove(const QString& id)
+{
+    return m_db.run([id](sql::Connection& c) { space_item_rows::remove(c, id); });
+}
+
+namespace space_item_rows {
+
+QList<SpaceItemRow> selectForSource(sql::Connection& c, const QString& sourceId,
+                                    const std::optional<QString>& itemType)
+{
+    auto s = itemType ? c.prepare(QStringLiteral("SELECT %1 FROM space_items WHERE source_id = ? AND item_type = ?")
+                                      .arg(kColumns))
+                      : c.prepare(QStringLiteral("SELECT %1 FROM space_items WHERE source_id = ?").arg(kColumns));
+    s.bind(1, sourceId);
+    if (itemType)
+        s.bind(2, *itemType);
+    QList<SpaceItemRow> rows;
+    while (s.step())
+        rows << readRow(s);
+    return rows;
+}
+
+std::optional<SpaceItemRow> selectById(sql::Connection& c, const QString& id)
+{
+    auto s = c.prepare(QStringLiteral("SELECT %1 FROM space_items WHERE id = ?").arg(kColumns));
+    s.bindAll(id);
+    if (!s.step())
+        return std::nullopt;
+    return readRow(s);
+}
+
+AllocatedSpaceItemId allocate(sql::Connection& c, const QString& spaceId, const QString& newId)
+{
+    sql::Transaction tx(c);
+    auto read = c.prepare(QStringLiteral("SELECT code, item_sequence FROM spaces WHERE id = ?"));
+    read.bindAll(spaceId);
+    if (!read.step())
+        throw DataError(QStringLiteral("No space with id %1").arg(spaceId));
+    const QString code = read.text(0);
+    const std::int64_t next = read.int64(1) + 1;
+    c.prepare(QStringLiteral("UPDATE spaces SET item_sequence = ? WHERE id = ?")).bindAll(next, spaceId).run();
+    tx.commit();
+    // At least three digits: HOME-001, HOME-042, HOME-1000.
+    return {newId, QStringLiteral("%1-%2").arg(code).arg(next, 3, 10, QLatin1Char('0'))};
+}
+
+void insert(sql::Connection& c, const SpaceItem& item)
+{
+    const SpaceItemBase& b = itemBase(item);
+    c.prepare(QStringLiteral("INSERT INTO space_items (%1) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")
+                  .arg(kColumns))
+        .bindAll(b.id, b.sourceId, itemType(item), b.parentId, b.codeId, b.title, b.description, toInt64(b.priority),
+                 b.contextId, b.dueBy, b.scheduledAt, spaceItemStatusName(itemStatus(item)),
+                 spaceItemFlagName(b.flagged), detailsText(item), b.createdAt, b.updatedAt)
+        .run();
+}
+
+void update(sql::Connection& c, const SpaceItem& item)
+{
+    const SpaceItemBase& b = itemBase(item);
+    c.prepare(QStringLiteral("UPDATE space_items SET title = ?, description = ?, priority = ?, context_id = ?, "
+                             "due_by = ?, scheduled_at = ?, status = ?, flagged = ?, details = ?, updated_at = ? "
+                             "WHERE id = ?"))
+        .bindAll(b.title, b.description, toInt64(b.priority), b.contextId, b.dueBy, b.scheduledAt,
+                 spaceItemStatusName(itemStatus(item)), spaceItemFlagName(b.flagged), detailsText(item),
+                 b.updatedAt, b.id)
+        .run();
+}
+
+void touch(sql::Connection& c, const QString& id, const QDateTime& at)
+{
+    c.prepare(QStringLiteral("UPDATE space_items SET updated_at = ? WHERE id = ?")).bindAll(at, id).run();
+}
+
+void setFlagged(sql::Connection& c, const QString& id, SpaceItemFlag flag)
+{
+    c.prepare(QStringLiteral("UPDATE space_items SET flagged = ? WHERE id = ?"))
+        .bindAll(spaceItemFlagName(flag), id)
+        .run();
+}
+
+void writeDetails(sql::Connection& c, const QString& id, const ItemDetails& details)
+{
+    c.prepare(QStringLiteral("UPDATE space_items SET details = ? WHERE id = ?"))
+        .bindAll(QString::fromStdString(details.dump()), id)
+        .run();
+}
+
+void remove(sql::Connection& c, const QString& id)
+{
+    c.prepare(QStringLiteral("DELETE FROM space_items WHERE id = ?")).bindAll(id).run();
+}
+
+} // namespace space_item_rows

@@ -1,0 +1,79 @@
+#pragma once
+
+#include "data/database/app_database.h"
+#include "data/repositories/space_item_row.h"
+#include "domain/item/space_item.h"
+#include "foundation/id_generator.h"
+
+#include <QFuture>
+#include <QHash>
+#include <QList>
+#include <optional>
+
+// A new item's id and visible code.
+struct AllocatedSpaceItemId {
+    QString id;
+    QString codeId;
+
+    bool operator==(const AllocatedSpaceItemId&) const = default;
+};
+
+// The one writer of space_items and the common path by which items are read. Goals are read through
+// the factory table; tasks and lists have repositories of their own on top of this one.
+class SpaceItemRepository {
+public:
+    using Factory = SpaceItem (*)(const SpaceItemCommon& common, const ItemDetails& details);
+
+    SpaceItemRepository(AppDatabase& database, IdGenerator& ids) : m_db(database), m_ids(ids) {}
+
+    [[nodiscard]] AppDatabase& database() const { return m_db; }
+    [[nodiscard]] IdGenerator& ids() const { return m_ids; }
+
+    // An empty object for none; throws FormatError for text that is not a JSON object.
+    [[nodiscard]] static ItemDetails decodeDetails(const std::optional<QString>& details);
+    // The common fields of a row, date-times in local time, the flag parsed, the status still a name.
+    [[nodiscard]] static SpaceItemCommon commonFromRow(const SpaceItemRow& row);
+    // item_type → the goal kind that reads it; tasks and lists have no entry.
+    [[nodiscard]] static const QHash<QString, Factory>& factories();
+    // The goal a row holds; none for a type without a factory. Throws when the row cannot be read.
+    [[nodiscard]] static std::optional<SpaceItem> fromRow(const SpaceItemRow& row);
+
+    // The rows of a source (of one type when given), in storage order.
+    [[nodiscard]] QFuture<QList<SpaceItemRow>> getRowsForSource(const QString& sourceId,
+                                                                const std::optional<QString>& itemType = {});
+    [[nodiscard]] QFuture<std::optional<SpaceItemRow>> getRowById(const QString& id);
+    // The space's next item number and a new id, in one transaction. Fails when the space is missing.
+    [[nodiscard]] QFuture<AllocatedSpaceItemId> allocate(const QString& spaceId);
+    [[nodiscard]] QFuture<void> insert(const SpaceItem& item);
+    // Writes everything that can change; id, source, type, parent, code and creation time stay.
+    [[nodiscard]] QFuture<void> update(const SpaceItem& item);
+    // Sets updated_at and nothing else.
+    [[nodiscard]] QFuture<void> touch(const QString& id, const QDateTime& at);
+    // Sets the flag and nothing else; updated_at stays.
+    [[nodiscard]] QFuture<void> setFlagged(const QString& id, SpaceItemFlag flag);
+    // Deletes the row; the database's cascades take its entries, trackers, comments and children.
+    [[nodiscard]] QFuture<void> remove(const QString& id);
+
+private:
+    AppDatabase& m_db;
+    IdGenerator& m_ids;
+};
+
+// The statements behind SpaceItemRepository, for repositories that compose them into one job on the
+// database worker. Each is a single statement unless it says otherwise.
+namespace space_item_rows {
+
+[[nodiscard]] QList<SpaceItemRow> selectForSource(sql::Connection& c, const QString& sourceId,
+                                                  const std::optional<QString>& itemType);
+[[nodiscard]] std::optional<SpaceItemRow> selectById(sql::Connection& c, const QString& id);
+// Reads and bumps the space's item sequence inside its own transaction.
+[[nodiscard]] AllocatedSpaceItemId allocate(sql::Connection& c, const QString& spaceId, const QString& newId);
+void insert(sql::Connection& c, const SpaceItem& item);
+void update(sql::Connection& c, const SpaceItem& item);
+void touch(sql::Connection& c, const QString& id, const QDateTime& at);
+void setFlagged(sql::Connection& c, const QString& id, SpaceItemFlag flag);
+// Replaces the details text alone.
+void writeDetails(sql::Connection& c, const QString& id, const ItemDetails& details);
+void remove(sql::Connection& c, const QString& id);
+
+} // namespace space_item_rows
