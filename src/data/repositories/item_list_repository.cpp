@@ -24,8 +24,9 @@ ListEntry readEntry(const sql::Statement& s)
 
 QList<ListEntry> entriesOf(sql::Connection& c, const QString& listId)
 {
-    auto s = c.prepare(
-        QStringLiteral("SELECT %1 FROM list_entries WHERE list_item_id = ? ORDER BY sort_order").arg(kEntryColumns));
+    auto s =
+        c.prepare(QStringLiteral("SELECT %1 FROM list_entries WHERE list_item_id = ? ORDER BY sort_order")
+                      .arg(kEntryColumns));
     s.bindAll(listId);
     QList<ListEntry> entries;
     while (s.step())
@@ -58,10 +59,11 @@ QFuture<QList<ItemListItem>> ItemListRepository::getListsForSource(const QString
     return m_db.run([sourceId](sql::Connection& c) {
         const QList<SpaceItemRow> rows = space_item_rows::selectForSource(c, sourceId, kListType);
         // All entries of the source's lists in one query, grouped by list.
-        auto s = c.prepare(QStringLiteral("SELECT e.id, e.list_item_id, e.title, e.notes, e.checked, e.sort_order, "
-                                          "e.created_at, e.updated_at FROM list_entries e "
-                                          "JOIN space_items i ON i.id = e.list_item_id "
-                                          "WHERE i.source_id = ? AND i.item_type = ? ORDER BY e.sort_order"));
+        auto s = c.prepare(
+            QStringLiteral("SELECT e.id, e.list_item_id, e.title, e.notes, e.checked, e.sort_order, "
+                           "e.created_at, e.updated_at FROM list_entries e "
+                           "JOIN space_items i ON i.id = e.list_item_id "
+                           "WHERE i.source_id = ? AND i.item_type = ? ORDER BY e.sort_order"));
         s.bindAll(sourceId, kListType);
         QHash<QString, QList<ListEntry>> entries;
         while (s.step()) {
@@ -123,12 +125,14 @@ QFuture<QString> ItemListRepository::addNewEntry(const QString& listId, const QS
     const QString entryId = m_ids.newId();
     const QDateTime now = m_clock.now();
     return m_db.run([listId, title, entryId, now](sql::Connection& c) {
-        auto max = c.prepare(QStringLiteral("SELECT max(sort_order) FROM list_entries WHERE list_item_id = ?"));
+        auto max =
+            c.prepare(QStringLiteral("SELECT max(sort_order) FROM list_entries WHERE list_item_id = ?"));
         max.bindAll(listId);
         max.step();
         const std::int64_t sortOrder = max.isNull(0) ? 0 : max.int64(0) + 1;
-        c.prepare(QStringLiteral("INSERT INTO list_entries (id, list_item_id, title, notes, checked, sort_order, "
-                                 "created_at, updated_at) VALUES (?, ?, ?, NULL, 0, ?, ?, ?)"))
+        c.prepare(
+             QStringLiteral("INSERT INTO list_entries (id, list_item_id, title, notes, checked, sort_order, "
+                            "created_at, updated_at) VALUES (?, ?, ?, NULL, 0, ?, ?, ?)"))
             .bindAll(entryId, listId, title, sortOrder, now, now)
             .run();
         space_item_rows::touch(c, listId, now);
@@ -140,7 +144,9 @@ QFuture<void> ItemListRepository::setChecked(const QString& listId, const QStrin
 {
     const QDateTime now = m_clock.now();
     return m_db.run([listId, entryId, checked, now](sql::Connection& c) {
-        c.prepare(QStringLiteral("UPDATE list_entries SET checked = ?, updated_at = ? WHERE id = ? AND list_item_id = ?"))
+        c
+            .prepare(QStringLiteral(
+                "UPDATE list_entries SET checked = ?, updated_at = ? WHERE id = ? AND list_item_id = ?"))
             .bindAll(checked, now, entryId, listId)
             .run();
         space_item_rows::touch(c, listId, now);

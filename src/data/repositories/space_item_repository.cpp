@@ -49,8 +49,7 @@ QString detailsText(const SpaceItem& item)
     return QString::fromStdString(buildDetails(item).dump());
 }
 
-template <typename Kind>
-SpaceItem make(const SpaceItemCommon& common, const ItemDetails& details)
+template <typename Kind> SpaceItem make(const SpaceItemCommon& common, const ItemDetails& details)
 {
     return Kind::fromCommon(common, details);
 }
@@ -129,7 +128,8 @@ QFuture<std::optional<SpaceItemRow>> SpaceItemRepository::getRowById(const QStri
 QFuture<AllocatedSpaceItemId> SpaceItemRepository::allocate(const QString& spaceId)
 {
     const QString newId = m_ids.newId();
-    return m_db.run([spaceId, newId](sql::Connection& c) { return space_item_rows::allocate(c, spaceId, newId); });
+    return m_db.run(
+        [spaceId, newId](sql::Connection& c) { return space_item_rows::allocate(c, spaceId, newId); });
 }
 
 QFuture<void> SpaceItemRepository::insert(const SpaceItem& item)
@@ -162,9 +162,11 @@ namespace space_item_rows {
 QList<SpaceItemRow> selectForSource(sql::Connection& c, const QString& sourceId,
                                     const std::optional<QString>& itemType)
 {
-    auto s = itemType ? c.prepare(QStringLiteral("SELECT %1 FROM space_items WHERE source_id = ? AND item_type = ?")
-                                      .arg(kColumns))
-                      : c.prepare(QStringLiteral("SELECT %1 FROM space_items WHERE source_id = ?").arg(kColumns));
+    auto s =
+        itemType
+            ? c.prepare(QStringLiteral("SELECT %1 FROM space_items WHERE source_id = ? AND item_type = ?")
+                            .arg(kColumns))
+            : c.prepare(QStringLiteral("SELECT %1 FROM space_items WHERE source_id = ?").arg(kColumns));
     s.bind(1, sourceId);
     if (itemType)
         s.bind(2, *itemType);
@@ -192,7 +194,9 @@ AllocatedSpaceItemId allocate(sql::Connection& c, const QString& spaceId, const 
         throw DataError(QStringLiteral("No space with id %1").arg(spaceId));
     const QString code = read.text(0);
     const std::int64_t next = read.int64(1) + 1;
-    c.prepare(QStringLiteral("UPDATE spaces SET item_sequence = ? WHERE id = ?")).bindAll(next, spaceId).run();
+    c.prepare(QStringLiteral("UPDATE spaces SET item_sequence = ? WHERE id = ?"))
+        .bindAll(next, spaceId)
+        .run();
     tx.commit();
     // At least three digits: HOME-001, HOME-042, HOME-1000.
     return {newId, QStringLiteral("%1-%2").arg(code).arg(next, 3, 10, QLatin1Char('0'))};
@@ -201,20 +205,23 @@ AllocatedSpaceItemId allocate(sql::Connection& c, const QString& spaceId, const 
 void insert(sql::Connection& c, const SpaceItem& item)
 {
     const SpaceItemBase& b = itemBase(item);
-    c.prepare(QStringLiteral("INSERT INTO space_items (%1) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")
+    c.prepare(QStringLiteral(
+                  "INSERT INTO space_items (%1) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")
                   .arg(kColumns))
-        .bindAll(b.id, b.sourceId, itemType(item), b.parentId, b.codeId, b.title, b.description, toInt64(b.priority),
-                 b.contextId, b.dueBy, b.scheduledAt, spaceItemStatusName(itemStatus(item)),
-                 spaceItemFlagName(b.flagged), detailsText(item), b.createdAt, b.updatedAt)
+        .bindAll(b.id, b.sourceId, itemType(item), b.parentId, b.codeId, b.title, b.description,
+                 toInt64(b.priority), b.contextId, b.dueBy, b.scheduledAt,
+                 spaceItemStatusName(itemStatus(item)), spaceItemFlagName(b.flagged), detailsText(item),
+                 b.createdAt, b.updatedAt)
         .run();
 }
 
 void update(sql::Connection& c, const SpaceItem& item)
 {
     const SpaceItemBase& b = itemBase(item);
-    c.prepare(QStringLiteral("UPDATE space_items SET title = ?, description = ?, priority = ?, context_id = ?, "
-                             "due_by = ?, scheduled_at = ?, status = ?, flagged = ?, details = ?, updated_at = ? "
-                             "WHERE id = ?"))
+    c.prepare(
+         QStringLiteral("UPDATE space_items SET title = ?, description = ?, priority = ?, context_id = ?, "
+                        "due_by = ?, scheduled_at = ?, status = ?, flagged = ?, details = ?, updated_at = ? "
+                        "WHERE id = ?"))
         .bindAll(b.title, b.description, toInt64(b.priority), b.contextId, b.dueBy, b.scheduledAt,
                  spaceItemStatusName(itemStatus(item)), spaceItemFlagName(b.flagged), detailsText(item),
                  b.updatedAt, b.id)

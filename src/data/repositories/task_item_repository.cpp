@@ -23,8 +23,8 @@ ChildIndex indexChildren(const QList<SpaceItemRow>& rows)
     return children;
 }
 
-QList<TaskItem> buildLevel(const QList<SpaceItemRow>& rows, const ChildIndex& children, const QString& parentKey,
-                           int depth)
+QList<TaskItem> buildLevel(const QList<SpaceItemRow>& rows, const ChildIndex& children,
+                           const QString& parentKey, int depth)
 {
     QList<TaskItem> level;
     // No tree is deeper than its number of rows; deeper means a loop of parents in stored data.
@@ -56,8 +56,8 @@ TaskItem TaskItemRepository::toModel(const SpaceItemRow& row, QList<TaskItem> su
                                 SpaceItemRepository::decodeDetails(row.details), std::move(subtasks), depth);
 }
 
-QList<TaskItem> TaskItemRepository::buildTree(const QList<SpaceItemRow>& rows, const std::optional<QString>& parentId,
-                                              int depth)
+QList<TaskItem> TaskItemRepository::buildTree(const QList<SpaceItemRow>& rows,
+                                              const std::optional<QString>& parentId, int depth)
 {
     // Empty ids never occur (ids are UUIDs), so the empty key can stand for "no parent".
     return buildLevel(rows, indexChildren(rows), parentId.value_or(QString()), depth);

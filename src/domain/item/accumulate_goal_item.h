@@ -17,5 +17,6 @@ struct AccumulateGoalItem : GoalItemBase {
 
     // Writes "reminder", "target", "unit", "direction", "period".
     void populateDetails(ItemDetails& details) const;
-    [[nodiscard]] static AccumulateGoalItem fromCommon(const SpaceItemCommon& common, const ItemDetails& details);
+    [[nodiscard]] static AccumulateGoalItem fromCommon(const SpaceItemCommon& common,
+                                                       const ItemDetails& details);
 };

@@ -22,5 +22,6 @@ struct CompoundGoalItem : GoalItemBase {
 
     // Writes "reminder", "target", "unit", "direction", "period", "childTarget", "childUnit".
     void populateDetails(ItemDetails& details) const;
-    [[nodiscard]] static CompoundGoalItem fromCommon(const SpaceItemCommon& common, const ItemDetails& details);
+    [[nodiscard]] static CompoundGoalItem fromCommon(const SpaceItemCommon& common,
+                                                     const ItemDetails& details);
 };

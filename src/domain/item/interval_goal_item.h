@@ -16,5 +16,6 @@ struct IntervalGoalItem : GoalItemBase {
 
     // Writes "reminder", "targetHoursPerDay", "targetDaysPerWeek".
     void populateDetails(ItemDetails& details) const;
-    [[nodiscard]] static IntervalGoalItem fromCommon(const SpaceItemCommon& common, const ItemDetails& details);
+    [[nodiscard]] static IntervalGoalItem fromCommon(const SpaceItemCommon& common,
+                                                     const ItemDetails& details);
 };

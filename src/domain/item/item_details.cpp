@@ -21,8 +21,9 @@ const ItemDetails* find(const ItemDetails& details, const char* key)
 
 [[noreturn]] void wrongType(const char* key, const char* expected, const ItemDetails& value)
 {
-    throw FormatError(QStringLiteral("Item details \"%1\" must be %2, not %3")
-                          .arg(QLatin1String(key), QLatin1String(expected), QLatin1String(value.type_name())));
+    throw FormatError(
+        QStringLiteral("Item details \"%1\" must be %2, not %3")
+            .arg(QLatin1String(key), QLatin1String(expected), QLatin1String(value.type_name())));
 }
 
 } // namespace

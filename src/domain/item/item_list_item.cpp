@@ -4,7 +4,8 @@
 
 int ItemListItem::uncheckedCount() const
 {
-    return static_cast<int>(std::count_if(entries.cbegin(), entries.cend(), [](const ListEntryRef& e) { return !e.checked; }));
+    return static_cast<int>(
+        std::count_if(entries.cbegin(), entries.cend(), [](const ListEntryRef& e) { return !e.checked; }));
 }
 
 void ItemListItem::populateDetails(ItemDetails& details) const

@@ -24,5 +24,6 @@ MeasurementOrientation measurementOrientationFromName(const QString& name)
 
 QList<MeasurementOrientation> allMeasurementOrientations()
 {
-    return {MeasurementOrientation::increase, MeasurementOrientation::decrease, MeasurementOrientation::target};
+    return {MeasurementOrientation::increase, MeasurementOrientation::decrease,
+            MeasurementOrientation::target};
 }

@@ -20,5 +20,6 @@ struct PositionGoalItem : GoalItemBase {
 
     // Writes "reminder", "target", "unit", "direction", "period", "startingPosition".
     void populateDetails(ItemDetails& details) const;
-    [[nodiscard]] static PositionGoalItem fromCommon(const SpaceItemCommon& common, const ItemDetails& details);
+    [[nodiscard]] static PositionGoalItem fromCommon(const SpaceItemCommon& common,
+                                                     const ItemDetails& details);
 };

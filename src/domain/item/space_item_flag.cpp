@@ -64,8 +64,9 @@ int spaceItemFlagBonus(SpaceItemFlag flag)
 
 const QList<SpaceItemFlag>& spaceItemFlagPickerOrder()
 {
-    static const QList<SpaceItemFlag> order{SpaceItemFlag::none,   SpaceItemFlag::pinned, SpaceItemFlag::onFire,
-                                            SpaceItemFlag::hot,    SpaceItemFlag::star,   SpaceItemFlag::flag,
-                                            SpaceItemFlag::down,   SpaceItemFlag::cold,   SpaceItemFlag::dropped};
+    static const QList<SpaceItemFlag> order{
+        SpaceItemFlag::none, SpaceItemFlag::pinned, SpaceItemFlag::onFire,
+        SpaceItemFlag::hot,  SpaceItemFlag::star,   SpaceItemFlag::flag,
+        SpaceItemFlag::down, SpaceItemFlag::cold,   SpaceItemFlag::dropped};
     return order;
 }

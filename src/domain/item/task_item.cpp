@@ -34,13 +34,14 @@ TaskItem TaskItem::copyWith(const TaskChanges& changes, const QDateTime& now) co
 void TaskItem::populateDetails(ItemDetails& details) const
 {
     details["taskStatus"] = taskStatusName(taskStatus).toStdString();
-    details["recurrence"] = recurrence ? ItemDetails(recurrenceToJson(*recurrence).toStdString()) : ItemDetails(nullptr);
+    details["recurrence"] =
+        recurrence ? ItemDetails(recurrenceToJson(*recurrence).toStdString()) : ItemDetails(nullptr);
     details["recurrenceEnd"] = item_details::millis(recurrenceEnd);
     details["reminder"] = item_details::reminder(reminder);
 }
 
-TaskItem TaskItem::fromCommon(const SpaceItemCommon& common, const ItemDetails& details, QList<TaskItem> subtasks,
-                              int depth)
+TaskItem TaskItem::fromCommon(const SpaceItemCommon& common, const ItemDetails& details,
+                              QList<TaskItem> subtasks, int depth)
 {
     TaskItem task;
     static_cast<SpaceItemBase&>(task) = SpaceItemBase::fromCommon(common, details);
