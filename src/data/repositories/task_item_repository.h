@@ -28,6 +28,7 @@ public:
     }
 
     [[nodiscard]] SpaceItemRepository& items() { return m_items; }
+    [[nodiscard]] const Clock& clock() const { return m_clock; }
 
     // Reads one task row with its already built subtasks.
     [[nodiscard]] static TaskItem toModel(const SpaceItemRow& row, QList<TaskItem> subtasks, int depth);
