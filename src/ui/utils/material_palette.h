@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QColor>
+
+// The primary (500) shades of the Material colour palette that labels and chips use.
+namespace material_palette {
+inline QColor red()
+{
+    return QColor(0xF4, 0x43, 0x36);
+}
+inline QColor deepOrange()
+{
+    return QColor(0xFF, 0x57, 0x22);
+}
+inline QColor orange()
+{
+    return QColor(0xFF, 0x98, 0x00);
+}
+inline QColor amber()
+{
+    return QColor(0xFF, 0xC1, 0x07);
+}
+inline QColor lightGreen()
+{
+    return QColor(0x8B, 0xC3, 0x4A);
+}
+inline QColor green()
+{
+    return QColor(0x4C, 0xAF, 0x50);
+}
+inline QColor lightBlue()
+{
+    return QColor(0x03, 0xA9, 0xF4);
+}
+inline QColor blue()
+{
+    return QColor(0x21, 0x96, 0xF3);
+}
+inline QColor blueGrey()
+{
+    return QColor(0x60, 0x7D, 0x8B);
+}
+inline QColor deepPurple()
+{
+    return QColor(0x67, 0x3A, 0xB7);
+}
+} // namespace material_palette
