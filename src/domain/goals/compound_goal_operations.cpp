@@ -1,0 +1,68 @@
+#include "domain/goals/compound_goal_operations.h"
+
+#include "data/repositories/space_item_repository.h"
+#include "domain/goals/goal_tracking.h"
+
+#include <QDebug>
+
+Task<QList<PositionGoalItem>> children(CompoundGoalItem goal, SpaceItemRepository& items)
+{
+    const QList<SpaceItemRow> rows =
+        co_await items.getRowsForSource(goal.sourceId, QString(PositionGoalItem::itemType));
+    QList<PositionGoalItem> out;
+    for (const SpaceItemRow& row : rows) {
+        if (row.parentId != goal.id)
+            continue;
+        try {
+            const std::optional<SpaceItem> item = SpaceItemRepository::fromRow(row);
+            if (item && std::holds_alternative<PositionGoalItem>(*item))
+                out << std::get<PositionGoalItem>(*item);
+        } catch (const std::exception& e) {
+            // One unreadable sub-goal must not hide the others.
+            qDebug().noquote() << "Sub-goal" << row.id << "left out:" << e.what();
+        }
+    }
+    co_return out;
+}
+
+double completedChildCount(const QList<PositionGoalItem>& children, GoalPeriod period, const QDateTime& now)
+{
+    double count = 0;
+    for (const PositionGoalItem& child : children) {
+        if (child.itemStatus == SpaceItemStatus::done && isInPeriod(period, now, child.updatedAt))
+            count += 1;
+    }
+    return count;
+}
+
+Task<double> currentProgress(CompoundGoalItem goal, SpaceItemRepository& items, const TrackerRegistry& registry,
+                             TrackerRepository& trackers, QString spaceId, QDateTime now)
+{
+    const QList<PositionGoalItem> subGoals = co_await children(goal, items);
+    double sum = 0.0;
+    for (const PositionGoalItem& child : subGoals)
+        sum += co_await periodProgress(child, registry, trackers, spaceId, now);
+    co_return sum;
+}
+
+Task<QString> addChild(CompoundGoalItem goal, SpaceItemRepository& items, QString spaceId,
+                       std::optional<double> target, QString name, double startingPosition, QDateTime now)
+{
+    const AllocatedSpaceItemId allocated = co_await items.allocate(spaceId);
+    PositionGoalItem child;
+    child.id = allocated.id;
+    child.codeId = allocated.codeId;
+    child.sourceId = goal.sourceId;
+    child.parentId = goal.id;
+    child.title = name;
+    child.createdAt = now;
+    child.updatedAt = now;
+    child.itemStatus = SpaceItemStatus::newItem;
+    child.flagged = SpaceItemFlag::none;
+    child.target = target;
+    child.direction = goal.direction;
+    child.period = goal.period;
+    child.startingPosition = startingPosition;
+    co_await items.insert(SpaceItem{child});
+    co_return child.id;
+}
