@@ -35,8 +35,9 @@ double completedChildCount(const QList<PositionGoalItem>& children, GoalPeriod p
     return count;
 }
 
-Task<double> currentProgress(CompoundGoalItem goal, SpaceItemRepository& items, const TrackerRegistry& registry,
-                             TrackerRepository& trackers, QString spaceId, QDateTime now)
+Task<double> currentProgress(CompoundGoalItem goal, SpaceItemRepository& items,
+                             const TrackerRegistry& registry, TrackerRepository& trackers, QString spaceId,
+                             QDateTime now)
 {
     const QList<PositionGoalItem> subGoals = co_await children(goal, items);
     double sum = 0.0;

@@ -23,8 +23,9 @@ Task<QList<PositionGoalItem>> children(CompoundGoalItem goal, SpaceItemRepositor
                                          const QDateTime& now);
 
 // The sum of every sub-goal's progress in its own current period.
-Task<double> currentProgress(CompoundGoalItem goal, SpaceItemRepository& items, const TrackerRegistry& registry,
-                             TrackerRepository& trackers, QString spaceId, QDateTime now);
+Task<double> currentProgress(CompoundGoalItem goal, SpaceItemRepository& items,
+                             const TrackerRegistry& registry, TrackerRepository& trackers, QString spaceId,
+                             QDateTime now);
 
 // Adds a position sub-goal named `name` with a new code of the space. It takes the compound goal's
 // source, direction and period; it has no unit, reminder or description. Gives the new sub-goal's id.

@@ -7,8 +7,9 @@
 
 namespace {
 
-Task<QString> logInto(const TrackerRegistry& registry, TrackerRepository& trackers, QString spaceId, QString name,
-                      QString itemId, TrackerValue value, TrackerType type = TrackerType::counter)
+Task<QString> logInto(const TrackerRegistry& registry, TrackerRepository& trackers, QString spaceId,
+                      QString name, QString itemId, TrackerValue value,
+                      TrackerType type = TrackerType::counter)
 {
     const QString trackerId = co_await registry.getId(spaceId, name, itemId, type);
     co_return co_await trackers.logEntry(trackerId, value);
@@ -29,7 +30,8 @@ Task<QList<TrackerEntry>> entriesInPeriod(const TrackerRegistry& registry, Track
 Task<QString> logOccurrence(BasicGoalItem goal, const TrackerRegistry& registry, TrackerRepository& trackers,
                             QString spaceId)
 {
-    co_return co_await logInto(registry, trackers, spaceId, logTrackerName(goal.codeId), goal.id, IntValue{1});
+    co_return co_await logInto(registry, trackers, spaceId, logTrackerName(goal.codeId), goal.id,
+                               IntValue{1});
 }
 
 Task<std::optional<double>> countInPeriod(BasicGoalItem goal, const TrackerRegistry& registry,
@@ -37,15 +39,16 @@ Task<std::optional<double>> countInPeriod(BasicGoalItem goal, const TrackerRegis
 {
     if (!goal.target)
         co_return std::nullopt;
-    const auto entries = co_await entriesInPeriod(registry, trackers, spaceId, logTrackerName(goal.codeId), goal.id,
-                                                  goal.period, now);
+    const auto entries = co_await entriesInPeriod(registry, trackers, spaceId, logTrackerName(goal.codeId),
+                                                  goal.id, goal.period, now);
     co_return countEntries(entries);
 }
 
 Task<QString> logAmount(AccumulateGoalItem goal, std::int64_t amount, const TrackerRegistry& registry,
                         TrackerRepository& trackers, QString spaceId)
 {
-    co_return co_await logInto(registry, trackers, spaceId, mainTrackerName(goal.codeId), goal.id, IntValue{amount});
+    co_return co_await logInto(registry, trackers, spaceId, mainTrackerName(goal.codeId), goal.id,
+                               IntValue{amount});
 }
 
 Task<std::optional<double>> sumInPeriod(AccumulateGoalItem goal, const TrackerRegistry& registry,
@@ -53,13 +56,13 @@ Task<std::optional<double>> sumInPeriod(AccumulateGoalItem goal, const TrackerRe
 {
     if (!goal.target)
         co_return std::nullopt;
-    const auto entries = co_await entriesInPeriod(registry, trackers, spaceId, mainTrackerName(goal.codeId), goal.id,
-                                                  goal.period, now);
+    const auto entries = co_await entriesInPeriod(registry, trackers, spaceId, mainTrackerName(goal.codeId),
+                                                  goal.id, goal.period, now);
     co_return sumEntries(entries);
 }
 
-Task<double> currentTotal(AccumulateGoalItem goal, const TrackerRegistry& registry, TrackerRepository& trackers,
-                          QString spaceId)
+Task<double> currentTotal(AccumulateGoalItem goal, const TrackerRegistry& registry,
+                          TrackerRepository& trackers, QString spaceId)
 {
     const QString trackerId = co_await registry.getId(spaceId, mainTrackerName(goal.codeId), goal.id);
     co_return sumEntries(co_await trackers.entriesForTracker(trackerId));
@@ -72,16 +75,16 @@ Task<QString> logReading(PositionGoalItem goal, double value, const TrackerRegis
                                DoubleValue{value});
 }
 
-Task<double> currentReading(PositionGoalItem goal, const TrackerRegistry& registry, TrackerRepository& trackers,
-                            QString spaceId)
+Task<double> currentReading(PositionGoalItem goal, const TrackerRegistry& registry,
+                            TrackerRepository& trackers, QString spaceId)
 {
     const QString trackerId = co_await registry.getId(spaceId, mainTrackerName(goal.codeId), goal.id);
     const auto entries = co_await trackers.entriesForTracker(trackerId);
     co_return newestReading(entries).value_or(goal.startingPosition);
 }
 
-Task<double> periodProgress(PositionGoalItem goal, const TrackerRegistry& registry, TrackerRepository& trackers,
-                            QString spaceId, QDateTime now)
+Task<double> periodProgress(PositionGoalItem goal, const TrackerRegistry& registry,
+                            TrackerRepository& trackers, QString spaceId, QDateTime now)
 {
     const QString trackerId = co_await registry.getId(spaceId, mainTrackerName(goal.codeId), goal.id);
     const PeriodBoundaries bounds = periodBoundaries(now, goal.period);

@@ -35,23 +35,24 @@ Task<QString> logAmount(AccumulateGoalItem goal, std::int64_t amount, const Trac
 Task<std::optional<double>> sumInPeriod(AccumulateGoalItem goal, const TrackerRegistry& registry,
                                         TrackerRepository& trackers, QString spaceId, QDateTime now);
 // The sum of all entries, whatever the period or target.
-Task<double> currentTotal(AccumulateGoalItem goal, const TrackerRegistry& registry, TrackerRepository& trackers,
-                          QString spaceId);
+Task<double> currentTotal(AccumulateGoalItem goal, const TrackerRegistry& registry,
+                          TrackerRepository& trackers, QString spaceId);
 
 // Position goals (also a compound goal's sub-goals): a reading into the ".main" tracker.
 Task<QString> logReading(PositionGoalItem goal, double value, const TrackerRegistry& registry,
                          TrackerRepository& trackers, QString spaceId);
 // The newest reading, or the starting position before the first.
-Task<double> currentReading(PositionGoalItem goal, const TrackerRegistry& registry, TrackerRepository& trackers,
-                            QString spaceId);
+Task<double> currentReading(PositionGoalItem goal, const TrackerRegistry& registry,
+                            TrackerRepository& trackers, QString spaceId);
 // How far the reading moved in the current period (over the whole life for total goals).
-Task<double> periodProgress(PositionGoalItem goal, const TrackerRegistry& registry, TrackerRepository& trackers,
-                            QString spaceId, QDateTime now);
+Task<double> periodProgress(PositionGoalItem goal, const TrackerRegistry& registry,
+                            TrackerRepository& trackers, QString spaceId, QDateTime now);
 
 // Value goals: a reading into the ".main" tracker.
 Task<QString> logReading(ValueGoalItem goal, double value, const TrackerRegistry& registry,
                          TrackerRepository& trackers, QString spaceId);
 
-// Interval goals: starts a span at `time` (no end yet) in the ".span" tracker, created as an interval tracker.
+// Interval goals: starts a span at `time` (no end yet) in the ".span" tracker, created as an interval
+// tracker.
 Task<QString> startSpan(IntervalGoalItem goal, QDateTime time, const TrackerRegistry& registry,
                         TrackerRepository& trackers, QString spaceId);

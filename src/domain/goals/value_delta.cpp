@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-bool isGoodDelta(MeasurementOrientation orientation, std::optional<double> previous, std::optional<double> target,
-                 double delta, double current)
+bool isGoodDelta(MeasurementOrientation orientation, std::optional<double> previous,
+                 std::optional<double> target, double delta, double current)
 {
     switch (orientation) {
     case MeasurementOrientation::increase:

@@ -5,6 +5,7 @@
 #include "domain/goals/compound_goal_operations.h"
 #include "domain/goals/goal_tracking.h"
 #include "domain/goals/span_hours.h"
+#include "domain/item/task_priority.h"
 #include "domain/trackers/tracker_names.h"
 #include "domain/trackers/tracker_registry.h"
 
@@ -65,7 +66,8 @@ Task<double> baseScore(BasicGoalItem goal, ScoreContext ctx)
 {
     const auto recent = co_await entriesSinceYesterday(ctx, logTrackerName(goal.codeId), goal.id);
     const auto count = co_await countInPeriod(goal, *ctx.registry, *ctx.trackers, ctx.spaceId, ctx.now);
-    co_return freshnessOf(recent, ctx.startOfToday()).score() + targetRule(count, goal.target, goal.direction);
+    co_return freshnessOf(recent, ctx.startOfToday()).score() +
+        targetRule(count, goal.target, goal.direction);
 }
 
 Task<double> baseScore(AccumulateGoalItem goal, ScoreContext ctx)
@@ -80,7 +82,8 @@ Task<double> baseScore(PositionGoalItem goal, ScoreContext ctx)
     const auto recent = co_await entriesSinceYesterday(ctx, mainTrackerName(goal.codeId), goal.id);
     double score = freshnessOf(recent, ctx.startOfToday()).score();
     if (goal.target) {
-        const double progress = co_await periodProgress(goal, *ctx.registry, *ctx.trackers, ctx.spaceId, ctx.now);
+        const double progress =
+            co_await periodProgress(goal, *ctx.registry, *ctx.trackers, ctx.spaceId, ctx.now);
         score += targetRule(progress, goal.target, goal.direction);
     }
     co_return score;
@@ -188,8 +191,8 @@ Task<double> baseScore(TaskItem task, ScoreContext ctx)
 
 } // namespace
 
-Task<double> spaceItemScore(SpaceItem item, SpaceItemRepository& items, QString spaceId, TrackerRepository& trackers,
-                            const TrackerRegistry& registry, QDateTime now)
+Task<double> spaceItemScore(SpaceItem item, SpaceItemRepository& items, QString spaceId,
+                            TrackerRepository& trackers, const TrackerRegistry& registry, QDateTime now)
 {
     const ScoreContext ctx{&items, &trackers, &registry, spaceId, now};
     // Each branch hands its kind to a coroutine that keeps its own copies of the arguments.

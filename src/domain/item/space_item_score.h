@@ -18,5 +18,5 @@ class TrackerRepository;
 // cancelled tasks fall slowly below 0 from the day they were finished. Looking up a goal's tracker
 // creates it when it does not exist yet. `spaceId` is the item's space; `now` fixes today. The
 // repositories and the registry must outlive the returned task.
-Task<double> spaceItemScore(SpaceItem item, SpaceItemRepository& items, QString spaceId, TrackerRepository& trackers,
-                            const TrackerRegistry& registry, QDateTime now);
+Task<double> spaceItemScore(SpaceItem item, SpaceItemRepository& items, QString spaceId,
+                            TrackerRepository& trackers, const TrackerRegistry& registry, QDateTime now);
