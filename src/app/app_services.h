@@ -11,18 +11,27 @@ class QQmlEngine;
 namespace state {
 class Container;
 }
+class UrlLauncher;
+class VersionInfo;
 
 // The platform seams and shared services of one run. `main` builds one with the real
 // implementations; tests build one with fakes. QML-facing objects find it through their engine.
 class AppServices : public QObject {
     Q_OBJECT
 public:
+    // Without a URL launcher and version information given, nothing is opened and the version is
+    // unavailable, so a test never starts a browser by accident.
     AppServices(std::shared_ptr<Clock> clock, std::shared_ptr<IdGenerator> ids,
                 std::shared_ptr<Preferences> preferences, std::shared_ptr<AppPaths> paths,
                 QObject* parent = nullptr);
+    AppServices(std::shared_ptr<Clock> clock, std::shared_ptr<IdGenerator> ids,
+                std::shared_ptr<Preferences> preferences, std::shared_ptr<AppPaths> paths,
+                std::shared_ptr<UrlLauncher> urlLauncher, std::shared_ptr<VersionInfo> versionInfo,
+                QObject* parent = nullptr);
     ~AppServices() override;
 
-    // The real seams: system clock, UUIDs, QSettings, the standard folders.
+    // The real seams: system clock, UUIDs, QSettings, the standard folders, the desktop's URL
+    // handler and the application's own name and version.
     [[nodiscard]] static std::unique_ptr<AppServices> createDefault();
 
     [[nodiscard]] Clock& clock() const { return *m_clock; }
@@ -32,6 +41,8 @@ public:
     // The run's reactive container, with these seams as its seam providers. It is disposed (and
     // the database closed) when the services go.
     [[nodiscard]] state::Container& container() const { return *m_container; }
+    [[nodiscard]] UrlLauncher& urlLauncher() const { return *m_urlLauncher; }
+    [[nodiscard]] VersionInfo& versionInfo() const { return *m_versionInfo; }
 
     // Makes these services reachable from every object created by `engine`.
     void installInto(QQmlEngine& engine);
@@ -43,5 +54,7 @@ private:
     std::shared_ptr<IdGenerator> m_ids;
     std::shared_ptr<Preferences> m_preferences;
     std::shared_ptr<AppPaths> m_paths;
+    std::shared_ptr<UrlLauncher> m_urlLauncher;
+    std::shared_ptr<VersionInfo> m_versionInfo;
     std::unique_ptr<state::Container> m_container;
 };

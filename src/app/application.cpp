@@ -1,10 +1,34 @@
 #include "app/application.h"
 
 #include "app/app_services.h"
+#include "ui/core/icon_font.h"
 
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
 #include <QQuickStyle>
+#include <utility>
+
+void configureQuickStyle()
+{
+    // Setting it again once Controls are loaded only warns, so a second call does nothing.
+    static bool configured = false;
+    if (std::exchange(configured, true))
+        return;
+    QQuickStyle::setStyle(QStringLiteral("Material"));
+}
+
+void setUpEngine(QQmlEngine& engine, AppServices& services)
+{
+    engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
+    services.installInto(engine);
+    // Registering the font up front keeps the first icon from re-laying out its text.
+    (void)icons::fontFamily();
+}
+
+QUrl mainQmlUrl()
+{
+    return QUrl(QStringLiteral("qrc:/qt/qml/Orvanti/qml/Main.qml"));
+}
 
 int runOrvanti(int argc, char* argv[])
 {
@@ -12,15 +36,14 @@ int runOrvanti(int argc, char* argv[])
     QGuiApplication::setApplicationName(QStringLiteral("Orvanti"));
     QGuiApplication::setOrganizationName(QStringLiteral("Orvanti"));
     QGuiApplication::setApplicationVersion(QStringLiteral(ORVANTI_VERSION));
-    QQuickStyle::setStyle(QStringLiteral("Material"));
+    configureQuickStyle();
 
     const auto services = AppServices::createDefault();
     QQmlApplicationEngine engine;
-    services->installInto(engine);
-    engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
+    setUpEngine(engine, *services);
     QObject::connect(
         &engine, &QQmlApplicationEngine::objectCreationFailed, &app, [] { QCoreApplication::exit(1); },
         Qt::QueuedConnection);
-    engine.load(QUrl(QStringLiteral("qrc:/qt/qml/Orvanti/qml/Main.qml")));
+    engine.load(mainQmlUrl());
     return QGuiApplication::exec();
 }

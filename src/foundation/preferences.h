@@ -30,6 +30,7 @@ public:
         return it->toDouble();
     }
     void writeDouble(const QString& key, double value) override { m_values.insert(key, value); }
+    void clear() { m_values.clear(); }
 
 private:
     QHash<QString, QVariant> m_values;

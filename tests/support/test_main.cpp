@@ -1,3 +1,5 @@
+#include "app/application.h"
+
 #include <QGuiApplication>
 #include <gtest/gtest.h>
 
@@ -8,6 +10,8 @@ int main(int argc, char** argv)
     QGuiApplication app(argc, argv);
     QGuiApplication::setOrganizationName(QStringLiteral("OrvantiTests"));
     QGuiApplication::setApplicationName(QStringLiteral("OrvantiTests"));
+    // As in the app: the style is fixed before any test loads QML with controls.
+    configureQuickStyle();
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }
