@@ -1,0 +1,135 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+import QtQuick.Layouts
+import Orvanti
+
+// The window frame: the sidebar beside the content in a wide window; an app bar with the sidebar
+// in a drawer in a narrow one. The state object outlives the switch between the two.
+Item {
+    id: shell
+
+    // The application's root navigation stack; the narrow layout opens screens there.
+    property StackView rootNavigator
+    readonly property alias shellState: stateObject
+    readonly property string narrowTitle: stateObject.narrowTitle
+
+    AppShellState {
+        id: stateObject
+        windowWidth: shell.width
+    }
+
+    Loader {
+        id: layoutLoader
+        objectName: "shellLayout"
+        anchors.fill: parent
+        active: shell.width > 0
+        sourceComponent: stateObject.wide ? wideLayout : narrowLayout
+    }
+
+    Component {
+        id: wideLayout
+
+        Item {
+            objectName: "wideLayout"
+
+            AppSidebar {
+                id: sidebar
+                objectName: "sidebar"
+                anchors.left: parent.left
+                anchors.top: parent.top
+                anchors.bottom: parent.bottom
+                width: stateObject.shownSidebarWidth
+                wide: true
+                contentNavigator: contentNavigator
+            }
+
+            SidebarResizeHandle {
+                id: resizeHandle
+                objectName: "sidebarResizeHandle"
+                anchors.left: sidebar.right
+                anchors.top: parent.top
+                anchors.bottom: parent.bottom
+                width: stateObject.resizeHandleWidth
+                onDragged: dx => stateObject.dragBy(dx)
+                onDragEnded: stateObject.endDrag()
+            }
+
+            // The content area is its own navigation stack; its first page is the content router.
+            FocusScope {
+                anchors.left: resizeHandle.right
+                anchors.right: parent.right
+                anchors.top: parent.top
+                anchors.bottom: parent.bottom
+
+                StackView {
+                    id: contentNavigator
+                    objectName: "contentNavigator"
+                    anchors.fill: parent
+                    focus: true
+                    clip: true
+                    initialItem: ContentRouter {}
+                }
+            }
+        }
+    }
+
+    Component {
+        id: narrowLayout
+
+        Item {
+            objectName: "narrowLayout"
+
+            Page {
+                anchors.fill: parent
+
+                header: ToolBar {
+                    objectName: "narrowAppBar"
+                    Material.elevation: 0
+                    background: Rectangle {
+                        color: AppTheme.surface
+                    }
+
+                    RowLayout {
+                        anchors.fill: parent
+                        anchors.leftMargin: 4
+                        anchors.rightMargin: 16
+                        spacing: 8
+
+                        IconButton {
+                            objectName: "drawerButton"
+                            iconName: "menu"
+                            toolTip: "Open navigation menu"
+                            onClicked: drawer.open()
+                        }
+                        Label {
+                            objectName: "narrowTitle"
+                            Layout.fillWidth: true
+                            text: stateObject.narrowTitle
+                            elide: Text.ElideRight
+                            font.pixelSize: 22
+                            color: AppTheme.onSurface
+                        }
+                    }
+                }
+
+                ContentRouter {
+                    anchors.fill: parent
+                }
+            }
+
+            SidebarDrawer {
+                id: drawer
+                objectName: "sidebarDrawer"
+                anchors.fill: parent
+
+                AppSidebar {
+                    objectName: "sidebar"
+                    anchors.fill: parent
+                    wide: false
+                    contentNavigator: null
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,39 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+import Orvanti
+
+// An icon-only button. Its tooltip is also its accessible name; `tonal` fills it with the
+// secondary-container colour.
+RoundButton {
+    id: button
+
+    property string iconName
+    property real iconSize: 24
+    property string toolTip
+    property bool tonal: false
+    property color iconColor: tonal ? AppTheme.onSecondaryContainer : AppTheme.onSurfaceVariant
+
+    padding: iconSize < 24 ? 6 : 8
+    topInset: 0
+    bottomInset: 0
+    leftInset: 0
+    rightInset: 0
+    implicitWidth: iconSize + leftPadding + rightPadding
+    implicitHeight: iconSize + topPadding + bottomPadding
+    flat: !tonal
+    Material.elevation: 0
+    Material.background: tonal ? AppTheme.secondaryContainer : "transparent"
+
+    contentItem: MaterialIcon {
+        name: button.iconName
+        size: button.iconSize
+        color: button.iconColor
+        opacity: button.enabled ? 1 : 0.38
+    }
+
+    Accessible.name: toolTip
+    ToolTip.text: toolTip
+    ToolTip.visible: hovered && toolTip !== ""
+    ToolTip.delay: 500
+}

@@ -1,0 +1,117 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+import QtQuick.Layouts
+import Orvanti
+
+// Names the application, shows its version and a one-line description, and links to the website.
+Dialog {
+    id: dialog
+
+    objectName: "aboutDialog"
+    title: "About"
+    modal: true
+    parent: Overlay.overlay
+    anchors.centerIn: parent
+    closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
+    onAboutToShow: about.load()
+
+    AboutDialogModel {
+        id: about
+    }
+
+    ColumnLayout {
+        width: 320
+        spacing: 0
+
+        Label {
+            objectName: "aboutName"
+            Layout.preferredWidth: 320
+            text: about.name
+            elide: Text.ElideRight
+            font.pixelSize: 16
+            font.weight: Font.Medium
+            color: AppTheme.onSurface
+        }
+        Label {
+            objectName: "aboutVersion"
+            Layout.topMargin: 4
+            Layout.preferredWidth: 320
+            text: about.versionLine
+            font.pixelSize: 12
+            color: AppTheme.onSurfaceVariant
+        }
+        Label {
+            objectName: "aboutDescription"
+            Layout.topMargin: 12
+            Layout.preferredWidth: 320
+            text: "Organize your tasks and goals into spaces for the different parts of your life."
+            wrapMode: Text.Wrap
+            font.pixelSize: 14
+            color: AppTheme.onSurface
+        }
+        Label {
+            objectName: "aboutWebsiteLink"
+            Layout.topMargin: 12
+            Layout.maximumWidth: 320
+            text: about.website
+            elide: Text.ElideRight
+            font.pixelSize: 14
+            font.underline: true
+            color: AppTheme.primary
+            Accessible.role: Accessible.Link
+            Accessible.name: text
+
+            MouseArea {
+                anchors.fill: parent
+                cursorShape: Qt.PointingHandCursor
+                onClicked: about.openWebsite()
+            }
+        }
+        AbstractButton {
+            id: coffee
+            objectName: "coffeeButton"
+            Layout.topMargin: 16
+            Layout.maximumWidth: 320
+            leftPadding: 16
+            rightPadding: 20
+            topPadding: 10
+            bottomPadding: 10
+            text: "Buy me a coffee"
+            Accessible.name: text
+            onClicked: about.openWebsite()
+
+            background: Rectangle {
+                radius: height / 2
+                color: coffee.hovered ? Qt.darker(AppTheme.secondaryContainer, 1.04) : AppTheme.secondaryContainer
+            }
+            contentItem: RowLayout {
+                spacing: 8
+
+                MaterialIcon {
+                    name: "local_cafe_outlined"
+                    size: 18
+                    color: AppTheme.onSecondaryContainer
+                }
+                Label {
+                    Layout.fillWidth: true
+                    text: coffee.text
+                    elide: Text.ElideRight
+                    font.pixelSize: 14
+                    font.weight: Font.DemiBold
+                    color: AppTheme.onSecondaryContainer
+                }
+            }
+        }
+    }
+
+    footer: DialogButtonBox {
+        Button {
+            objectName: "aboutCloseButton"
+            text: "Close"
+            flat: true
+            font.capitalization: Font.MixedCase
+            DialogButtonBox.buttonRole: DialogButtonBox.RejectRole
+        }
+    }
+}

@@ -1,0 +1,26 @@
+#!/usr/bin/env bash
+# Starts the app under Xvfb with a real window of WIDTH x HEIGHT and saves a screenshot:
+#   scripts/screenshot.sh WIDTH HEIGHT OUT.png [--drawer] [--about]
+# The offscreen platform draws Material controls incompletely, so this uses a real X server.
+# HOME points at a fresh temporary folder, so neither the documents folder nor the preferences of
+# the real user are touched. Builds the screenshot program in ./build when needed.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+if [ $# -lt 3 ]; then
+  echo "usage: $0 WIDTH HEIGHT OUT.png [--drawer] [--about]" >&2
+  exit 2
+fi
+width="$1"; height="$2"; out="$3"; shift 3
+case "$out" in /*) ;; *) out="$PWD/$out" ;; esac
+mkdir -p "$(dirname "$out")"
+if [ ! -f build/build.ninja ]; then
+  bash scripts/build.sh build
+fi
+cmake --build build --target orvanti_screenshot >/dev/null
+home="$(mktemp -d)"
+trap 'rm -rf "$home"' EXIT
+HOME="$home" XDG_CONFIG_HOME="$home/.config" XDG_DATA_HOME="$home/.local/share" XDG_RUNTIME_DIR="$home/run" \
+  QT_QPA_PLATFORM=xcb \
+  xvfb-run -a -s "-screen 0 ${width}x${height}x24" \
+  bash -c 'mkdir -p -m 700 "$XDG_RUNTIME_DIR"; exec ./build/orvanti_screenshot "$@" --start-ms "$(date +%s%3N)"' \
+  screenshot "$width" "$height" "$out" "$@"
