@@ -90,6 +90,8 @@ public:
     // reruns when `p` is invalidated, not when it settles.
     template <typename P> Task<typename P::Data> future(const P& p) const;
     template <typename P> void invalidate(const P& p) const;
+    // Recompute when `p` is invalidated, without reading it or reacting to its new values.
+    template <typename P> void refreshWith(const P& p) const;
 
     void onDispose(std::function<void()> callback) const;
     // False once this computation was superseded by an invalidation or the container was disposed.
@@ -460,6 +462,12 @@ template <typename P> Task<typename P::Data> Ref::future(const P& p) const
     return Container::awaitSettled<typename P::Data>(m_container, m_alive, node);
 }
 
+template <typename P> void Ref::refreshWith(const P& p) const
+{
+    ensureCurrent();
+    m_container->link(*m_node, m_container->nodeOf(p), true);
+}
+
 template <typename P> void Ref::invalidate(const P& p) const
 {
     if (*m_alive)
@@ -545,7 +553,8 @@ Task<void> AsyncNode<T>::drive(Task<T> task, AsyncNode* self, quint64 generation
     std::optional<T> data;
     std::exception_ptr error;
     try {
-        data.emplace(co_await task);
+        T value = co_await task;
+        data.emplace(std::move(value));
     } catch (...) {
         error = std::current_exception();
     }
