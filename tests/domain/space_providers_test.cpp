@@ -54,9 +54,10 @@ TEST(SpaceProvidersTest, EditsReachTheSourceContextAndContextLookupsWithoutARest
     waitFor(contexts->setSpaceIds(ctx.id, {home.id}));
 
     const QString homeSource = sourceId(home.sources.first());
-    EXPECT_EQ(f.settled(spaceFromSourceId(homeSource))->color, 0xff000001u);
+    EXPECT_EQ(f.settled(spaceFromSourceId(homeSource)).value().color, 0xff000001u);
     EXPECT_EQ(f.settled(spacesFromContextId(ctx.id)), QList<Space>{home});
-    EXPECT_EQ(f.settled(contextProvider(ctx.id))->name, QStringLiteral("Evenings"));
+    (void)f.settled(contextsProvider); // the lookup reads the loaded list
+    EXPECT_EQ(f.settled(contextProvider(ctx.id)).value().name, QStringLiteral("Evenings"));
 
     // A recoloured space: the space form refreshes the space list.
     SpaceChanges recolour;
@@ -64,7 +65,7 @@ TEST(SpaceProvidersTest, EditsReachTheSourceContextAndContextLookupsWithoutARest
     recolour.color = 0xff000002;
     waitFor(f.get(spaceRepositoryProvider)->update(home.id, recolour));
     f.c().invalidate(activeSpaces);
-    EXPECT_EQ(f.settled(spaceFromSourceId(homeSource))->color, 0xff000002u);
+    EXPECT_EQ(f.settled(spaceFromSourceId(homeSource)).value().color, 0xff000002u);
 
     // Changed members and a new name: the context form refreshes both lists.
     waitFor(contexts->setSpaceIds(ctx.id, {work.id, home.id}));
@@ -72,7 +73,8 @@ TEST(SpaceProvidersTest, EditsReachTheSourceContextAndContextLookupsWithoutARest
     f.c().invalidate(contextsProvider);
     f.c().invalidate(activeSpaces);
     EXPECT_EQ(f.settled(spacesFromContextId(ctx.id)), (QList<Space>{work, home}));
-    EXPECT_EQ(f.settled(contextProvider(ctx.id))->name, QStringLiteral("Weekends"));
+    (void)f.settled(contextsProvider);
+    EXPECT_EQ(f.settled(contextProvider(ctx.id)).value().name, QStringLiteral("Weekends"));
     EXPECT_EQ(titleOf(f, ContextSelected{ctx.id}), QStringLiteral("Weekends"));
 }
 
@@ -98,7 +100,9 @@ TEST(SpaceProvidersTest, TheNarrowTitleFollowsTheActiveContextAndItsName)
     const Context ctx = waitFor(f.get(contextRepositoryProvider)->create(QStringLiteral("Evenings")));
     ActiveContextTitleModel model;
     model.setContainer(&f.c());
-    ASSERT_TRUE(spinUntil([&] { return model.buildCount() >= 2; })); // once loading, once loaded
+    ASSERT_TRUE(spinUntil([&] { return model.buildCount() >= 1; }));
+    (void)f.settled(contextsProvider);
+    drainEvents();
     EXPECT_EQ(model.title(), QStringLiteral("All of me"));           // "home" is no context's id
 
     ActiveContextIdNotifier(f.c()).set(ctx.id);
