@@ -2,6 +2,8 @@
 #include "data/repositories/task_item_repository.h"
 #include "domain/providers/item_providers.h"
 #include "domain/providers/repository_providers.h"
+#include "domain/providers/space_item_lists.h"
+#include "domain/providers/space_providers.h"
 #include "support/provider_fixture.h"
 
 #include <gtest/gtest.h>
@@ -40,4 +42,34 @@ TEST(ItemProvidersTest, SourceTasksAreCachedUntilTheTaskRepositoryIsRenewed)
     f.c().invalidate(taskRepositoryProvider);
     EXPECT_EQ(f.settled(tasksForSourceProvider(source)).size(), 2);
     EXPECT_EQ(f.settled(taskById(childId))->title, QStringLiteral("Buy paint"));
+}
+
+TEST(ItemProvidersTest, BothListsAreEmptyWithoutSpacesAndListTopLevelItemsOtherwise)
+{
+    ProviderFixture f;
+    EXPECT_TRUE(f.settled(spaceItemsForHomeScreen(HomeSelection{AllOfMeSelected{}})).isEmpty());
+    EXPECT_TRUE(f.settled(spaceItemsForSpace(SpaceSelected{QStringLiteral("none")})).isEmpty());
+
+    NewSpace s;
+    s.name = QStringLiteral("Home");
+    s.code = QStringLiteral("HOME");
+    const Space space = waitFor(f.get(spaceRepositoryProvider)->create(s));
+    NewTask task;
+    task.title = QStringLiteral("Paint the hall");
+    task.sourceId = sourceId(space.sources.first());
+    task.spaceId = space.id;
+    waitFor(f.get(taskRepositoryProvider)->create(task));
+    f.c().invalidate(activeSpaces);
+
+    // The per-source lists arrive after the first computation; the lists follow them.
+    const SpaceSelected selected{space.id};
+    ASSERT_TRUE(spinUntil([&] {
+        (void)f.c().read(spaceItemsForSpace(selected));
+        const auto v = f.c().read(spaceItemsForSpace(selected));
+        return v.hasData() && !v.isRefreshing() && v.value()->size() == 1;
+    }));
+    ASSERT_TRUE(spinUntil([&] {
+        const auto v = f.c().read(spaceItemsForHomeScreen(HomeSelection{AllOfMeSelected{}}));
+        return v.hasData() && !v.isRefreshing() && v.value()->size() == 1;
+    }));
 }

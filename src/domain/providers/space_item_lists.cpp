@@ -1,0 +1,138 @@
+#include "domain/providers/space_item_lists.h"
+
+#include "data/repositories/space_item_repository.h"
+#include "data/repositories/tracker_repository.h"
+#include "domain/item/space_item_score.h"
+#include "domain/providers/item_providers.h"
+#include "domain/providers/repository_providers.h"
+#include "domain/providers/space_providers.h"
+#include "domain/trackers/tracker_registry.h"
+#include "state/seams.h"
+
+#include <algorithm>
+#include <cmath>
+
+using state::Ref;
+
+namespace {
+
+constexpr int kHomeListLength = 10;
+
+struct Scored {
+    SpaceItem item;
+    QString spaceId;
+    double score = 0;
+};
+
+// The current value of a per-source list; loading or failed counts as empty, so one failing
+// source does not hide the others.
+template <typename P> auto currentList(const Ref& ref, const P& p)
+{
+    const auto v = ref.watch(p);
+    using List = std::remove_cvref_t<decltype(*v.value())>;
+    return v.hasData() && v.value() ? *v.value() : List{};
+}
+
+// Root tasks, then item lists, then top-level goals, per source in order.
+QList<SpaceItem> itemsOfSpace(const Ref& ref, const Space& space)
+{
+    QList<SpaceItem> items;
+    for (const Source& source : space.sources) {
+        const QString id = sourceId(source);
+        for (const TaskItem& task : currentList(ref, tasksForSourceProvider(id)))
+            items << SpaceItem{task};
+        for (const ItemListItem& list : currentList(ref, itemListsForSourceProvider(id)))
+            items << SpaceItem{list};
+        items << currentList(ref, goalItemsForSourceProvider(id));
+    }
+    return items;
+}
+
+// Scores every pair at once and sorts highest first. Waits for every score before failing, so
+// no score still runs against repositories this step is about to release.
+Task<QList<Scored>> scoreAll(Ref ref, QList<std::pair<SpaceItem, QString>> pairs)
+{
+    const auto items = ref.watch(spaceItemRepositoryProvider);
+    const auto trackers = ref.watch(trackerRepositoryProvider);
+    const auto registry = ref.watch(trackerRegistryProvider);
+    const QDateTime now = ref.watch(state::clockProvider)->now();
+
+    std::vector<Task<double>> running;
+    running.reserve(pairs.size());
+    for (const auto& [item, spaceId] : pairs)
+        running.push_back(spaceItemScore(item, *items, spaceId, *trackers, *registry, now));
+
+    QList<Scored> scored;
+    std::exception_ptr failure;
+    for (qsizetype i = 0; i < pairs.size(); ++i) {
+        try {
+            const double score = co_await std::move(running[static_cast<size_t>(i)]);
+            scored << Scored{pairs[i].first, pairs[i].second, score};
+        } catch (...) {
+            if (!failure)
+                failure = std::current_exception();
+        }
+    }
+    if (failure)
+        std::rethrow_exception(failure);
+    std::stable_sort(scored.begin(), scored.end(),
+                     [](const Scored& a, const Scored& b) { return a.score > b.score; });
+    co_return scored;
+}
+
+std::optional<Space> findSpace(const std::optional<QList<Space>>& spaces, const QString& id)
+{
+    if (!spaces)
+        return std::nullopt;
+    for (const Space& s : *spaces) {
+        if (s.id == id)
+            return s;
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+const state::AsyncFamily<QList<SpaceItem>, SpaceSelected> spaceItemsForSpace{
+    [](Ref ref, SpaceSelected selection) -> Task<QList<SpaceItem>> {
+        const std::optional<Space> space = findSpace(ref.watch(activeSpaces).value(), selection.spaceId);
+        if (!space)
+            co_return QList<SpaceItem>{};
+        QList<std::pair<SpaceItem, QString>> pairs;
+        for (const SpaceItem& item : itemsOfSpace(ref, *space))
+            pairs << std::pair{item, space->id};
+        const QList<Scored> scored = co_await scoreAll(ref, std::move(pairs));
+        QList<SpaceItem> result;
+        for (const Scored& s : scored)
+            result << s.item;
+        co_return result;
+    }};
+
+const state::AsyncFamily<QList<SpaceItem>, HomeSelection> spaceItemsForHomeScreen{
+    [](Ref ref, HomeSelection selection) -> Task<QList<SpaceItem>> {
+        const std::optional<QList<Space>> all = ref.watch(activeSpaces).value();
+        QList<Space> shown;
+        if (std::holds_alternative<AllOfMeSelected>(selection)) {
+            shown = all.value_or(QList<Space>{});
+        } else if (const auto* context = std::get_if<ContextSelected>(&selection)) {
+            shown = ref.watch(spacesFromContextId(context->contextId)).value().value_or(QList<Space>{});
+        } else if (const auto space = findSpace(all, std::get<SpaceSelected>(selection).spaceId)) {
+            shown << *space;
+        }
+        QList<std::pair<SpaceItem, QString>> pairs;
+        for (const Space& space : shown) {
+            for (const SpaceItem& item : itemsOfSpace(ref, space)) {
+                if (showInHome(item))
+                    pairs << std::pair{item, space.id};
+            }
+        }
+        const QList<Scored> scored = co_await scoreAll(ref, std::move(pairs));
+        QList<SpaceItem> result;
+        for (const Scored& s : scored) {
+            if (result.size() == kHomeListLength)
+                break;
+            if (!std::isnan(s.score) && s.score >= 0)
+                result << s.item;
+        }
+        co_return result;
+    }};
