@@ -1,0 +1,97 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+import QtQuick.Layouts
+import Orvanti
+
+// Creates a context (no `contextId`), prefilled with `initialName` and `initialSpaceIds`, or
+// edits one: its name and its spaces.
+Page {
+    id: screen
+    objectName: "contextFormScreen"
+
+    property string contextId
+    property string initialName
+    property var initialSpaceIds: []
+    readonly property alias model: form
+
+    signal done
+
+    ContextFormViewModel {
+        id: form
+        contextId: screen.contextId
+        name: screen.initialName
+        chosenSpaceIds: screen.initialSpaceIds
+        onCloseRequested: screen.done()
+    }
+
+    header: FormHeader {
+        title: form.title
+        saveEnabled: !form.saving
+        onCloseClicked: screen.done()
+        onSaveClicked: form.save()
+    }
+
+    Flickable {
+        id: body
+        anchors.fill: parent
+        contentHeight: fields.implicitHeight + 32
+        clip: true
+        boundsBehavior: Flickable.StopAtBounds
+
+        ColumnLayout {
+            id: fields
+            x: 16
+            y: 16
+            width: body.width - 32
+            spacing: 8
+
+            TextField {
+                id: nameField
+                objectName: "contextNameField"
+                Layout.fillWidth: true
+                placeholderText: "Name *"
+                text: form.name
+                onTextEdited: form.name = text
+                Keys.onReturnPressed: nextItemInFocusChain().forceActiveFocus()
+                Keys.onEnterPressed: nextItemInFocusChain().forceActiveFocus()
+            }
+            Label {
+                objectName: "contextNameError"
+                visible: text !== ""
+                text: form.nameError
+                color: AppTheme.error
+                font.pixelSize: 12
+            }
+            Label {
+                text: "Spaces"
+                font.pixelSize: 14
+                font.weight: Font.Medium
+                color: AppTheme.onSurfaceVariant
+            }
+            BusyIndicator {
+                visible: form.spacesStatus === "loading"
+                running: visible
+            }
+            Label {
+                visible: form.spacesStatus === "error"
+                text: "Failed to load spaces"
+                color: AppTheme.error
+            }
+            Repeater {
+                model: form.spaces
+
+                CheckDelegate {
+                    required property var modelData
+                    required property int index
+
+                    objectName: "spaceCheck" + index
+                    Layout.fillWidth: true
+                    text: modelData.name
+                    checked: modelData.checked
+                    onToggled: form.setSpaceChosen(modelData.spaceId, checked)
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,205 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+import QtQuick.Layouts
+import Orvanti
+
+// The contexts: each with its number of spaces, to duplicate, edit or delete; "+" adds one. The
+// context form opens on the same navigation stack as this screen.
+Page {
+    id: screen
+    objectName: "contextsSettingsScreen"
+
+    readonly property alias model: settings
+
+    // `contextId` is empty for a new context.
+    function openForm(contextId, initialName, initialSpaceIds) {
+        const stack = StackView.view;
+        if (!stack)
+            return null;
+        const page = stack.push(contextForm, {
+            "contextId": contextId,
+            "initialName": initialName,
+            "initialSpaceIds": initialSpaceIds
+        });
+        page.done.connect(() => {
+            if (stack.currentItem === page)
+                stack.pop();
+        });
+        return page;
+    }
+
+    Component {
+        id: contextForm
+        ContextFormScreen {}
+    }
+
+    signal done
+
+    ContextsSettingsViewModel {
+        id: settings
+    }
+
+    header: ToolBar {
+        Material.elevation: 0
+        background: Rectangle {
+            color: AppTheme.surface
+        }
+
+        RowLayout {
+            anchors.fill: parent
+            anchors.leftMargin: 4
+            spacing: 8
+
+            IconButton {
+                objectName: "backButton"
+                iconName: "arrow_back"
+                toolTip: "Back"
+                onClicked: screen.done()
+            }
+            Label {
+                Layout.fillWidth: true
+                text: "Contexts"
+                font.pixelSize: 22
+                color: AppTheme.onSurface
+            }
+        }
+    }
+
+    BusyIndicator {
+        anchors.centerIn: parent
+        visible: settings.status === "loading"
+        running: visible
+    }
+    Label {
+        anchors.centerIn: parent
+        visible: settings.status === "error" || settings.status === "empty"
+        text: settings.status === "error" ? "Failed to load contexts" : "No contexts yet. Tap + to create one."
+        color: AppTheme.onSurfaceVariant
+        font.pixelSize: 14
+    }
+
+    ListView {
+        id: list
+        objectName: "contextList"
+        anchors.fill: parent
+        visible: settings.status === "list"
+        model: settings.contexts
+        clip: true
+
+        delegate: ItemDelegate {
+            id: row
+
+            required property var modelData
+            required property int index
+
+            objectName: "contextRow" + index
+            width: ListView.view.width
+            implicitHeight: 64
+            Accessible.name: modelData.name
+
+            contentItem: RowLayout {
+                spacing: 4
+
+                ColumnLayout {
+                    Layout.fillWidth: true
+                    spacing: 2
+
+                    Label {
+                        objectName: "contextName"
+                        Layout.fillWidth: true
+                        text: row.modelData.name
+                        elide: Text.ElideRight
+                        font.pixelSize: 16
+                        color: AppTheme.onSurface
+                    }
+                    Label {
+                        objectName: "contextCount"
+                        text: row.modelData.countText
+                        font.pixelSize: 13
+                        color: AppTheme.onSurfaceVariant
+                    }
+                }
+                IconButton {
+                    objectName: "duplicateButton"
+                    iconName: "content_copy_outlined"
+                    toolTip: "Duplicate"
+                    onClicked: screen.openForm("", row.modelData.name + " copy", row.modelData.spaceIds)
+                }
+                IconButton {
+                    objectName: "editButton"
+                    iconName: "edit_outlined"
+                    toolTip: "Edit"
+                    onClicked: screen.openForm(row.modelData.contextId, row.modelData.name, row.modelData.spaceIds)
+                }
+                IconButton {
+                    objectName: "deleteButton"
+                    iconName: "delete_outline"
+                    toolTip: "Delete"
+                    onClicked: {
+                        deleteDialog.contextId = row.modelData.contextId;
+                        deleteDialog.contextName = row.modelData.name;
+                        deleteDialog.open();
+                    }
+                }
+            }
+        }
+    }
+
+    RoundButton {
+        objectName: "addContextButton"
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        anchors.margins: 16
+        width: 56
+        height: 56
+        highlighted: true
+        Material.elevation: 3
+        Accessible.name: "Add context"
+        ToolTip.text: "Add context"
+        ToolTip.visible: hovered
+        ToolTip.delay: 500
+        contentItem: MaterialIcon {
+            name: "add"
+            size: 24
+            color: "white"
+        }
+        onClicked: screen.openForm("", "", [])
+    }
+
+    Dialog {
+        id: deleteDialog
+        objectName: "deleteContextDialog"
+
+        property string contextId
+        property string contextName
+
+        parent: Overlay.overlay
+        anchors.centerIn: parent
+        modal: true
+        title: "Delete Context"
+
+        Label {
+            objectName: "deleteContextText"
+            width: 320
+            text: "Delete \"" + deleteDialog.contextName + "\"? This cannot be undone."
+            wrapMode: Text.Wrap
+        }
+
+        footer: DialogButtonBox {
+            Button {
+                objectName: "cancelDeleteButton"
+                text: "Cancel"
+                flat: true
+                DialogButtonBox.buttonRole: DialogButtonBox.RejectRole
+            }
+            Button {
+                objectName: "confirmDeleteButton"
+                text: "Delete"
+                flat: true
+                DialogButtonBox.buttonRole: DialogButtonBox.AcceptRole
+            }
+        }
+        onAccepted: settings.deleteContext(contextId)
+    }
+}

@@ -1,0 +1,320 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+import QtQuick.Layouts
+import Orvanti
+
+// Creates a space (no `spaceId`) or edits one: name, code, colour, icon and features.
+Page {
+    id: screen
+    objectName: "spaceFormScreen"
+
+    property string spaceId
+    readonly property alias model: form
+
+    // Asks whoever opened the form to close it.
+    signal done
+
+    implicitWidth: 560
+    implicitHeight: header.implicitHeight + body.contentHeight
+
+    SpaceFormViewModel {
+        id: form
+        spaceId: screen.spaceId
+        onCloseRequested: screen.done()
+        onMessageShown: text => message.show(text)
+    }
+
+    header: FormHeader {
+        title: form.title
+        saveEnabled: !form.saving
+        onCloseClicked: screen.done()
+        onSaveClicked: form.save()
+    }
+
+    Flickable {
+        id: body
+        anchors.fill: parent
+        contentHeight: fields.implicitHeight + 32
+        clip: true
+        boundsBehavior: Flickable.StopAtBounds
+        ScrollBar.vertical: ScrollBar {}
+
+        ColumnLayout {
+            id: fields
+            x: 16
+            y: 16
+            width: body.width - 32
+            spacing: 12
+
+            TextField {
+                id: nameField
+                objectName: "nameField"
+                Layout.fillWidth: true
+                placeholderText: "Name *"
+                text: form.name
+                onTextEdited: form.setName(text)
+                Keys.onReturnPressed: codeField.forceActiveFocus()
+                Keys.onEnterPressed: codeField.forceActiveFocus()
+            }
+            Label {
+                objectName: "nameError"
+                visible: text !== ""
+                text: form.nameError
+                color: AppTheme.error
+                font.pixelSize: 12
+            }
+
+            TextField {
+                id: codeField
+                objectName: "codeField"
+                Layout.fillWidth: true
+                placeholderText: "Code *"
+                text: form.code
+                enabled: !form.codeLocked
+                onTextEdited: {
+                    form.setCode(text);
+                    cursorPosition = length;
+                }
+            }
+            Label {
+                objectName: "codeHelper"
+                Layout.fillWidth: true
+                text: form.codeError !== "" ? form.codeError : form.codeHelperText
+                color: form.codeError !== "" ? AppTheme.error : AppTheme.onSurfaceVariant
+                font.pixelSize: 12
+                wrapMode: Text.Wrap
+            }
+
+            Label {
+                text: "Color"
+                font.pixelSize: 14
+                font.weight: Font.Medium
+                color: AppTheme.onSurfaceVariant
+            }
+            Flow {
+                Layout.fillWidth: true
+                spacing: 8
+
+                Repeater {
+                    model: form.colorChoices
+
+                    AbstractButton {
+                        required property var modelData
+                        required property int index
+                        readonly property bool chosen: form.colorIndex === index
+
+                        objectName: "colorChoice" + index
+                        width: 36
+                        height: 36
+                        Accessible.name: modelData.label
+                        ToolTip.text: modelData.label
+                        ToolTip.visible: hovered
+                        ToolTip.delay: 500
+                        onClicked: form.toggleColor(index)
+
+                        background: Rectangle {
+                            radius: width / 2
+                            color: modelData.color
+                            border.width: parent.chosen ? 3 : 0
+                            border.color: AppTheme.onSurface
+                        }
+                        contentItem: MaterialIcon {
+                            visible: parent.chosen
+                            name: "check"
+                            size: 20
+                            color: parent.modelData.darkMark ? "black" : "white"
+                        }
+                    }
+                }
+            }
+
+            Label {
+                text: "Icon"
+                font.pixelSize: 14
+                font.weight: Font.Medium
+                color: AppTheme.onSurfaceVariant
+            }
+            Flow {
+                Layout.fillWidth: true
+                spacing: 4
+
+                Repeater {
+                    model: form.iconNames
+
+                    AbstractButton {
+                        required property string modelData
+                        readonly property bool chosen: form.iconName === modelData
+                        readonly property color tint: form.hasColor ? form.color : AppTheme.primary
+
+                        objectName: "iconChoice_" + modelData
+                        width: 40
+                        height: 40
+                        Accessible.name: modelData
+                        onClicked: form.toggleIcon(modelData)
+
+                        background: Rectangle {
+                            radius: 8
+                            color: parent.chosen ? Qt.rgba(parent.tint.r, parent.tint.g, parent.tint.b, 0.15) : "transparent"
+                            border.width: parent.chosen ? 1 : 0
+                            border.color: parent.tint
+                        }
+                        contentItem: MaterialIcon {
+                            name: parent.modelData
+                            size: 22
+                            color: parent.tint
+                        }
+                    }
+                }
+            }
+
+            Label {
+                text: "Features"
+                font.pixelSize: 14
+                font.weight: Font.Medium
+                color: AppTheme.onSurfaceVariant
+            }
+            SwitchDelegate {
+                objectName: "tasksSwitch"
+                Layout.fillWidth: true
+                text: "Tasks"
+                checked: form.tasksEnabled
+                onToggled: form.tasksEnabled = checked
+            }
+            SwitchDelegate {
+                objectName: "subtasksSwitch"
+                Layout.fillWidth: true
+                Layout.leftMargin: 24
+                visible: form.tasksEnabled
+                text: "Subtasks"
+                checked: form.allowSubtasks
+                onToggled: form.allowSubtasks = checked
+            }
+            ColumnLayout {
+                objectName: "depthRow"
+                Layout.fillWidth: true
+                Layout.leftMargin: 24
+                visible: form.tasksEnabled && form.allowSubtasks
+                spacing: 0
+
+                Label {
+                    Layout.leftMargin: 16
+                    text: "Max task depth"
+                    font.pixelSize: 14
+                    color: AppTheme.onSurface
+                }
+                Label {
+                    objectName: "depthSubtitle"
+                    Layout.leftMargin: 16
+                    text: form.depthSubtitle
+                    font.pixelSize: 12
+                    color: AppTheme.onSurfaceVariant
+                }
+                RowLayout {
+                    Layout.fillWidth: true
+
+                    Slider {
+                        id: depthSlider
+                        objectName: "depthSlider"
+                        Layout.fillWidth: true
+                        from: 1
+                        to: 10
+                        stepSize: 1
+                        snapMode: Slider.SnapAlways
+                        value: form.depthSliderValue
+                        onMoved: form.setMaxTaskDepth(value)
+                        Accessible.name: "Max task depth"
+                    }
+                    Label {
+                        objectName: "depthValue"
+                        text: Math.round(depthSlider.value)
+                        font.pixelSize: 14
+                        color: AppTheme.onSurface
+                    }
+                }
+            }
+            SwitchDelegate {
+                objectName: "itemListsSwitch"
+                Layout.fillWidth: true
+                text: "Item lists"
+                checked: form.itemListsEnabled
+                onToggled: form.itemListsEnabled = checked
+            }
+            SwitchDelegate {
+                objectName: "goalsSwitch"
+                Layout.fillWidth: true
+                text: "Goals"
+                checked: form.goalsEnabled
+                onToggled: form.goalsEnabled = checked
+            }
+
+            Rectangle {
+                visible: form.editing
+                Layout.fillWidth: true
+                Layout.preferredHeight: 1
+                color: AppTheme.outlineVariant
+            }
+            ItemDelegate {
+                objectName: "deleteSpaceEntry"
+                visible: form.editing
+                Layout.fillWidth: true
+                text: "Delete space"
+                icon.source: ""
+                Material.foreground: AppTheme.error
+                onClicked: deleteDialog.open()
+
+                contentItem: RowLayout {
+                    spacing: 12
+                    MaterialIcon {
+                        name: "delete_outline"
+                        size: 22
+                        color: AppTheme.error
+                    }
+                    Label {
+                        Layout.fillWidth: true
+                        text: "Delete space"
+                        color: AppTheme.error
+                        font.pixelSize: 14
+                    }
+                }
+            }
+        }
+    }
+
+    Dialog {
+        id: deleteDialog
+        objectName: "deleteSpaceDialog"
+        parent: Overlay.overlay
+        anchors.centerIn: parent
+        modal: true
+        title: "Delete space?"
+
+        Label {
+            width: 320
+            text: "This will delete the space and all its data. This cannot be undone."
+            wrapMode: Text.Wrap
+        }
+
+        footer: DialogButtonBox {
+            Button {
+                objectName: "cancelDeleteButton"
+                text: "Cancel"
+                flat: true
+                DialogButtonBox.buttonRole: DialogButtonBox.RejectRole
+            }
+            Button {
+                objectName: "confirmDeleteButton"
+                text: "Delete"
+                flat: true
+                Material.foreground: AppTheme.error
+                DialogButtonBox.buttonRole: DialogButtonBox.AcceptRole
+            }
+        }
+        onAccepted: form.deleteSpace()
+    }
+
+    FormMessage {
+        id: message
+        objectName: "formMessage"
+    }
+}

@@ -1,0 +1,203 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+import QtQuick.Layouts
+import Orvanti
+
+// The sidebar: Home, the spaces with a menu each, the contexts settings and About. It is told
+// whether the layout is wide and the navigation stacks to open screens on: in the wide layout the
+// content area's own stack, in the narrow one the application's root stack. Nothing here closes
+// the drawer of the narrow layout: pages open above it.
+Rectangle {
+    id: sidebar
+
+    property bool wide: true
+    property StackView contentNavigator: null
+    property StackView rootNavigator: null
+    readonly property alias model: sidebarModel
+
+    color: AppTheme.surfaceContainerLow
+
+    SidebarViewModel {
+        id: sidebarModel
+    }
+
+    // A page of a stack closes itself through its `done` signal.
+    function pushOn(stack, component, properties) {
+        if (!stack)
+            return null;
+        const page = stack.push(component, properties);
+        if (page)
+            page.done.connect(() => {
+                if (stack.currentItem === page)
+                    stack.pop();
+            });
+        return page;
+    }
+    function pushScreen(component, properties) {
+        return pushOn(wide ? contentNavigator : rootNavigator, component, properties);
+    }
+    function goToScreen(component, properties) {
+        if (wide && contentNavigator)
+            contentNavigator.pop(null);
+        return pushScreen(component, properties);
+    }
+    function showModal(component, properties) {
+        if (wide)
+            return sheet.show(component, properties);
+        return pushOn(rootNavigator, component, properties);
+    }
+
+    function goHome() {
+        sidebarModel.showHome();
+        const stack = wide ? contentNavigator : rootNavigator;
+        if (stack)
+            stack.pop(null);
+    }
+    function openSpace(spaceId, spaceName) {
+        sidebarModel.showSpace(spaceId);
+        return goToScreen(spaceScreen, {
+            "spaceId": spaceId,
+            "spaceName": spaceName
+        });
+    }
+    function editSpace(spaceId) {
+        return showModal(spaceForm, {
+            "spaceId": spaceId
+        });
+    }
+    function addSpace() {
+        return showModal(spaceForm, {});
+    }
+    function openContexts() {
+        return pushScreen(contextsScreen, {});
+    }
+
+    Component {
+        id: spaceScreen
+        SpaceScreenPlaceholder {}
+    }
+    Component {
+        id: spaceForm
+        SpaceFormScreen {}
+    }
+    Component {
+        id: contextsScreen
+        ContextsSettingsScreen {}
+    }
+
+    ColumnLayout {
+        anchors.fill: parent
+        spacing: 0
+
+        Flickable {
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            contentHeight: entries.implicitHeight
+            clip: true
+            boundsBehavior: Flickable.StopAtBounds
+            ScrollBar.vertical: ScrollBar {}
+
+            ColumnLayout {
+                id: entries
+                width: parent.width
+                spacing: 0
+
+                Item {
+                    Layout.preferredHeight: 8
+                }
+
+                SidebarEntry {
+                    objectName: "homeEntry"
+                    Layout.fillWidth: true
+                    text: "Home"
+                    iconName: "home_outlined"
+                    highlighted: sidebarModel.homeHighlighted
+                    onClicked: sidebar.goHome()
+                }
+
+                SidebarSection {
+                    objectName: "spacesSection"
+                    Layout.fillWidth: true
+                    title: "Spaces"
+                    expanded: true
+                    headerControls: IconButton {
+                        objectName: "addSpaceButton"
+                        iconName: "add"
+                        iconSize: 18
+                        tonal: true
+                        toolTip: "Add Space"
+                        onClicked: sidebar.addSpace()
+                    }
+
+                    Repeater {
+                        objectName: "spaceRows"
+                        model: sidebarModel.spaces
+
+                        SpaceRow {
+                            objectName: "spaceRow_" + model.spaceId
+                            Layout.fillWidth: true
+                            spaceId: model.spaceId
+                            spaceName: model.name
+                            iconKind: model.iconKind
+                            iconText: model.iconText
+                            spaceColor: model.hasColor ? model.spaceColor : AppTheme.primary
+                            highlighted: model.highlighted
+                            onOpenRequested: sidebar.openSpace(spaceId, spaceName)
+                            onEditRequested: sidebar.editSpace(spaceId)
+                            // Adding an item from here comes with the add-item flow.
+                            addItemEnabled: false
+                        }
+                    }
+                }
+
+                SidebarSection {
+                    objectName: "settingsSection"
+                    Layout.fillWidth: true
+                    title: "Settings"
+                    expanded: false
+
+                    SidebarEntry {
+                        objectName: "contextsEntry"
+                        Layout.fillWidth: true
+                        text: "Contexts"
+                        iconName: "layers_outlined"
+                        onClicked: sidebar.openContexts()
+                    }
+                }
+            }
+        }
+
+        Rectangle {
+            Layout.fillWidth: true
+            Layout.preferredHeight: 1
+            color: AppTheme.outlineVariant
+        }
+
+        RowLayout {
+            Layout.fillWidth: true
+            Layout.margins: 8
+            spacing: 0
+
+            IconButton {
+                objectName: "aboutButton"
+                iconName: "info_outline"
+                iconSize: 18
+                toolTip: "About"
+                onClicked: aboutDialog.open()
+            }
+            Item {
+                Layout.fillWidth: true
+            }
+        }
+    }
+
+    ModalSheet {
+        id: sheet
+        objectName: "modalSheet"
+    }
+
+    AboutAppDialog {
+        id: aboutDialog
+    }
+}

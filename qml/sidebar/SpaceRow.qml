@@ -1,0 +1,106 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+import QtQuick.Layouts
+import Orvanti
+
+// One space in the sidebar: its icon and name, and a menu to add an item or edit the space.
+ItemDelegate {
+    id: row
+
+    property string spaceId
+    property string spaceName
+    // "emoji", "material" or "letter", and the emoji, icon name or letter to show.
+    property string iconKind
+    property string iconText
+    property color spaceColor: AppTheme.primary
+    property bool addItemEnabled: true
+
+    signal openRequested
+    signal addItemRequested
+    signal editRequested
+
+    implicitHeight: 40
+    leftPadding: 12
+    rightPadding: 4
+    Accessible.name: spaceName
+    onClicked: openRequested()
+
+    background: Rectangle {
+        anchors.fill: parent
+        anchors.leftMargin: 8
+        anchors.rightMargin: 8
+        radius: height / 2
+        color: row.highlighted ? AppTheme.secondaryContainer : row.hovered ? Qt.rgba(0, 0, 0, 0.04) : "transparent"
+    }
+
+    contentItem: RowLayout {
+        spacing: 8
+
+        Item {
+            objectName: "spaceRowIcon"
+            Layout.preferredWidth: 28
+            Layout.preferredHeight: 28
+
+            Label {
+                objectName: "spaceRowEmoji"
+                anchors.centerIn: parent
+                visible: row.iconKind === "emoji"
+                text: row.iconKind === "emoji" ? row.iconText : ""
+                font.pixelSize: 16
+            }
+            MaterialIcon {
+                objectName: "spaceRowMaterial"
+                anchors.centerIn: parent
+                visible: row.iconKind === "material"
+                name: row.iconKind === "material" ? row.iconText : ""
+                size: 20
+                color: row.spaceColor
+            }
+            Label {
+                objectName: "spaceRowLetter"
+                anchors.centerIn: parent
+                visible: row.iconKind === "letter"
+                text: row.iconKind === "letter" ? row.iconText : ""
+                font.pixelSize: 14
+                font.weight: Font.DemiBold
+                color: row.spaceColor
+            }
+        }
+        Label {
+            objectName: "spaceRowName"
+            Layout.fillWidth: true
+            text: row.spaceName
+            elide: Text.ElideRight
+            maximumLineCount: 1
+            font.pixelSize: 14
+            font.weight: row.highlighted ? Font.DemiBold : Font.Medium
+            color: row.highlighted ? AppTheme.onSecondaryContainer : AppTheme.onSurface
+        }
+        IconButton {
+            objectName: "spaceMenuButton"
+            iconName: "more_vert"
+            iconSize: 20
+            toolTip: "Space menu"
+            onClicked: menu.open()
+
+            Menu {
+                id: menu
+                objectName: "spaceMenu"
+                y: parent.height
+
+                MenuItem {
+                    objectName: "addItemEntry"
+                    text: "Add item"
+                    enabled: row.addItemEnabled
+                    onTriggered: row.addItemRequested()
+                }
+                MenuItem {
+                    objectName: "editSpaceEntry"
+                    text: "Edit space"
+                    onTriggered: row.editRequested()
+                }
+            }
+        }
+    }
+}

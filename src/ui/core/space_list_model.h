@@ -1,0 +1,49 @@
+#pragma once
+
+#include "data/models/space.h"
+
+#include <QAbstractListModel>
+#include <QColor>
+#include <QList>
+#include <QtQml/qqmlregistration.h>
+
+// The spaces as a list for QML, one row per space. Rows are keyed by the space id: an update
+// inserts and removes only the rows that came or went, so the others keep their delegates.
+class SpaceListModel : public QAbstractListModel {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Space lists come from view models")
+    Q_PROPERTY(int count READ count NOTIFY countChanged)
+
+public:
+    enum Role {
+        SpaceIdRole = Qt::UserRole + 1,
+        NameRole,
+        CodeRole,
+        IconKindRole,
+        IconTextRole,
+        BadgeIconRole,
+        HasColorRole,
+        SpaceColorRole,
+        HighlightedRole,
+        ContextIdsRole,
+    };
+
+    explicit SpaceListModel(QObject* parent = nullptr);
+
+    [[nodiscard]] int rowCount(const QModelIndex& parent = {}) const override;
+    [[nodiscard]] QVariant data(const QModelIndex& index, int role) const override;
+    [[nodiscard]] QHash<int, QByteArray> roleNames() const override;
+    [[nodiscard]] int count() const { return static_cast<int>(m_spaces.size()); }
+    [[nodiscard]] const QList<Space>& spaces() const { return m_spaces; }
+
+    // Replaces the rows with `spaces`; `highlightedId` marks the highlighted row.
+    void update(const QList<Space>& spaces, const QString& highlightedId);
+
+Q_SIGNALS:
+    void countChanged();
+
+private:
+    QList<Space> m_spaces;
+    QString m_highlightedId;
+};
