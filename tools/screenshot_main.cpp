@@ -2,9 +2,16 @@
 // Used by scripts/screenshot.sh under Xvfb; prints the time to the first frame.
 //
 //   orvanti_screenshot WIDTH HEIGHT OUT.png [--drawer] [--about] [--start-ms EPOCH_MS]
+//                      [--seed] [--add-space] [--edit-locked] [--contexts]
+//
+// --seed stores three spaces (a palette icon, an emoji, no icon), a task in the first and two
+// contexts through the repositories; --add-space, --edit-locked (the first seeded space) and
+// --contexts open the space form or the contexts screen from the sidebar.
 
 #include "app/app_services.h"
 #include "app/application.h"
+#include "data/repositories/task_item_repository.h"
+#include "domain/providers/space_context_providers.h"
 
 #include <QDateTime>
 #include <QElapsedTimer>
@@ -32,6 +39,47 @@ template <typename T = QQuickItem> T* findItem(QQuickWindow* window, const char*
     return window->findChild<T*>(QString::fromLatin1(name));
 }
 
+template <typename T> T waitFor(QFuture<T> future)
+{
+    while (!future.isFinished())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    if constexpr (std::is_void_v<T>)
+        future.waitForFinished();
+    else
+        return future.result();
+}
+
+// Sample data through the repositories; gives the id of the space that holds a task.
+QString seedSampleData(state::Container& container)
+{
+    SpaceRepository& spaces = *container.read(state::spaceRepositoryProvider);
+    ContextRepository& contexts = *container.read(state::contextRepositoryProvider);
+    const NewSpace gardenSpace{.name = QStringLiteral("Garden"),
+                               .code = QStringLiteral("GARD"),
+                               .icon = AppIcon(MaterialIcon{QStringLiteral("park")}),
+                               .color = 0xFF4CAF50u};
+    const NewSpace bakingSpace{.name = QStringLiteral("Baking"),
+                               .code = QStringLiteral("BAKE"),
+                               .icon = AppIcon(EmojiIcon{QStringLiteral("\u2615")}),
+                               .color = 0xFFFF9800u};
+    const NewSpace errandsSpace{.name = QStringLiteral("errands"), .code = QStringLiteral("ERR")};
+    const Space garden = waitFor(spaces.create(gardenSpace));
+    const Space baking = waitFor(spaces.create(bakingSpace));
+    const Space errands = waitFor(spaces.create(errandsSpace));
+    TaskItemRepository tasks(*container.read(state::dbProvider), *container.read(state::idGeneratorProvider),
+                             *container.read(state::clockProvider));
+    waitFor(tasks.create(NewTask{.title = QStringLiteral("Plant tulips"),
+                                 .sourceId = std::get<LocalSource>(garden.sources.first()).id,
+                                 .spaceId = garden.id}));
+    const Context home = waitFor(contexts.create(QStringLiteral("Home life")));
+    waitFor(contexts.setSpaceIds(home.id, {garden.id, baking.id}));
+    const Context chores = waitFor(contexts.create(QStringLiteral("Chores")));
+    waitFor(contexts.setSpaceIds(chores.id, {errands.id}));
+    container.invalidate(state::activeSpaces);
+    container.invalidate(state::contextsProvider);
+    return garden.id;
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -50,6 +98,10 @@ int main(int argc, char* argv[])
     const QString out = args[3];
     const bool openDrawer = args.contains(QStringLiteral("--drawer"));
     const bool openAbout = args.contains(QStringLiteral("--about"));
+    const bool seed = args.contains(QStringLiteral("--seed"));
+    const bool addSpace = args.contains(QStringLiteral("--add-space"));
+    const bool editLocked = args.contains(QStringLiteral("--edit-locked"));
+    const bool openContexts = args.contains(QStringLiteral("--contexts"));
     const int startIndex = args.indexOf(QStringLiteral("--start-ms"));
     const qint64 startMs =
         startIndex > 0 && startIndex + 1 < args.size() ? args[startIndex + 1].toLongLong() : 0;
@@ -105,6 +157,7 @@ int main(int argc, char* argv[])
         while (t.elapsed() < ms)
             QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
     };
+    const QString seededSpace = seed ? seedSampleData(services->container()) : QString();
     settle(300);
     if (openDrawer) {
         if (auto* drawer = findItem(window, "sidebarDrawer"))
@@ -124,6 +177,20 @@ int main(int argc, char* argv[])
             std::fprintf(stderr, "the About dialog did not open\n");
             return 1;
         }
+    }
+    if (addSpace || editLocked || openContexts) {
+        QObject* sidebar = window->findChild<QObject*>(QStringLiteral("sidebar"));
+        if (!sidebar) {
+            std::fprintf(stderr, "no sidebar\n");
+            return 1;
+        }
+        if (addSpace)
+            QMetaObject::invokeMethod(sidebar, "addSpace");
+        if (editLocked)
+            QMetaObject::invokeMethod(sidebar, "editSpace", Q_ARG(QVariant, seededSpace));
+        if (openContexts)
+            QMetaObject::invokeMethod(sidebar, "openContexts");
+        settle(800);
     }
     const QImage image = window->grabWindow();
     if (image.isNull() || !image.save(out)) {

@@ -42,6 +42,7 @@ Item {
                 width: stateObject.shownSidebarWidth
                 wide: true
                 contentNavigator: contentNavigator
+                rootNavigator: shell.rootNavigator
             }
 
             SidebarResizeHandle {
@@ -128,6 +129,7 @@ Item {
                     anchors.fill: parent
                     wide: false
                     contentNavigator: null
+                    rootNavigator: shell.rootNavigator
                 }
             }
         }

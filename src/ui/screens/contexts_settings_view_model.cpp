@@ -18,8 +18,10 @@ void ContextsSettingsViewModel::build(BuildRef& ref)
     const auto contexts = ref.watch(state::contextsProvider);
     const auto spaces = ref.watch(state::activeSpaces);
     m_contexts.clear();
-    if (!contexts.value()) {
-        m_status = contexts.hasError() ? QStringLiteral("error") : QStringLiteral("loading");
+    // The counts need the spaces too: until both lists are there, the screen is loading.
+    if (!contexts.value() || !spaces.value()) {
+        m_status =
+            contexts.hasError() || spaces.hasError() ? QStringLiteral("error") : QStringLiteral("loading");
         return;
     }
     const QList<Space> allSpaces = spaces.value().value_or(QList<Space>{});
