@@ -38,7 +38,8 @@ TEST(TaskModelViewTest, SubtasksShowOpenByPriorityThenDoneByRecency)
          with("low", TaskStatus::todo, 15000, 2), with("doneNew", TaskStatus::done, 5000, 5),
          with("cancelledHigh", TaskStatus::cancelled, 35000, 3), with("zero", TaskStatus::inProgress, 0, 4)});
     QStringList order;
-    for (const TaskModelView& child : TaskModelView(parent).subtasks())
+    const TaskModelView view(parent); // the subtasks are held by the view: keep it alive for the loop
+    for (const TaskModelView& child : view.subtasks())
         order << child.task().id;
     EXPECT_EQ(order, (QStringList{"cancelledHigh", "low", "zero", "none", "doneNew", "doneOld"}));
 }
