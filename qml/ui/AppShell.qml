@@ -116,6 +116,7 @@ Item {
 
                 ContentRouter {
                     anchors.fill: parent
+                    navigator: shell.rootNavigator
                 }
             }
 

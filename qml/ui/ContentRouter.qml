@@ -4,15 +4,14 @@ import Orvanti
 
 // The root of the content area: it always shows the home screen.
 Page {
+    id: router
     objectName: "contentRouter"
 
-    Label {
-        objectName: "homeTitle"
-        anchors.left: parent.left
-        anchors.top: parent.top
-        anchors.margins: 24
-        text: "All of Me"
-        font.pixelSize: 22
-        color: AppTheme.onSurface
+    // Where item screens go: the content stack in the wide layout, the root stack in the narrow one.
+    property StackView navigator: StackView.view
+
+    HomeScreen {
+        anchors.fill: parent
+        navigator: router.navigator
     }
 }

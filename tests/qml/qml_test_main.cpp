@@ -13,6 +13,7 @@
 #include "foundation/preferences.h"
 #include "foundation/url_launcher.h"
 #include "foundation/version_info.h"
+#include "qml/support/qml_test_data.h"
 #include "state/app_context.h"
 
 #include <QCoreApplication>

@@ -1,0 +1,47 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+import Orvanti
+
+// The bar under the home screen: one drop-down choosing All of Me, a context or a space. Headers
+// introduce the groups and cannot be chosen.
+Pane {
+    id: bar
+
+    property var homeModel
+
+    Material.elevation: 1
+    Material.background: AppTheme.surface
+    padding: 8
+
+    ComboBox {
+        id: combo
+        objectName: "homeFilterCombo"
+        anchors.left: parent.left
+        anchors.right: parent.right
+        model: bar.homeModel ? bar.homeModel.filterEntries : []
+        textRole: "text"
+        valueRole: "key"
+        currentIndex: bar.homeModel ? bar.homeModel.shownIndex : 0
+        flat: true
+        onActivated: index => {
+            bar.homeModel.choose(valueAt(index));
+            // Choosing replaced the binding; the shown entry follows the selection again.
+            currentIndex = Qt.binding(() => bar.homeModel ? bar.homeModel.shownIndex : 0);
+        }
+
+        delegate: ItemDelegate {
+            required property var modelData
+            required property int index
+            objectName: "homeFilterEntry_" + modelData.key
+            width: combo.width
+            enabled: !modelData.header
+            text: modelData.text
+            font.capitalization: modelData.header ? Font.AllUppercase : Font.MixedCase
+            font.pixelSize: modelData.header ? 11 : 14
+            font.weight: modelData.header ? 600 : Font.Normal
+            font.letterSpacing: modelData.header ? 0.8 : 0
+            highlighted: combo.highlightedIndex === index
+        }
+    }
+}

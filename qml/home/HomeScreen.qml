@@ -1,0 +1,86 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+import QtQuick.Layouts
+import Orvanti
+
+// The ten most relevant items of All of Me, a context or a space, with the filter at the bottom.
+Page {
+    id: screen
+    objectName: "homeScreen"
+
+    // The stack that item screens are pushed on.
+    property var navigator: StackView.view
+
+    background: Rectangle {
+        color: AppTheme.surface
+    }
+
+    HomeScreenModel {
+        id: model
+        objectName: "homeScreenModel"
+    }
+
+    header: ToolBar {
+        Material.elevation: 0
+        background: Rectangle {
+            color: AppTheme.surface
+        }
+        Label {
+            objectName: "homeTitle"
+            anchors.verticalCenter: parent.verticalCenter
+            anchors.left: parent.left
+            anchors.leftMargin: 16
+            anchors.right: parent.right
+            text: model.title
+            elide: Text.ElideRight
+            font.pixelSize: 22
+            color: AppTheme.onSurface
+        }
+    }
+
+    HomeNoSpacesPanel {
+        anchors.fill: parent
+        visible: model.noSpaces
+    }
+
+    SpaceItemList {
+        objectName: "homeItemList"
+        anchors.fill: parent
+        visible: !model.noSpaces
+        listModel: model
+        emptyText: "No active items for the selected context"
+        onOpenItem: (screenName, title) => screen.navigator.push(itemScreen, {
+                                                                     "screenName": screenName,
+                                                                     "itemTitle": title
+                                                                 })
+    }
+
+    // The add-item flow comes later; the button is in place but does nothing yet.
+    RoundButton {
+        objectName: "addItemButton"
+        visible: !model.noSpaces
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        anchors.margins: 16
+        width: 56
+        height: 56
+        Material.background: AppTheme.primaryContainer
+        Accessible.name: "Add item"
+        contentItem: MaterialIcon {
+            name: "add"
+            size: 24
+            color: AppTheme.onSurface
+        }
+    }
+
+    footer: HomeFilter {
+        objectName: "homeFilter"
+        homeModel: model
+    }
+
+    Component {
+        id: itemScreen
+        ItemScreenPlaceholder {}
+    }
+}

@@ -1,0 +1,85 @@
+import QtQuick
+import QtQuick.Controls
+import Orvanti
+
+// An item's flag as a small icon. Press and hold to pick another flag; a plain tap does nothing.
+// `flagChosen` is emitted only for a flag that differs from the current one.
+Item {
+    id: root
+
+    property string flag: "none"
+    readonly property alias picker: picker
+    signal flagChosen(string name)
+
+    implicitWidth: 18 + 8
+    implicitHeight: 24
+    Accessible.role: Accessible.Button
+    Accessible.name: "Flag"
+
+    function flagColor(name) {
+        const c = FlagPalette.color(name);
+        return c.a === 0 ? AppTheme.onSurfaceVariant : c;
+    }
+    function openPicker(x, y) {
+        const p = root.mapToItem(null, x, y);
+        picker.x = p.x;
+        picker.y = p.y;
+        picker.open();
+    }
+    function pick(name) {
+        picker.close();
+        if (name !== root.flag)
+            root.flagChosen(name);
+    }
+
+    MaterialIcon {
+        objectName: "flaggedIconGlyph"
+        anchors.centerIn: parent
+        name: FlagPalette.icon(root.flag)
+        size: 18
+        color: root.flagColor(root.flag)
+    }
+
+    // Takes the press, so a tap on the flag never opens the card's item.
+    TapHandler {
+        gesturePolicy: TapHandler.WithinBounds
+        onLongPressed: root.openPicker(point.position.x, point.position.y)
+    }
+
+    Popup {
+        id: picker
+        objectName: "flagPicker"
+        parent: Overlay.overlay
+        padding: 4
+        modal: false
+        closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
+
+        contentItem: Row {
+            spacing: 2
+            Repeater {
+                model: FlagPalette.pickerFlags()
+                delegate: AbstractButton {
+                    id: option
+                    required property var modelData
+                    objectName: "flagOption_" + modelData.name
+                    implicitWidth: 32
+                    implicitHeight: 32
+                    hoverEnabled: true
+                    Accessible.name: modelData.tooltip
+                    ToolTip.visible: hovered
+                    ToolTip.text: modelData.tooltip
+                    background: Rectangle {
+                        radius: 8
+                        color: option.hovered ? AppTheme.secondaryContainer : "transparent"
+                    }
+                    contentItem: MaterialIcon {
+                        name: option.modelData.icon
+                        size: 20
+                        color: root.flagColor(option.modelData.name)
+                    }
+                    onClicked: root.pick(modelData.name)
+                }
+            }
+        }
+    }
+}

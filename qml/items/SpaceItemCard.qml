@@ -1,0 +1,70 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Orvanti
+
+// The frame of every item card: shadow and tint in the colour of the item's space (the theme's
+// primary while the space is unknown or has no colour). The first child stands after the space's
+// icon once the space is known; the others follow below it.
+Item {
+    id: card
+
+    property var item
+    default property alias content: body.data
+    readonly property alias cardModel: cardModelObject
+    readonly property color tint: cardModelObject.spaceColor.valid ? cardModelObject.spaceColor : AppTheme.primary
+
+    signal tapped
+
+    implicitHeight: column.implicitHeight + 24
+    objectName: "spaceItemCard"
+
+    SpaceItemCardModel {
+        id: cardModelObject
+        item: card.item
+    }
+
+    // A soft shadow in the space colour.
+    Rectangle {
+        anchors.fill: frame
+        anchors.topMargin: 2
+        anchors.bottomMargin: -2
+        radius: frame.radius
+        color: Qt.rgba(card.tint.r, card.tint.g, card.tint.b, 0.28)
+    }
+    Rectangle {
+        id: frame
+        anchors.fill: parent
+        radius: 12
+        color: Qt.tint(AppTheme.surface, Qt.rgba(card.tint.r, card.tint.g, card.tint.b, 0.06))
+        border.color: Qt.rgba(card.tint.r, card.tint.g, card.tint.b, 0.18)
+    }
+
+    TapHandler {
+        onTapped: card.tapped()
+    }
+
+    ColumnLayout {
+        id: column
+        anchors.fill: parent
+        anchors.margins: 12
+        spacing: 6
+
+        RowLayout {
+            Layout.fillWidth: true
+            spacing: 6
+            CardSpaceBadge {
+                objectName: "cardSpaceIcon"
+                visible: cardModelObject.spaceKnown && body.children.length > 0
+                iconName: cardModelObject.spaceIconName
+                spaceName: cardModelObject.spaceName
+                spaceColor: card.tint
+            }
+            ColumnLayout {
+                id: body
+                Layout.fillWidth: true
+                spacing: 6
+            }
+        }
+    }
+}

@@ -1,0 +1,70 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Orvanti
+
+// A scrolling column of item cards over a screen's list: a progress indicator until the first
+// list arrives, "Error: {error}" on failure, the empty text for no items. A reload keeps the
+// previous cards. `openItem` asks the screen to show an item's detail screen.
+Item {
+    id: list
+
+    // A HomeScreenModel or SpaceScreenModel.
+    property var listModel
+    property string emptyText: "Nothing here yet."
+
+    signal openItem(string screen, string title)
+
+    BusyIndicator {
+        objectName: "listLoading"
+        anchors.centerIn: parent
+        running: visible
+        visible: list.listModel && list.listModel.listState === "loading"
+    }
+
+    Label {
+        objectName: "listError"
+        anchors.centerIn: parent
+        width: parent.width - 48
+        horizontalAlignment: Text.AlignHCenter
+        wrapMode: Text.Wrap
+        visible: list.listModel && list.listModel.listState === "error"
+        text: visible ? "Error: " + list.listModel.errorText : ""
+        color: AppTheme.error
+    }
+
+    Label {
+        objectName: "listEmpty"
+        anchors.centerIn: parent
+        width: parent.width - 48
+        horizontalAlignment: Text.AlignHCenter
+        wrapMode: Text.Wrap
+        visible: list.listModel && list.listModel.listState === "data" && list.listModel.items.count === 0
+        text: list.emptyText
+        color: AppTheme.onSurfaceVariant
+    }
+
+    ListView {
+        id: cards
+        objectName: "itemCards"
+        anchors.fill: parent
+        visible: list.listModel && list.listModel.listState === "data"
+        model: list.listModel ? list.listModel.items : null
+        spacing: 12
+        topMargin: 12
+        leftMargin: 16
+        rightMargin: 16
+        // Room below the last card so it scrolls clear of the add button.
+        bottomMargin: 96
+        boundsBehavior: Flickable.DragOverBounds
+        ScrollBar.vertical: ScrollBar {}
+
+        delegate: ItemCard {
+            objectName: model.kind + "Card"
+            item: model.item
+            kind: model.kind
+            width: cards.width - cards.leftMargin - cards.rightMargin
+            onTapped: list.openItem(model.screen, model.title)
+        }
+    }
+}

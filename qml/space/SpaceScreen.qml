@@ -1,0 +1,87 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+import QtQuick.Layouts
+import Orvanti
+
+// One space's items as cards, best-ranked first, with an add button while any item kind is on.
+Page {
+    id: screen
+    objectName: "spaceScreen"
+
+    property string spaceId
+    // Shown until the space itself has loaded.
+    property string spaceName
+
+    signal done
+
+    background: Rectangle {
+        color: AppTheme.surface
+    }
+
+    SpaceScreenModel {
+        id: model
+        spaceId: screen.spaceId
+    }
+
+    header: ToolBar {
+        Material.elevation: 0
+        background: Rectangle {
+            color: AppTheme.surface
+        }
+        RowLayout {
+            anchors.fill: parent
+            anchors.leftMargin: 4
+            spacing: 8
+            IconButton {
+                objectName: "backButton"
+                iconName: "arrow_back"
+                toolTip: "Back"
+                visible: screen.StackView.index > 0
+                onClicked: screen.done()
+            }
+            Label {
+                objectName: "spaceScreenTitle"
+                Layout.fillWidth: true
+                Layout.leftMargin: screen.StackView.index > 0 ? 0 : 12
+                text: model.title !== "" ? model.title : screen.spaceName
+                elide: Text.ElideRight
+                font.pixelSize: 22
+                color: AppTheme.onSurface
+            }
+        }
+    }
+
+    SpaceItemList {
+        objectName: "spaceItemList"
+        anchors.fill: parent
+        listModel: model
+        onOpenItem: (screenName, title) => screen.StackView.view.push(itemScreen, {
+                                                                          "screenName": screenName,
+                                                                          "itemTitle": title
+                                                                      })
+    }
+
+    // The add-item flow comes later; the button is in place but does nothing yet.
+    RoundButton {
+        objectName: "addItemButton"
+        visible: model.canAddItems
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        anchors.margins: 16
+        width: 56
+        height: 56
+        Material.background: AppTheme.primaryContainer
+        Accessible.name: "Add item"
+        contentItem: MaterialIcon {
+            name: "add"
+            size: 24
+            color: AppTheme.onSurface
+        }
+    }
+
+    Component {
+        id: itemScreen
+        ItemScreenPlaceholder {}
+    }
+}

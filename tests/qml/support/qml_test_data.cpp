@@ -1,0 +1,202 @@
+#include "qml/support/qml_test_data.h"
+
+#include "data/database/app_database.h"
+#include "data/repositories/context_repository.h"
+#include "data/repositories/item_list_repository.h"
+#include "data/repositories/space_item_repository.h"
+#include "data/repositories/space_repository.h"
+#include "data/repositories/task_item_repository.h"
+#include "domain/providers/item_providers.h"
+#include "domain/providers/repository_providers.h"
+#include "state/home_selection.h"
+#include "state/seams.h"
+
+#include <QDebug>
+
+namespace {
+
+template <typename T> T wait(QFuture<T> future)
+{
+    future.waitForFinished();
+    if constexpr (!std::is_void_v<T>)
+        return future.result();
+}
+
+// The space's first source, which new items go under.
+Space spaceOf(state::Container& c, const QString& spaceId)
+{
+    const auto space = wait(c.read(spaceRepositoryProvider)->get(spaceId));
+    if (!space)
+        throw DataError(QStringLiteral("no space %1").arg(spaceId));
+    return *space;
+}
+
+template <typename Goal>
+SpaceItem makeGoal(const AllocatedSpaceItemId& id, const Space& space, const QString& title,
+                   const QDateTime& now, const QVariantMap& options)
+{
+    Goal goal;
+    goal.id = id.id;
+    goal.codeId = id.codeId;
+    goal.sourceId = sourceId(space.sources.first());
+    goal.title = title;
+    goal.createdAt = now;
+    goal.updatedAt = now;
+    if constexpr (requires { goal.target; }) {
+        if (options.contains(QStringLiteral("target")))
+            goal.target = options.value(QStringLiteral("target")).toDouble();
+    }
+    return goal;
+}
+
+} // namespace
+
+QmlTestData::QmlTestData(state::Container& container, QObject* parent)
+    : QObject(parent), m_container(container)
+{
+}
+
+void QmlTestData::refreshAll()
+{
+    m_container.invalidate(spaceRepositoryProvider);
+    m_container.invalidate(contextRepositoryProvider);
+    m_container.invalidate(spaceItemRepositoryProvider);
+    m_container.invalidate(taskRepositoryProvider);
+    m_container.invalidate(itemListRepositoryProvider);
+    m_container.invalidate(trackerRepositoryProvider);
+}
+
+void QmlTestData::clearAll()
+{
+    const auto db = m_container.read(dbProvider);
+    if (!m_listening) {
+        m_listening = true;
+        QObject::connect(db.get(), &AppDatabase::tablesChanged, this, [this](const QSet<QString>& tables) {
+            if (tables.contains(QStringLiteral("space_items")))
+                ++m_itemWrites;
+        });
+    }
+    const auto spaces = m_container.read(spaceRepositoryProvider);
+    for (const Space& space : wait(spaces->getAll()))
+        wait(spaces->remove(space.id));
+    const auto contexts = m_container.read(contextRepositoryProvider);
+    for (const Context& context : wait(contexts->getAll()))
+        wait(contexts->remove(context.id));
+    m_container.set(homeSelectionProvider, HomeSelection{AllOfMeSelected{}});
+    refreshAll();
+    m_itemWrites = 0;
+}
+
+QString QmlTestData::createSpace(const QString& name, const QString& code, double color, const QString& icon)
+{
+    NewSpace space{name, code};
+    if (color != 0)
+        space.color = static_cast<std::uint32_t>(color);
+    if (!icon.isEmpty())
+        space.icon = AppIcon::fromString(icon);
+    const Space created = wait(m_container.read(spaceRepositoryProvider)->create(space));
+    refreshAll();
+    return created.id;
+}
+
+void QmlTestData::setSpaceFeatures(const QString& spaceId, bool tasks, bool lists, bool goals)
+{
+    const Space space = spaceOf(m_container, spaceId);
+    SpaceChanges changes;
+    changes.name = space.name;
+    changes.tasksEnabled = tasks;
+    changes.itemListsEnabled = lists;
+    changes.goalsEnabled = goals;
+    changes.allowSubtasks = space.allowSubtasks;
+    wait(m_container.read(spaceRepositoryProvider)->update(spaceId, changes));
+    refreshAll();
+}
+
+QString QmlTestData::createContext(const QString& name, const QStringList& spaceIds)
+{
+    const auto contexts = m_container.read(contextRepositoryProvider);
+    const Context context = wait(contexts->create(name));
+    wait(contexts->setSpaceIds(context.id, spaceIds));
+    refreshAll();
+    return context.id;
+}
+
+void QmlTestData::deleteContext(const QString& contextId)
+{
+    wait(m_container.read(contextRepositoryProvider)->remove(contextId));
+    refreshAll();
+}
+
+void QmlTestData::setFlag(const QString& itemId, const QVariantMap& options)
+{
+    if (!options.contains(QStringLiteral("flag")))
+        return;
+    const SpaceItemFlag flag = parseSpaceItemFlag(options.value(QStringLiteral("flag")).toString());
+    wait(m_container.read(spaceItemRepositoryProvider)->setFlagged(itemId, flag));
+}
+
+QString QmlTestData::createTask(const QString& spaceId, const QString& title, const QVariantMap& options)
+{
+    const Space space = spaceOf(m_container, spaceId);
+    const QDateTime now = m_container.read(state::clockProvider)->now();
+    NewTask task;
+    task.title = title;
+    task.sourceId = sourceId(space.sources.first());
+    task.spaceId = spaceId;
+    if (options.contains(QStringLiteral("dueInDays")))
+        task.dueBy = now.addDays(options.value(QStringLiteral("dueInDays")).toInt());
+    if (options.contains(QStringLiteral("priority")))
+        task.priority = static_cast<TaskPriority>(options.value(QStringLiteral("priority")).toInt());
+    if (options.contains(QStringLiteral("status")))
+        task.taskStatus = parseTaskStatus(options.value(QStringLiteral("status")).toString());
+    const QString id = wait(m_container.read(taskRepositoryProvider)->create(task));
+    setFlag(id, options);
+    refreshAll();
+    return id;
+}
+
+QString QmlTestData::createList(const QString& spaceId, const QString& title, const QStringList& entries)
+{
+    const Space space = spaceOf(m_container, spaceId);
+    const auto lists = m_container.read(itemListRepositoryProvider);
+    const QString id = wait(lists->create(
+        NewItemList{title, std::nullopt, std::nullopt, sourceId(space.sources.first()), spaceId}));
+    for (const QString& entry : entries)
+        wait(lists->addNewEntry(id, entry));
+    refreshAll();
+    return id;
+}
+
+QString QmlTestData::createGoal(const QString& spaceId, const QString& kind, const QString& title,
+                                const QVariantMap& options)
+{
+    const Space space = spaceOf(m_container, spaceId);
+    const QDateTime now = m_container.read(state::clockProvider)->now();
+    const auto items = m_container.read(spaceItemRepositoryProvider);
+    const AllocatedSpaceItemId id = wait(items->allocate(spaceId));
+    std::optional<SpaceItem> goal;
+    if (kind == QLatin1String("goalBasic"))
+        goal = makeGoal<BasicGoalItem>(id, space, title, now, options);
+    else if (kind == QLatin1String("goalAccumulate"))
+        goal = makeGoal<AccumulateGoalItem>(id, space, title, now, options);
+    else if (kind == QLatin1String("goalPosition"))
+        goal = makeGoal<PositionGoalItem>(id, space, title, now, options);
+    else if (kind == QLatin1String("goalCompound"))
+        goal = makeGoal<CompoundGoalItem>(id, space, title, now, options);
+    else if (kind == QLatin1String("goalValue"))
+        goal = makeGoal<ValueGoalItem>(id, space, title, now, options);
+    else if (kind == QLatin1String("goalInterval"))
+        goal = makeGoal<IntervalGoalItem>(id, space, title, now, options);
+    else
+        throw DataError(QStringLiteral("unknown goal kind %1").arg(kind));
+    wait(items->insert(*goal));
+    setFlag(id.id, options);
+    refreshAll();
+    return id.id;
+}
+
+QString QmlTestData::storedFlag(const QString& itemId)
+{
+    const auto row = wait(m_container.read(spaceItemRepositoryProvider)->getRowById(itemId));
+    return row ? spaceItemFlagName(parseSpaceItemFlag(row->flagged)) : QString();
+}
