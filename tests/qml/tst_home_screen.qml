@@ -64,6 +64,13 @@ Item {
             return model;
         }
 
+        // A list may settle on what it had before the latest writes and then reload; wait for
+        // the cards a test expects.
+        function waitForTitles(screen, titles) {
+            tryVerify(() => JSON.stringify(cardTitles(screen)) === JSON.stringify(titles), 5000,
+                      "cards " + JSON.stringify(titles));
+        }
+
         // The card delegate of the item titled `title`.
         function cardTitled(list, title) {
             const view = named(list, "itemCards");
@@ -99,8 +106,7 @@ Item {
             const expected = [];
             for (let d = 0; d < 10; ++d)
                 expected.push("Due in " + d);
-            tryCompare(named(screen, "homeItemList").listModel.items, "count", 10);
-            compare(cardTitles(screen), expected);
+            waitForTitles(screen, expected);
         }
 
         function test_contextWithoutItemsAtOrAboveZeroShowsTheEmptyText() {
@@ -117,7 +123,7 @@ Item {
             const context = testData.createContext("Job", [work]);
             const screen = showHome().currentItem;
             const model = waitForList(screen);
-            compare(cardTitles(screen), ["Elsewhere"]);
+            waitForTitles(screen, ["Elsewhere"]);
             model.choose("ctx:" + context);
             tryCompare(model, "title", "Job");
             tryCompare(named(screen, "listEmpty"), "visible", true);
@@ -195,8 +201,8 @@ Item {
             const later = testData.createTask(space, "Someday");
             const screen = showHome().currentItem;
             waitForList(screen);
+            waitForTitles(screen, ["Due today", "Someday"]);
             const writesBefore = testData.itemWrites();
-            compare(cardTitles(screen), ["Due today", "Someday"]);
             pickFlag(cardTitled(named(screen, "homeItemList"), "Someday"), "pinned");
             tryVerify(() => testData.itemWrites() === writesBefore + 1);
             compare(testData.storedFlag(later), "pinned");
@@ -216,13 +222,15 @@ Item {
 
         function test_choosingTheCurrentFlagWritesNothing(data) {
             const space = testData.createSpace("Home", "HOME");
-            const id = testData.createTask(space, "Flagged", {
+            const title = "Flagged " + data.flag;
+            const id = testData.createTask(space, title, {
                 "flag": data.flag
             });
             const screen = showHome().currentItem;
             waitForList(screen);
+            waitForTitles(screen, [title]);
             const writesBefore = testData.itemWrites();
-            pickFlag(cardTitled(named(screen, "homeItemList"), "Flagged"), data.flag);
+            pickFlag(cardTitled(named(screen, "homeItemList"), title), data.flag);
             wait(100);
             compare(testData.itemWrites(), writesBefore);
             compare(testData.storedFlag(id), data.flag);
