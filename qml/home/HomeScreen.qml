@@ -39,7 +39,7 @@ Page {
         }
     }
 
-    HomeNoSpacesPanel {
+    NoSpacesContent {
         anchors.fill: parent
         visible: model.noSpaces
     }

@@ -53,7 +53,7 @@ Item {
         RowLayout {
             Layout.fillWidth: true
             spacing: 6
-            CardSpaceBadge {
+            SpaceIcon {
                 objectName: "cardSpaceIcon"
                 visible: cardModelObject.spaceKnown && body.children.length > 0
                 iconName: cardModelObject.spaceIconName

@@ -75,7 +75,7 @@ Rectangle {
 
     Component {
         id: spaceScreen
-        SpaceScreenPlaceholder {}
+        SpaceScreen {}
     }
     Component {
         id: spaceForm
