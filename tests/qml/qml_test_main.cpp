@@ -13,7 +13,7 @@
 #include "foundation/preferences.h"
 #include "foundation/url_launcher.h"
 #include "foundation/version_info.h"
-#include "qml/support/qml_test_data.h"
+#include "qml/support/home_test_data.h"
 #include "state/app_context.h"
 
 #include <QCoreApplication>
@@ -212,6 +212,9 @@ public Q_SLOTS:
         engine->rootContext()->setContextProperty(QStringLiteral("testServices"), fakes);
         engine->rootContext()->setContextProperty(QStringLiteral("testData"),
                                                   new QmlTestData(services->container(), engine));
+        // Seeds items of every kind for the home and space screen tests.
+        engine->rootContext()->setContextProperty(QStringLiteral("homeData"),
+                                                  new HomeTestData(services->container(), engine));
     }
 
 private:

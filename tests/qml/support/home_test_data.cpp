@@ -1,4 +1,4 @@
-#include "qml/support/qml_test_data.h"
+#include "qml/support/home_test_data.h"
 
 #include "data/database/app_database.h"
 #include "data/repositories/context_repository.h"
@@ -51,12 +51,12 @@ SpaceItem makeGoal(const AllocatedSpaceItemId& id, const Space& space, const QSt
 
 } // namespace
 
-QmlTestData::QmlTestData(state::Container& container, QObject* parent)
+HomeTestData::HomeTestData(state::Container& container, QObject* parent)
     : QObject(parent), m_container(container)
 {
 }
 
-void QmlTestData::refreshAll()
+void HomeTestData::refreshAll()
 {
     m_container.invalidate(spaceRepositoryProvider);
     m_container.invalidate(contextRepositoryProvider);
@@ -66,7 +66,7 @@ void QmlTestData::refreshAll()
     m_container.invalidate(trackerRepositoryProvider);
 }
 
-void QmlTestData::clearAll()
+void HomeTestData::clearAll()
 {
     const auto db = m_container.read(dbProvider);
     if (!m_listening) {
@@ -87,7 +87,7 @@ void QmlTestData::clearAll()
     m_itemWrites = 0;
 }
 
-QString QmlTestData::createSpace(const QString& name, const QString& code, double color, const QString& icon)
+QString HomeTestData::createSpace(const QString& name, const QString& code, double color, const QString& icon)
 {
     NewSpace space{name, code};
     if (color != 0)
@@ -99,7 +99,7 @@ QString QmlTestData::createSpace(const QString& name, const QString& code, doubl
     return created.id;
 }
 
-void QmlTestData::setSpaceFeatures(const QString& spaceId, bool tasks, bool lists, bool goals)
+void HomeTestData::setSpaceFeatures(const QString& spaceId, bool tasks, bool lists, bool goals)
 {
     const Space space = spaceOf(m_container, spaceId);
     SpaceChanges changes;
@@ -112,7 +112,7 @@ void QmlTestData::setSpaceFeatures(const QString& spaceId, bool tasks, bool list
     refreshAll();
 }
 
-QString QmlTestData::createContext(const QString& name, const QStringList& spaceIds)
+QString HomeTestData::createContext(const QString& name, const QStringList& spaceIds)
 {
     const auto contexts = m_container.read(contextRepositoryProvider);
     const Context context = wait(contexts->create(name));
@@ -121,13 +121,13 @@ QString QmlTestData::createContext(const QString& name, const QStringList& space
     return context.id;
 }
 
-void QmlTestData::deleteContext(const QString& contextId)
+void HomeTestData::deleteContext(const QString& contextId)
 {
     wait(m_container.read(contextRepositoryProvider)->remove(contextId));
     refreshAll();
 }
 
-void QmlTestData::setFlag(const QString& itemId, const QVariantMap& options)
+void HomeTestData::setFlag(const QString& itemId, const QVariantMap& options)
 {
     if (!options.contains(QStringLiteral("flag")))
         return;
@@ -135,7 +135,7 @@ void QmlTestData::setFlag(const QString& itemId, const QVariantMap& options)
     wait(m_container.read(spaceItemRepositoryProvider)->setFlagged(itemId, flag));
 }
 
-QString QmlTestData::createTask(const QString& spaceId, const QString& title, const QVariantMap& options)
+QString HomeTestData::createTask(const QString& spaceId, const QString& title, const QVariantMap& options)
 {
     const Space space = spaceOf(m_container, spaceId);
     const QDateTime now = m_container.read(state::clockProvider)->now();
@@ -155,7 +155,7 @@ QString QmlTestData::createTask(const QString& spaceId, const QString& title, co
     return id;
 }
 
-QString QmlTestData::createList(const QString& spaceId, const QString& title, const QStringList& entries)
+QString HomeTestData::createList(const QString& spaceId, const QString& title, const QStringList& entries)
 {
     const Space space = spaceOf(m_container, spaceId);
     const auto lists = m_container.read(itemListRepositoryProvider);
@@ -167,8 +167,8 @@ QString QmlTestData::createList(const QString& spaceId, const QString& title, co
     return id;
 }
 
-QString QmlTestData::createGoal(const QString& spaceId, const QString& kind, const QString& title,
-                                const QVariantMap& options)
+QString HomeTestData::createGoal(const QString& spaceId, const QString& kind, const QString& title,
+                                 const QVariantMap& options)
 {
     const Space space = spaceOf(m_container, spaceId);
     const QDateTime now = m_container.read(state::clockProvider)->now();
@@ -195,7 +195,7 @@ QString QmlTestData::createGoal(const QString& spaceId, const QString& kind, con
     return id.id;
 }
 
-QString QmlTestData::storedFlag(const QString& itemId)
+QString HomeTestData::storedFlag(const QString& itemId)
 {
     const auto row = wait(m_container.read(spaceItemRepositoryProvider)->getRowById(itemId));
     return row ? spaceItemFlagName(parseSpaceItemFlag(row->flagged)) : QString();

@@ -11,11 +11,11 @@ class Container;
 
 // Seeds the test engine's database through the repositories and refreshes the providers, so the
 // QML tests look at real stored data. Every call waits for its writes to finish.
-class QmlTestData : public QObject {
+class HomeTestData : public QObject {
     Q_OBJECT
 
 public:
-    QmlTestData(state::Container& container, QObject* parent);
+    HomeTestData(state::Container& container, QObject* parent);
 
     // Deletes every space and context, selects All of Me and starts counting writes afresh.
     Q_INVOKABLE void clearAll();
