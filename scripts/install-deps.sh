@@ -10,7 +10,7 @@ PKGS=(
   qml6-module-qttest qml6-module-qtqml qml6-module-qtqml-models qt6-qpa-plugins qml6-module-qt-labs-qmlmodels tzdata ccache
   libsqlite3-dev sqlite3 nlohmann-json3-dev libmd4c-dev libmd4c-html0
   libgtest-dev libgmock-dev libbenchmark-dev
-  fonts-material-design-icons-iconfont fonts-dejavu-core
+  fonts-material-design-icons-iconfont fonts-dejavu-core fonts-noto-color-emoji
   xvfb xauth libgl1-mesa-dri imagemagick dbus x11-utils
 )
 missing=()

@@ -14,6 +14,7 @@ Page {
     objectName: screenName
 
     header: ToolBar {
+        implicitHeight: 56
         Material.elevation: 0
         background: Rectangle {
             color: AppTheme.surface

@@ -25,6 +25,7 @@ Page {
     }
 
     header: ToolBar {
+        implicitHeight: 56
         Material.elevation: 0
         background: Rectangle {
             color: AppTheme.surface

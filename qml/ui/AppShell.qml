@@ -86,9 +86,18 @@ Item {
 
                 header: ToolBar {
                     objectName: "narrowAppBar"
+                    implicitHeight: 64
                     Material.elevation: 0
+                    // A tinted bar, so the screen's own title below it reads as the page heading.
                     background: Rectangle {
-                        color: AppTheme.surface
+                        color: AppTheme.surfaceContainerLow
+                        Rectangle {
+                            anchors.left: parent.left
+                            anchors.right: parent.right
+                            anchors.bottom: parent.bottom
+                            height: 1
+                            color: AppTheme.outlineVariant
+                        }
                     }
 
                     RowLayout {

@@ -335,9 +335,9 @@ Item {
             });
             const list = named(stack.currentItem, "spaceItemList");
             tryCompare(named(list, "itemCards"), "count", 1);
+            tryVerify(() => cardTitled(list, "The item").cardModel.spaceKnown, 5000, "space known");
             const card = cardTitled(list, "The item");
             compare(card.objectName, data.kind + "Card");
-            tryCompare(card.cardModel, "spaceKnown", true);
             compare(card.tint.toString(), "#2e7d32");
             mouseClick(card, 40, card.height / 2);
             tryCompare(stack, "depth", 2);

@@ -4,6 +4,23 @@
 
 void SpaceItemListModel::setItems(const QList<SpaceItem>& items)
 {
+    // A reload that lists the same items in the same order updates the rows in place, so the
+    // cards on screen (an open flag picker, an expanded space badge, the scroll position) stay.
+    const bool sameRows = items.size() == m_items.size() && [&] {
+        for (qsizetype i = 0; i < items.size(); ++i) {
+            if (itemBase(items.at(i)).id != itemBase(*m_items.at(i)).id)
+                return false;
+        }
+        return true;
+    }();
+    if (sameRows) {
+        if (items.isEmpty())
+            return;
+        for (qsizetype i = 0; i < items.size(); ++i)
+            m_items[i] = std::make_shared<const SpaceItem>(items.at(i));
+        Q_EMIT dataChanged(index(0), index(static_cast<int>(items.size()) - 1));
+        return;
+    }
     const bool countChanges = items.size() != m_items.size();
     beginResetModel();
     m_items.clear();
