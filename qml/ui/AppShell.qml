@@ -12,11 +12,16 @@ Item {
     // The application's root navigation stack; the narrow layout opens screens there.
     property StackView rootNavigator
     readonly property alias shellState: stateObject
-    readonly property string narrowTitle: stateObject.narrowTitle
+    readonly property string narrowTitle: activeContextTitle.title
 
     AppShellState {
         id: stateObject
         windowWidth: shell.width
+    }
+
+    // The active context's name, or "All of me".
+    ActiveContextTitleModel {
+        id: activeContextTitle
     }
 
     Loader {
@@ -115,7 +120,7 @@ Item {
                         Label {
                             objectName: "narrowTitle"
                             Layout.fillWidth: true
-                            text: stateObject.narrowTitle
+                            text: shell.narrowTitle
                             elide: Text.ElideRight
                             font.pixelSize: 22
                             color: AppTheme.onSurface

@@ -62,21 +62,6 @@ void AppShellState::setWindowWidth(double width)
     update([&] { m_windowWidth = width; });
 }
 
-QString AppShellState::narrowTitle() const
-{
-    return m_activeContextName.value_or(QStringLiteral("All of me"));
-}
-
-void AppShellState::setActiveContextName(std::optional<QString> name)
-{
-    if (name == m_activeContextName)
-        return;
-    const QString old = narrowTitle();
-    m_activeContextName = std::move(name);
-    if (narrowTitle() != old)
-        Q_EMIT narrowTitleChanged();
-}
-
 void AppShellState::dragBy(double dx)
 {
     const double width = shell_layout::draggedSidebarWidth(shownSidebarWidth(), maxSidebarWidth(), dx);

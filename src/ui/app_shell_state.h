@@ -40,7 +40,6 @@ class AppShellState : public QObject, public QQmlParserStatus {
     Q_PROPERTY(double maxSidebarWidth READ maxSidebarWidth NOTIFY maxSidebarWidthChanged)
     Q_PROPERTY(double shownSidebarWidth READ shownSidebarWidth NOTIFY shownSidebarWidthChanged)
     Q_PROPERTY(double resizeHandleWidth READ resizeHandleWidth CONSTANT)
-    Q_PROPERTY(QString narrowTitle READ narrowTitle NOTIFY narrowTitleChanged)
 
 public:
     explicit AppShellState(QObject* parent = nullptr);
@@ -55,7 +54,6 @@ public:
         return shell_layout::shownSidebarWidth(m_sidebarWidth, m_windowWidth);
     }
     [[nodiscard]] static double resizeHandleWidth() { return shell_layout::kResizeHandleWidth; }
-    [[nodiscard]] QString narrowTitle() const;
 
     // The resize handle moved by `dx` (positive to the right).
     Q_INVOKABLE void dragBy(double dx);
@@ -67,9 +65,6 @@ public:
     // Writes the current width under "sidebarWidth".
     void persistSidebarWidth();
 
-    // The name of the active context, which titles the narrow layout; none gives "All of me".
-    void setActiveContextName(std::optional<QString> name);
-
     void classBegin() override {}
     void componentComplete() override;
 
@@ -79,7 +74,6 @@ Q_SIGNALS:
     void wideChanged();
     void maxSidebarWidthChanged();
     void shownSidebarWidthChanged();
-    void narrowTitleChanged();
 
 private:
     // Applies a change to the inputs and emits for every derived value that moved.
@@ -87,5 +81,4 @@ private:
 
     double m_windowWidth = 0;
     double m_sidebarWidth = shell_layout::kDefaultSidebarWidth;
-    std::optional<QString> m_activeContextName;
 };

@@ -224,6 +224,19 @@ Item {
             verify(!drawer.opened);
         }
 
+        function test_theNarrowTitleFollowsTheActiveContext() {
+            testData.reset();
+            const shell = createShell(500);
+            const title = named(shell, "narrowTitle");
+            tryCompare(title, "text", "All of me");
+            const evenings = testData.createContext("Evenings", []);
+            testData.setActiveContextId(evenings);
+            tryCompare(title, "text", "Evenings");
+            testData.setActiveContextId("ctx-that-is-gone");
+            tryCompare(title, "text", "All of me");
+            testData.reset();
+        }
+
         function test_theAboutButtonOpensTheAboutDialog() {
             const shell = createShell(1000);
             const button = named(shell, "aboutButton");

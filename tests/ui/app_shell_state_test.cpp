@@ -102,7 +102,6 @@ TEST(AppShellStateTest, StartsAt220WithoutAStoredWidthAndWritesNothing)
     EXPECT_EQ(state->sidebarWidth(), 220);
     EXPECT_EQ(state->shownSidebarWidth(), 220);
     EXPECT_FALSE(f.prefs->readDouble(QStringLiteral("sidebarWidth")).has_value());
-    EXPECT_EQ(state->narrowTitle(), QStringLiteral("All of me"));
 }
 
 TEST(AppShellStateTest, RestoresTheStoredWidthUnclampedAndShowsItClamped)
@@ -189,15 +188,4 @@ TEST(AppShellStateTest, LayoutSignalsFireOnlyWhenTheirValueChanges)
     EXPECT_EQ(wide.count(), 1);
     EXPECT_FALSE(state->wide());
     EXPECT_EQ(state->sidebarWidth(), 220) << "the width survives the narrow layout";
-}
-
-TEST(AppShellStateTest, TheNarrowTitleIsTheActiveContextsNameOrAllOfMe)
-{
-    AppShellState state;
-    QSignalSpy changed(&state, &AppShellState::narrowTitleChanged);
-    state.setActiveContextName(QStringLiteral("Work"));
-    EXPECT_EQ(state.narrowTitle(), QStringLiteral("Work"));
-    state.setActiveContextName(std::nullopt);
-    EXPECT_EQ(state.narrowTitle(), QStringLiteral("All of me"));
-    EXPECT_EQ(changed.count(), 2);
 }
