@@ -60,7 +60,7 @@ QString seedSampleData(state::Container& container)
                                .color = 0xFF4CAF50u};
     const NewSpace bakingSpace{.name = QStringLiteral("Baking"),
                                .code = QStringLiteral("BAKE"),
-                               .icon = AppIcon(EmojiIcon{QStringLiteral("\u2615")}),
+                               .icon = AppIcon(EmojiIcon{QString::fromUtf8("\xF0\x9F\x8D\x9E")}),
                                .color = 0xFFFF9800u};
     const NewSpace errandsSpace{.name = QStringLiteral("errands"), .code = QStringLiteral("ERR")};
     const Space garden = waitFor(spaces.create(gardenSpace));

@@ -46,11 +46,15 @@ Page {
             width: body.width - 32
             spacing: 8
 
+            FieldCaption {
+                text: "Name *"
+            }
             TextField {
                 id: nameField
                 objectName: "contextNameField"
                 Layout.fillWidth: true
-                placeholderText: "Name *"
+                Layout.topMargin: -8
+                Accessible.name: "Name"
                 text: form.name
                 onTextEdited: form.name = text
                 Keys.onReturnPressed: nextItemInFocusChain().forceActiveFocus()
@@ -58,6 +62,7 @@ Page {
             }
             Label {
                 objectName: "contextNameError"
+                Layout.topMargin: -4
                 visible: text !== ""
                 text: form.nameError
                 color: AppTheme.error

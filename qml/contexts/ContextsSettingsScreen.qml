@@ -167,39 +167,15 @@ Page {
         onClicked: screen.openForm("", "", [])
     }
 
-    Dialog {
+    ConfirmDeleteDialog {
         id: deleteDialog
         objectName: "deleteContextDialog"
 
         property string contextId
         property string contextName
 
-        parent: Overlay.overlay
-        anchors.centerIn: parent
-        modal: true
         title: "Delete Context"
-
-        Label {
-            objectName: "deleteContextText"
-            width: 320
-            text: "Delete \"" + deleteDialog.contextName + "\"? This cannot be undone."
-            wrapMode: Text.Wrap
-        }
-
-        footer: DialogButtonBox {
-            Button {
-                objectName: "cancelDeleteButton"
-                text: "Cancel"
-                flat: true
-                DialogButtonBox.buttonRole: DialogButtonBox.RejectRole
-            }
-            Button {
-                objectName: "confirmDeleteButton"
-                text: "Delete"
-                flat: true
-                DialogButtonBox.buttonRole: DialogButtonBox.AcceptRole
-            }
-        }
+        text: "Delete \"" + contextName + "\"? This cannot be undone."
         onAccepted: settings.deleteContext(contextId)
     }
 }

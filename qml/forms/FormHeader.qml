@@ -15,6 +15,8 @@ ToolBar {
     signal saveClicked
 
     Material.elevation: 0
+    // The Material tool bar draws its text for the primary colour; this one sits on the surface.
+    Material.foreground: AppTheme.onSurface
     background: Rectangle {
         color: AppTheme.surface
     }
@@ -43,6 +45,8 @@ ToolBar {
             objectName: "saveButton"
             text: "Save"
             flat: true
+            font.capitalization: Font.MixedCase
+            Material.foreground: AppTheme.primary
             enabled: bar.saveEnabled
             onClicked: bar.saveClicked()
         }

@@ -47,11 +47,15 @@ Page {
             width: body.width - 32
             spacing: 12
 
+            FieldCaption {
+                text: "Name *"
+            }
             TextField {
                 id: nameField
                 objectName: "nameField"
                 Layout.fillWidth: true
-                placeholderText: "Name *"
+                Layout.topMargin: -12
+                Accessible.name: "Name"
                 text: form.name
                 onTextEdited: form.setName(text)
                 Keys.onReturnPressed: codeField.forceActiveFocus()
@@ -59,17 +63,22 @@ Page {
             }
             Label {
                 objectName: "nameError"
+                Layout.topMargin: -8
                 visible: text !== ""
                 text: form.nameError
                 color: AppTheme.error
                 font.pixelSize: 12
             }
 
+            FieldCaption {
+                text: "Code *"
+            }
             TextField {
                 id: codeField
                 objectName: "codeField"
                 Layout.fillWidth: true
-                placeholderText: "Code *"
+                Layout.topMargin: -12
+                Accessible.name: "Code"
                 text: form.code
                 enabled: !form.codeLocked
                 onTextEdited: {
@@ -80,6 +89,7 @@ Page {
             Label {
                 objectName: "codeHelper"
                 Layout.fillWidth: true
+                Layout.topMargin: -8
                 text: form.codeError !== "" ? form.codeError : form.codeHelperText
                 color: form.codeError !== "" ? AppTheme.error : AppTheme.onSurfaceVariant
                 font.pixelSize: 12
@@ -281,35 +291,12 @@ Page {
         }
     }
 
-    Dialog {
+    ConfirmDeleteDialog {
         id: deleteDialog
         objectName: "deleteSpaceDialog"
-        parent: Overlay.overlay
-        anchors.centerIn: parent
-        modal: true
         title: "Delete space?"
-
-        Label {
-            width: 320
-            text: "This will delete the space and all its data. This cannot be undone."
-            wrapMode: Text.Wrap
-        }
-
-        footer: DialogButtonBox {
-            Button {
-                objectName: "cancelDeleteButton"
-                text: "Cancel"
-                flat: true
-                DialogButtonBox.buttonRole: DialogButtonBox.RejectRole
-            }
-            Button {
-                objectName: "confirmDeleteButton"
-                text: "Delete"
-                flat: true
-                Material.foreground: AppTheme.error
-                DialogButtonBox.buttonRole: DialogButtonBox.AcceptRole
-            }
-        }
+        text: "This will delete the space and all its data. This cannot be undone."
+        destructive: true
         onAccepted: form.deleteSpace()
     }
 

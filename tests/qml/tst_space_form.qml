@@ -20,6 +20,7 @@ Item {
         when: windowShown
 
         function init() {
+            failOnWarning(/.?/);
             testData.reset();
         }
 
@@ -181,6 +182,51 @@ Item {
             const spaces = testData.storedSpaces();
             compare(spaces[0].name, "Work Stuff");
             compare(spaces[0].code, "WORK");
+        }
+
+        function test_deleteAsksFirst() {
+            const id = testData.createSpace("Work", "WORK");
+            const form = createForm({
+                "spaceId": id
+            });
+            const done = createTemporaryObject(signalSpyComponent, form, {
+                "target": form,
+                "signalName": "done"
+            });
+            const dialog = named(form, "deleteSpaceDialog");
+            mouseClick(named(form, "deleteSpaceEntry"));
+            tryCompare(dialog, "opened", true);
+            compare(dialog.title, "Delete space?");
+            compare(named(dialog, "confirmDeleteText").text, "This will delete the space and all its data. This cannot be undone.");
+            mouseClick(named(dialog, "cancelDeleteButton"));
+            tryCompare(dialog, "visible", false);
+            compare(testData.storedSpaces().length, 1, "cancel keeps the space");
+
+            mouseClick(named(form, "deleteSpaceEntry"));
+            tryCompare(dialog, "opened", true);
+            mouseClick(named(dialog, "confirmDeleteButton"));
+            tryCompare(done, "count", 1);
+            compare(testData.storedSpaces().length, 0);
+        }
+
+        // WCAG contrast ratio of two colours.
+        function contrast(a, b) {
+            function channel(c) {
+                return c <= 0.03928 ? c / 12.92 : Math.pow((c + 0.055) / 1.055, 2.4);
+            }
+            function luminance(c) {
+                return 0.2126 * channel(c.r) + 0.7152 * channel(c.g) + 0.0722 * channel(c.b);
+            }
+            const la = luminance(a), lb = luminance(b);
+            return (Math.max(la, lb) + 0.05) / (Math.min(la, lb) + 0.05);
+        }
+
+        function test_saveIsReadableOnTheTitleBar() {
+            const form = createForm();
+            const save = named(form, "saveButton");
+            compare(save.contentItem.text, "Save");
+            const ratio = contrast(save.contentItem.color, form.header.background.color);
+            verify(ratio >= 4.5, "contrast " + ratio);
         }
 
         function test_tasksOffAndOnResetsSubtasksAndDepth() {

@@ -265,13 +265,20 @@ TEST_F(FormsFixture, SidebarFollowsSpacesAndTheAppContext)
     EXPECT_EQ(inserted.size(), 1) << "the existing row keeps its place";
     EXPECT_EQ(reset.size(), 0);
 
-    sidebar.showSpace(work.id);
-    ASSERT_TRUE(spinUntil([&] { return !sidebar.homeHighlighted(); }));
     const auto highlighted = [&](int row) {
         return sidebar.spaces()->data(sidebar.spaces()->index(row), SpaceListModel::HighlightedRole).toBool();
     };
+    // A view re-reads a row when it is told of its change: the row must already read the new value.
+    QList<std::pair<int, bool>> announced;
+    QObject::connect(sidebar.spaces(), &QAbstractItemModel::dataChanged, &sidebar,
+                     [&](const QModelIndex& from) {
+                         announced.append({from.row(), highlighted(from.row())});
+                     });
+    sidebar.showSpace(work.id);
+    ASSERT_TRUE(spinUntil([&] { return !sidebar.homeHighlighted(); }));
     EXPECT_FALSE(highlighted(0));
     EXPECT_TRUE(highlighted(1));
+    EXPECT_EQ(announced, (QList<std::pair<int, bool>>{{1, true}}));
     sidebar.showHome();
     ASSERT_TRUE(spinUntil([&] { return sidebar.homeHighlighted(); }));
     EXPECT_FALSE(highlighted(1));
@@ -300,11 +307,14 @@ TEST_F(FormsFixture, ContextCountsAndDeletionResetTheActiveContext)
     EXPECT_EQ(settings.contexts()[1].toMap().value(QStringLiteral("countText")), QStringLiteral("0 spaces"));
 
     // Deleting another context leaves the active one; deleting the active one goes back home.
+    // As the screen calls it: the id is a temporary that is gone before the deletion finishes.
     ActiveContextIdNotifier(container).set(QStringLiteral("ctx:") + work.id);
-    runTask(settings.deleteTask(play.id));
+    settings.deleteContext(QString(play.id));
+    // The list refreshes after the step has looked at the active context.
+    ASSERT_TRUE(spinUntil([&] { return settings.contexts().size() == 1; }));
     EXPECT_EQ(container.read(activeContextIdProvider), QStringLiteral("ctx:") + work.id);
-    runTask(settings.deleteTask(work.id));
-    EXPECT_EQ(container.read(activeContextIdProvider), QStringLiteral("home"));
+    settings.deleteContext(QString(work.id));
+    ASSERT_TRUE(spinUntil([&] { return container.read(activeContextIdProvider) == QStringLiteral("home"); }));
     ASSERT_TRUE(spinUntil([&] { return settings.status() == QStringLiteral("empty"); }));
     EXPECT_EQ(waitFor(spaces().getAll()).size(), 2) << "the spaces stay";
 }

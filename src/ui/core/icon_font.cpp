@@ -54,6 +54,9 @@ std::optional<char32_t> codepoint(QStringView name)
 
 QString glyph(const QString& name)
 {
+    // No name is no icon (a hidden icon whose name is bound to nothing): silent.
+    if (name.isEmpty())
+        return {};
     if (const auto cp = codepoint(name))
         return QString::fromUcs4(&*cp, 1);
     static QMutex mutex;

@@ -12,7 +12,8 @@ namespace icons {
 // lacks falls back to its base name; an unknown name gives none.
 [[nodiscard]] std::optional<char32_t> codepoint(QStringView name);
 
-// The text that draws `name` in the icon font; empty for an unknown name, which is logged once.
+// The text that draws `name` in the icon font; empty for an unknown name, which is logged once,
+// and silently empty for an empty name.
 [[nodiscard]] QString glyph(const QString& name);
 
 // The family of the embedded icon font, registered with the font database on first use.

@@ -70,6 +70,10 @@ bool sameContent(const Space& a, const Space& b)
 void SpaceListModel::update(const QList<Space>& spaces, const QString& highlightedId)
 {
     const int before = count();
+    // The new highlight is in place before any row announces its change, so that views reading
+    // the row on dataChanged see it.
+    const QString previousHighlight = m_highlightedId;
+    m_highlightedId = highlightedId;
     QSet<QString> wanted;
     for (const Space& s : spaces)
         wanted.insert(s.id);
@@ -102,13 +106,12 @@ void SpaceListModel::update(const QList<Space>& spaces, const QString& highlight
             m_spaces.move(at, i);
             endMoveRows();
         }
-        const bool highlightChanged = (m_highlightedId == s.id) != (highlightedId == s.id);
+        const bool highlightChanged = (previousHighlight == s.id) != (highlightedId == s.id);
         const bool contentChanged = !sameContent(m_spaces[i], s);
         m_spaces[i] = s;
         if (contentChanged || highlightChanged)
             Q_EMIT dataChanged(index(i), index(i));
     }
-    m_highlightedId = highlightedId;
     if (count() != before)
         Q_EMIT countChanged();
 }

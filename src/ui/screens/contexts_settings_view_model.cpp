@@ -51,13 +51,14 @@ void ContextsSettingsViewModel::deleteContext(const QString& contextId)
     [[maybe_unused]] Task<void> task = deleteTask(contextId);
 }
 
-Task<void> ContextsSettingsViewModel::deleteTask(const QString& contextId)
+Task<void> ContextsSettingsViewModel::deleteTask(QString contextId)
 {
     state::Container* c = container();
     if (!c)
         co_return;
     const auto repo = c->read(state::contextRepositoryProvider);
-    co_await repo->remove(contextId);
+    QFuture<void> removed = repo->remove(contextId);
+    co_await removed;
     ActiveContextIdNotifier(*c).contextDeleted(contextId);
     state::invalidateAfterFrame(*c, state::contextsProvider);
     state::invalidateAfterFrame(*c, state::activeSpaces);

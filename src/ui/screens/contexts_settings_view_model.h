@@ -27,7 +27,8 @@ public:
     // Deletes the context, sets the active context back to home when it was this one, and
     // refreshes the context and space lists.
     Q_INVOKABLE void deleteContext(const QString& contextId);
-    Task<void> deleteTask(const QString& contextId);
+    // The id is taken by value: the step outlives the caller's string after its first suspension.
+    Task<void> deleteTask(QString contextId);
 
     // The active context id, for the screen's callers.
     Q_INVOKABLE QString activeContextId() const;

@@ -344,7 +344,8 @@ Task<void> SpaceFormViewModel::deleteTask()
         co_return;
     const QPointer<SpaceFormViewModel> self(this);
     const auto repo = c->read(state::spaceRepositoryProvider);
-    co_await repo->remove(m_spaceId);
+    QFuture<void> removed = repo->remove(m_spaceId);
+    co_await removed;
     state::invalidateAfterFrame(*c, state::activeSpaces);
     if (self)
         Q_EMIT closeRequested();

@@ -91,6 +91,9 @@ TEST(IconFontTest, EveryIconTheAppUsesIsAGlyphOfTheEmbeddedFont)
 TEST(IconFontTest, AnUnknownNameDrawsNothingAndIsLoggedOnce)
 {
     MessageLog log;
+    // An empty name is no icon at all: nothing drawn and nothing logged.
+    EXPECT_TRUE(icons::glyph(QString()).isEmpty());
+    EXPECT_TRUE(icons::glyph(QStringLiteral("")).isEmpty());
     EXPECT_TRUE(icons::glyph(QStringLiteral("not_an_icon_name")).isEmpty());
     EXPECT_TRUE(icons::glyph(QStringLiteral("not_an_icon_name")).isEmpty());
     EXPECT_TRUE(icons::glyph(QStringLiteral("another_unknown_outlined")).isEmpty());

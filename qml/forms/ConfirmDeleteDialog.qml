@@ -1,0 +1,47 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+import Orvanti
+
+// Asks before something is deleted: a title, a text, "Cancel" and "Delete". `accepted` means delete.
+Dialog {
+    id: dialog
+
+    property string text
+    // Whether "Delete" is drawn in the error colour.
+    property bool destructive: false
+
+    parent: Overlay.overlay
+    anchors.centerIn: parent
+    modal: true
+    // Fixed widths: left to their implicit sizes, the dialog, its text and its button box size
+    // each other in a loop.
+    width: 320 + leftPadding + rightPadding
+
+    Label {
+        objectName: "confirmDeleteText"
+        width: 320
+        text: dialog.text
+        wrapMode: Text.Wrap
+        font.pixelSize: 14
+        color: AppTheme.onSurfaceVariant
+    }
+
+    footer: DialogButtonBox {
+        Button {
+            objectName: "cancelDeleteButton"
+            text: "Cancel"
+            flat: true
+            font.capitalization: Font.MixedCase
+            DialogButtonBox.buttonRole: DialogButtonBox.RejectRole
+        }
+        Button {
+            objectName: "confirmDeleteButton"
+            text: "Delete"
+            flat: true
+            font.capitalization: Font.MixedCase
+            Material.foreground: dialog.destructive ? AppTheme.error : AppTheme.primary
+            DialogButtonBox.buttonRole: DialogButtonBox.AcceptRole
+        }
+    }
+}

@@ -1,0 +1,133 @@
+import QtQuick
+import QtQuick.Controls
+import QtTest
+import Orvanti
+
+Item {
+    id: root
+    width: 700
+    height: 800
+
+    Component {
+        id: stackComponent
+        StackView {
+            anchors.fill: parent
+            initialItem: ContextsSettingsScreen {}
+        }
+    }
+
+    TestCase {
+        name: "ContextsSettings"
+        when: windowShown
+
+        function init() {
+            failOnWarning(/.?/);
+            testData.reset();
+        }
+
+        function openScreen() {
+            const stack = createTemporaryObject(stackComponent, root);
+            verify(stack);
+            const screen = stack.currentItem;
+            tryCompare(screen.model, "status", "list");
+            waitForRendering(stack);
+            return stack;
+        }
+
+        function named(parent, name) {
+            const found = findChild(parent, name);
+            verify(found, name);
+            return found;
+        }
+
+        // A stack ignores clicks while a page slides in or out.
+        function settle(stack) {
+            tryCompare(stack, "busy", false);
+        }
+
+        function row(stack, index) {
+            return named(stack.currentItem, "contextRow" + index);
+        }
+
+        function test_spaceCounts() {
+            const a = testData.createSpace("Alpha", "ALP");
+            const b = testData.createSpace("Beta", "BET");
+            const c = testData.createSpace("Gamma", "GAM");
+            testData.createContext("One", [a]);
+            testData.createContext("None", []);
+            testData.createContext("Three", [a, b, c]);
+            const stack = openScreen();
+            compare(named(row(stack, 0), "contextCount").text, "1 space");
+            compare(named(row(stack, 1), "contextCount").text, "0 spaces");
+            compare(named(row(stack, 2), "contextCount").text, "3 spaces");
+        }
+
+        function test_duplicateOpensACopyWithTheSameSpaces() {
+            const a = testData.createSpace("Alpha", "ALP");
+            const b = testData.createSpace("Beta", "BET");
+            testData.createSpace("Gamma", "GAM");
+            const work = testData.createContext("Work", [a, b]);
+            const stack = openScreen();
+            mouseClick(named(row(stack, 0), "duplicateButton"));
+            settle(stack);
+            const form = stack.currentItem;
+            compare(form.objectName, "contextFormScreen");
+            compare(named(form, "formTitle").text, "New Context");
+            compare(named(form, "contextNameField").text, "Work copy");
+            tryVerify(() => findChild(form, "spaceCheck2") !== null);
+            verify(named(form, "spaceCheck0").checked);
+            verify(named(form, "spaceCheck1").checked);
+            verify(!named(form, "spaceCheck2").checked);
+
+            mouseClick(named(form, "saveButton"));
+            tryCompare(stack, "depth", 1);
+            const contexts = testData.storedContexts();
+            compare(contexts.length, 2);
+            compare(contexts[0].id, work);
+            compare(contexts[0].name, "Work");
+            compare(contexts[1].name, "Work copy");
+            compare(contexts[1].spaceIds, [a, b]);
+            compare(contexts[0].spaceIds, [a, b]);
+        }
+
+        function test_blankNameIsRequired() {
+            const stack = createTemporaryObject(stackComponent, root);
+            tryCompare(stack.currentItem.model, "status", "empty");
+            mouseClick(named(stack.currentItem, "addContextButton"));
+            settle(stack);
+            const form = stack.currentItem;
+            compare(form.objectName, "contextFormScreen");
+            const field = named(form, "contextNameField");
+            mouseClick(field);
+            keyClick(" ");
+            keyClick(" ");
+            mouseClick(named(form, "saveButton"));
+            compare(named(form, "contextNameError").text, "Name is required");
+            compare(stack.depth, 2, "the form stays open");
+            compare(testData.storedContexts().length, 0);
+        }
+
+        function test_deletingTheActiveContextGoesBackHome() {
+            const other = testData.createContext("Other", []);
+            const work = testData.createContext("Work", []);
+            testData.setActiveContextId("ctx:" + work);
+            const stack = openScreen();
+
+            mouseClick(named(row(stack, 0), "deleteButton"));
+            const dialog = named(stack.currentItem, "deleteContextDialog");
+            tryCompare(dialog, "opened", true);
+            compare(named(dialog, "confirmDeleteText").text, "Delete \"Other\"? This cannot be undone.");
+            mouseClick(named(dialog, "confirmDeleteButton"));
+            tryCompare(stack.currentItem.model.contexts, "length", 1);
+            compare(testData.activeContextId(), "ctx:" + work, "another context's deletion leaves it");
+
+            tryCompare(dialog, "visible", false);
+            mouseClick(named(row(stack, 0), "deleteButton"));
+            tryCompare(dialog, "opened", true);
+            mouseClick(named(dialog, "confirmDeleteButton"));
+            tryCompare(stack.currentItem.model, "status", "empty");
+            compare(testData.activeContextId(), "home");
+            compare(testData.storedContexts().length, 0);
+        }
+    }
+}
