@@ -2,11 +2,12 @@
 // Used by scripts/screenshot.sh under Xvfb; prints the time to the first frame.
 //
 //   orvanti_screenshot WIDTH HEIGHT OUT.png [--drawer] [--about] [--start-ms EPOCH_MS]
-//                      [--seed] [--add-space] [--edit-locked] [--contexts]
+//                      [--seed] [--add-space] [--edit-locked] [--contexts] [--space-menu]
 //
 // --seed stores three spaces (a palette icon, an emoji, no icon), a task in the first and two
 // contexts through the repositories; --add-space, --edit-locked (the first seeded space) and
-// --contexts open the space form or the contexts screen from the sidebar.
+// --contexts open the space form or the contexts screen from the sidebar; --space-menu opens the
+// menu of the first seeded space's sidebar row.
 
 #include "app/app_services.h"
 #include "app/application.h"
@@ -37,6 +38,20 @@ void click(QQuickWindow* window, QQuickItem* item)
 template <typename T = QQuickItem> T* findItem(QQuickWindow* window, const char* name)
 {
     return window->findChild<T*>(QString::fromLatin1(name));
+}
+
+// Searches the visual tree as well as object children (a repeater's rows are visual children only).
+QQuickItem* findVisual(QQuickItem* item, const QString& name)
+{
+    if (!item)
+        return nullptr;
+    if (item->objectName() == name)
+        return item;
+    for (QQuickItem* child : item->childItems()) {
+        if (QQuickItem* found = findVisual(child, name))
+            return found;
+    }
+    return nullptr;
 }
 
 template <typename T> T waitFor(QFuture<T> future)
@@ -102,6 +117,7 @@ int main(int argc, char* argv[])
     const bool addSpace = args.contains(QStringLiteral("--add-space"));
     const bool editLocked = args.contains(QStringLiteral("--edit-locked"));
     const bool openContexts = args.contains(QStringLiteral("--contexts"));
+    const bool openSpaceMenu = args.contains(QStringLiteral("--space-menu"));
     const int startIndex = args.indexOf(QStringLiteral("--start-ms"));
     const qint64 startMs =
         startIndex > 0 && startIndex + 1 < args.size() ? args[startIndex + 1].toLongLong() : 0;
@@ -191,6 +207,16 @@ int main(int argc, char* argv[])
         if (openContexts)
             QMetaObject::invokeMethod(sidebar, "openContexts");
         settle(800);
+    }
+    if (openSpaceMenu) {
+        QQuickItem* row = findVisual(window->contentItem(), QStringLiteral("spaceRow_") + seededSpace);
+        QQuickItem* button = findVisual(row, QStringLiteral("spaceMenuButton"));
+        if (!button || !button->isVisible()) {
+            std::fprintf(stderr, "no visible space row menu (needs --seed, and --drawer when narrow)\n");
+            return 1;
+        }
+        click(window, button);
+        settle(500);
     }
     const QImage image = window->grabWindow();
     if (image.isNull() || !image.save(out)) {

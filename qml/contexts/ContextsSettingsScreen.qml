@@ -41,7 +41,9 @@ Page {
     }
 
     header: ToolBar {
+        implicitHeight: 56
         Material.elevation: 0
+        Material.foreground: AppTheme.onSurface
         background: Rectangle {
             color: AppTheme.surface
         }

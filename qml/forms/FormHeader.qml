@@ -14,6 +14,7 @@ ToolBar {
     signal closeClicked
     signal saveClicked
 
+    implicitHeight: 56
     Material.elevation: 0
     // The Material tool bar draws its text for the primary colour; this one sits on the surface.
     Material.foreground: AppTheme.onSurface
