@@ -408,6 +408,15 @@ public:
         return c.read(p);
     }
     void unwatchAll();
+    // True when no watched provider is still computing its value.
+    [[nodiscard]] bool settled() const
+    {
+        for (const detail::NodeBase* node : m_nodes) {
+            if (!node->isSettled())
+                return false;
+        }
+        return true;
+    }
 
 private:
     friend class Container;

@@ -1,31 +1,12 @@
 #pragma once
 
+#include "state/build_ref.h"
 #include "state/container.h"
 
 #include <QObject>
 #include <QPointer>
 #include <QQmlParserStatus>
 #include <QtQml/qqmlregistration.h>
-
-// What a view model's build gets: `watch` subscribes the view model to a provider, `read` only reads.
-class BuildRef {
-public:
-    BuildRef(state::Container& container, state::Watcher& watcher)
-        : m_container(container), m_watcher(watcher)
-    {
-    }
-
-    template <typename P> typename P::Value watch(const P& p) const
-    {
-        return m_watcher.watch(m_container, p);
-    }
-    template <typename P> typename P::Value read(const P& p) const { return m_container.read(p); }
-    [[nodiscard]] state::Container& container() const { return m_container; }
-
-private:
-    state::Container& m_container;
-    state::Watcher& m_watcher;
-};
 
 // Base of the QML-facing view models. `build(ref)` watches providers and sets the properties; it
 // runs again, at most once per event-loop turn, whenever a watched provider changes, and every

@@ -1,6 +1,10 @@
 #include "domain/item/task_model_view.h"
 
+#include "data/repositories/space_item_repository.h"
 #include "data/repositories/task_item_repository.h"
+#include "domain/item/item_space.h"
+#include "domain/providers/item_providers.h"
+#include "state/after_frame.h"
 
 #include <algorithm>
 
@@ -21,6 +25,44 @@ void collectOpen(const TaskItem& task, QList<TaskItem>& open)
             open.append(child);
         collectOpen(child, open);
     }
+}
+
+void requireContainer(const QPointer<state::Container>& container)
+{
+    if (!container || container->isDisposed())
+        throw CanceledError(QStringLiteral("The state container was disposed"));
+}
+
+void refreshTasksAfterFrame(const QPointer<state::Container>& container)
+{
+    if (container)
+        state::invalidateAfterFrame(*container, taskRepositoryProvider);
+}
+
+// Parameters by value: the view that started these may be gone after the first step.
+Task<void> storeStatus(QPointer<state::Container> container, TaskModelView view, TaskStatus status,
+                       bool cascade)
+{
+    requireContainer(container);
+    const auto tasks = container->read(taskRepositoryProvider);
+    co_await view.setStatus(*tasks, status, cascade);
+    refreshTasksAfterFrame(container);
+}
+
+Task<void> storeFlag(QPointer<state::Container> container, QString taskId, SpaceItemFlag flag)
+{
+    requireContainer(container);
+    const auto items = container->read(spaceItemRepositoryProvider);
+    co_await items->setFlagged(taskId, flag);
+    refreshTasksAfterFrame(container);
+}
+
+Task<void> removeTask(QPointer<state::Container> container, QString taskId)
+{
+    requireContainer(container);
+    const auto tasks = container->read(taskRepositoryProvider);
+    co_await tasks->remove(taskId);
+    refreshTasksAfterFrame(container);
 }
 
 } // namespace
@@ -96,4 +138,26 @@ Task<void> TaskModelView::setStatus(TaskItemRepository& tasks, TaskStatus status
     for (const TaskItem& descendant : open)
         co_await items.update(descendant.copyWith({.taskStatus = status}, clock.now()));
     co_await tasks.save(task.copyWith({.taskStatus = status}, clock.now()));
+}
+
+bool TaskModelView::canAddSubtask(const BuildRef& ref) const
+{
+    const std::optional<Space> space = getSpace(ref, m_task);
+    return space && canAddSubtask(space->allowSubtasks, space->maxTaskDepth);
+}
+
+Task<void> TaskModelView::setStatus(QPointer<state::Container> container, TaskStatus status,
+                                    bool cascade) const
+{
+    return storeStatus(std::move(container), *this, status, cascade);
+}
+
+Task<void> TaskModelView::setFlagged(QPointer<state::Container> container, SpaceItemFlag flag) const
+{
+    return storeFlag(std::move(container), m_task.id, flag);
+}
+
+Task<void> TaskModelView::deleteTask(QPointer<state::Container> container) const
+{
+    return removeTask(std::move(container), m_task.id);
 }

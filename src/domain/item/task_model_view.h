@@ -3,7 +3,9 @@
 #include "domain/item/task_item.h"
 #include "domain/item/task_priority.h"
 #include "foundation/task.h"
+#include "state/build_ref.h"
 
+#include <QPointer>
 #include <memory>
 
 class TaskItemRepository;
@@ -49,6 +51,18 @@ public:
     // A failure stops the sequence; what was written stays written.
     [[nodiscard]] Task<void> setStatus(TaskItemRepository& tasks, TaskStatus status,
                                        bool cascade = false) const;
+
+    // Whether the task may take a subtask in its space, watched through the space of its source;
+    // false while the space is not (yet) known.
+    [[nodiscard]] bool canAddSubtask(const BuildRef& ref) const;
+    // setStatus through the task repository of the container, then every task view reloads after
+    // the current frame. A failure refreshes nothing.
+    [[nodiscard]] Task<void> setStatus(QPointer<state::Container> container, TaskStatus status,
+                                       bool cascade = false) const;
+    // Stores the flag alone, then the same refresh.
+    [[nodiscard]] Task<void> setFlagged(QPointer<state::Container> container, SpaceItemFlag flag) const;
+    // Deletes the task with all its descendants, then the same refresh.
+    [[nodiscard]] Task<void> deleteTask(QPointer<state::Container> container) const;
 
     // Display order of two sibling tasks.
     [[nodiscard]] static bool comesBefore(const TaskItem& a, const TaskItem& b);
