@@ -147,16 +147,44 @@ TEST_F(PositionCompoundGoalViewTest, ACompoundGoalAddsUpItsSubGoalsInTwoProgress
     EXPECT_EQ(rowCount(f, QStringLiteral("item_type LIKE 'goal%'")), 0);
 }
 
-TEST_F(PositionCompoundGoalViewTest, EditingASubGoalKeepsItsPlaceButDropsItsReminder)
+TEST_F(PositionCompoundGoalViewTest, APositionGoalWithoutReadingsStandsAtZeroOrAtItsStartingPosition)
 {
+    PositionGoalItem top;
+    top.startingPosition = 40;
+    top.target = 10;
+    top = store(top);
+    PositionGoalItem sub = top;
+    sub.parentId = store(CompoundGoalItem{}).id;
+    sub = store(sub);
+    for (const PositionGoalItem& goal : {top, sub}) {
+        const PositionGoalModelView view(goal);
+        EXPECT_EQ(settle([&] { return view.currentValue(ref); }), view.isSubGoal() ? 40.0 : 0.0);
+        EXPECT_FALSE(settle([&] { return view.chartData(ref, GraphRange::allTime); }));
+        const auto entries = settle([&] { return view.periodEntries(ref, GraphRange::allTime); });
+        ASSERT_TRUE(entries);
+        EXPECT_TRUE(entries->isEmpty());
+        EXPECT_DOUBLE_EQ(runTask(view.currentReading(container())), 40.0);
+    }
+}
+
+TEST_F(PositionCompoundGoalViewTest, EditingASubGoalFinishedLastMonthCountsItThisMonthAndDropsItsReminder)
+{
+    CompoundGoalItem compound;
+    compound.period = GoalPeriod::monthly;
+    compound.childTarget = 1;
+    compound = store(compound);
     PositionGoalItem goal;
-    goal.parentId = store(CompoundGoalItem{}).id;
+    goal.parentId = compound.id;
     goal.target = 100;
     goal.reminder = Reminder{};
+    goal.itemStatus = SpaceItemStatus::done;
+    goal.updatedAt = QDateTime(QDate(2026, 2, 20), QTime(9, 0));
     goal = store(goal);
+    const CompoundGoalModelView compoundView(compound);
+    EXPECT_EQ(settle([&] { return compoundView.getChildProgress(ref); })->current, 0.0);
+
     const PositionGoalModelView view(goal);
     (void)settle([&] { return ref.watch(goalItemById(goal.id)).value(); });
-
     runTask(view.updateBasics(container(), std::nullopt, QStringLiteral("Second book"), 12));
     awaitRefresh();
     const auto stored = settle([&] { return ref.watch(goalItemById(goal.id)).value(); });
@@ -167,7 +195,9 @@ TEST_F(PositionCompoundGoalViewTest, EditingASubGoalKeepsItsPlaceButDropsItsRemi
     EXPECT_EQ(edited.startingPosition, 12.0);
     EXPECT_FALSE(edited.reminder.has_value());
     EXPECT_EQ(edited.parentId, goal.parentId);
+    EXPECT_EQ(edited.itemStatus, SpaceItemStatus::done);
     EXPECT_EQ(edited.updatedAt, now());
+    EXPECT_EQ(settle([&] { return compoundView.getChildProgress(ref); })->current, 1.0);
 }
 
 } // namespace
