@@ -186,7 +186,14 @@ TEST_F(ValueIntervalGoalViewTest, RestartingMovesARunningSpanAndDeletingItLeaves
     EXPECT_EQ(status->statusCaption, QStringLiteral("Last tracked today"));
     EXPECT_FALSE(status->targetValue);
 
+    // A span started before the newest finished one is not the newest entry: the goal stays idle.
+    const auto earlier = runTask(view.startSpan(container(), at(-2, 8)));
+    ASSERT_TRUE(earlier);
+    EXPECT_FALSE(settle([&] { return view.isRunning(ref); }));
+    EXPECT_EQ(settle([&] { return view.recentSpans(ref); })->size(), 2);
+
     runTask(IntervalGoalModelView::cancelSpan(container(), *first));
+    runTask(IntervalGoalModelView::cancelSpan(container(), *earlier));
     EXPECT_TRUE(settle([&] { return view.recentSpans(ref); })->isEmpty());
 }
 
