@@ -171,6 +171,29 @@ TEST_F(TrackerRepositoryTest, MovingASpansStartMovesItInTheTimestampOrder)
     EXPECT_EQ(entryRow(third)[0], ms(earliest));
 }
 
+// The newest entry is the last one the full read gives: latest timestamp, of equal ones the last stored,
+// whatever order they were stored in; a span moved earlier stops being the newest.
+TEST_F(TrackerRepositoryTest, TheNewestEntryIsTheLastOfTheFullReadWithoutReadingTheRest)
+{
+    const QString tracker = newTracker(QStringLiteral("HOME-004.span"));
+    EXPECT_EQ(waitFor(trackers.newestEntry(tracker)), std::nullopt);
+
+    const QDateTime a = kNow.addSecs(-3 * 3600), b = kNow.addSecs(-2 * 3600), c = kNow.addSecs(-3600);
+    const QString late = waitFor(trackers.logEntry(tracker, IntervalValue{c, std::nullopt}));
+    waitFor(trackers.logEntry(tracker, IntervalValue{a, b}));
+    EXPECT_EQ(waitFor(trackers.newestEntry(tracker))->id, late);
+    const QString tie = waitFor(trackers.logEntry(tracker, IntervalValue{c, kNow}));
+    const auto newest = waitFor(trackers.newestEntry(tracker));
+    ASSERT_TRUE(newest.has_value());
+    EXPECT_EQ(*newest, waitFor(trackers.entriesForTracker(tracker)).last());
+    EXPECT_EQ(newest->id, tie);
+    EXPECT_EQ(newest->value, (TrackerValue{IntervalValue{c, kNow}}));
+
+    waitFor(trackers.setIntervalStart(tie, a.addSecs(-60)));
+    EXPECT_EQ(waitFor(trackers.newestEntry(tracker))->id, late);
+    EXPECT_EQ(waitFor(trackers.newestEntry(QStringLiteral("other"))), std::nullopt);
+}
+
 TEST_F(TrackerRepositoryTest, EntryBoundsIncludeTheirOwnMillisecond)
 {
     const QString tracker = newTracker();

@@ -70,6 +70,7 @@ void DatabaseConnection::openNow()
         m_connection.open(m_filePath);
         m_connection.exec(QStringLiteral("PRAGMA foreign_keys = ON"));
         schema::createOrUpgrade(m_connection);
+        schema::ensureSecondaryIndexes(m_connection);
         sqlite3_update_hook(m_connection.handle(), &onUpdate, &m_pendingTables);
         sqlite3_rollback_hook(m_connection.handle(), &onRollback, &m_pendingTables);
     } catch (...) {

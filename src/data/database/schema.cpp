@@ -118,6 +118,32 @@ const QString kComments = QStringLiteral(
     "\"updated_at\" INTEGER NOT NULL, "
     "PRIMARY KEY (\"id\"))");
 
+// Lookups the repositories make on every screen, keyed by table. They are no part of the stored format
+// (tables, columns and user_version stay as they are), so every open adds any that a file lacks.
+struct SecondaryIndex {
+    QString table;
+    QString statement;
+};
+
+const QList<SecondaryIndex>& secondaryIndexes()
+{
+    static const QList<SecondaryIndex> indexes{
+        {QStringLiteral("tracker_entries"),
+         QStringLiteral("CREATE INDEX IF NOT EXISTS \"tracker_entries_by_tracker_time\" "
+                        "ON \"tracker_entries\" (\"tracker_id\", \"timestamp\")")},
+        // The per-source item lists (storage order within a source, as a table scan gives it).
+        {QStringLiteral("space_items"),
+         QStringLiteral("CREATE INDEX IF NOT EXISTS \"space_items_by_source\" ON \"space_items\" (\"source_id\")")},
+        // Sub-goals and subtasks of one item, and the cascade when an item is deleted.
+        {QStringLiteral("space_items"),
+         QStringLiteral("CREATE INDEX IF NOT EXISTS \"space_items_by_parent\" ON \"space_items\" (\"parent_id\")")},
+        {QStringLiteral("list_entries"),
+         QStringLiteral("CREATE INDEX IF NOT EXISTS \"list_entries_by_list\" "
+                        "ON \"list_entries\" (\"list_item_id\", \"sort_order\")")},
+    };
+    return indexes;
+}
+
 } // namespace
 
 const QStringList& createStatements()
@@ -157,6 +183,18 @@ void createOrUpgrade(sql::Connection& connection)
     }
     if (from != currentVersion)
         connection.exec(QStringLiteral("PRAGMA user_version = %1").arg(currentVersion));
+}
+
+void ensureSecondaryIndexes(sql::Connection& connection)
+{
+    for (const SecondaryIndex& index : secondaryIndexes()) {
+        // A file may lack a table that no upgrade step creates; its index then waits for it.
+        auto exists =
+            connection.prepare(QStringLiteral("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = ?"));
+        exists.bindAll(index.table);
+        if (exists.step())
+            connection.exec(index.statement);
+    }
 }
 
 } // namespace schema

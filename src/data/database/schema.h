@@ -19,4 +19,8 @@ inline constexpr int currentVersion = 4;
 // Creates the tables of a new file or upgrades an older one to the current version.
 void createOrUpgrade(sql::Connection& connection);
 
+// Creates the secondary indexes a file lacks (IF NOT EXISTS, at every open, after createOrUpgrade).
+// They speed up the per-tracker reads and change neither tables, columns nor user_version.
+void ensureSecondaryIndexes(sql::Connection& connection);
+
 } // namespace schema

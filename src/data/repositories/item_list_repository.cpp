@@ -63,7 +63,7 @@ QFuture<QList<ItemListItem>> ItemListRepository::getListsForSource(const QString
             QStringLiteral("SELECT e.id, e.list_item_id, e.title, e.notes, e.checked, e.sort_order, "
                            "e.created_at, e.updated_at FROM list_entries e "
                            "JOIN space_items i ON i.id = e.list_item_id "
-                           "WHERE i.source_id = ? AND i.item_type = ? ORDER BY e.sort_order"));
+                           "WHERE i.source_id = ? AND i.item_type = ? ORDER BY e.sort_order, e.rowid"));
         s.bindAll(sourceId, kListType);
         QHash<QString, QList<ListEntry>> entries;
         while (s.step()) {

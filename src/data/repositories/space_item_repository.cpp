@@ -125,6 +125,14 @@ QFuture<std::optional<SpaceItemRow>> SpaceItemRepository::getRowById(const QStri
     return m_db.run([id](sql::Connection& c) { return space_item_rows::selectById(c, id); });
 }
 
+QFuture<QList<SpaceItemRow>> SpaceItemRepository::getChildRows(const QString& sourceId, const QString& parentId,
+                                                               const QString& itemType)
+{
+    return m_db.run([sourceId, parentId, itemType](sql::Connection& c) {
+        return space_item_rows::selectChildren(c, sourceId, parentId, itemType);
+    });
+}
+
 QFuture<AllocatedSpaceItemId> SpaceItemRepository::allocate(const QString& spaceId)
 {
     const QString newId = m_ids.newId();
@@ -164,9 +172,9 @@ QList<SpaceItemRow> selectForSource(sql::Connection& c, const QString& sourceId,
 {
     auto s =
         itemType
-            ? c.prepare(QStringLiteral("SELECT %1 FROM space_items WHERE source_id = ? AND item_type = ?")
+            ? c.prepare(QStringLiteral("SELECT %1 FROM space_items WHERE source_id = ? AND item_type = ? ORDER BY rowid")
                             .arg(kColumns))
-            : c.prepare(QStringLiteral("SELECT %1 FROM space_items WHERE source_id = ?").arg(kColumns));
+            : c.prepare(QStringLiteral("SELECT %1 FROM space_items WHERE source_id = ? ORDER BY rowid").arg(kColumns));
     s.bind(1, sourceId);
     if (itemType)
         s.bind(2, *itemType);
@@ -183,6 +191,19 @@ std::optional<SpaceItemRow> selectById(sql::Connection& c, const QString& id)
     if (!s.step())
         return std::nullopt;
     return readRow(s);
+}
+
+QList<SpaceItemRow> selectChildren(sql::Connection& c, const QString& sourceId, const QString& parentId,
+                                   const QString& itemType)
+{
+    auto s = c.prepare(QStringLiteral("SELECT %1 FROM space_items WHERE parent_id = ? AND source_id = ? AND "
+                                      "item_type = ? ORDER BY rowid")
+                           .arg(kColumns));
+    s.bindAll(parentId, sourceId, itemType);
+    QList<SpaceItemRow> rows;
+    while (s.step())
+        rows << readRow(s);
+    return rows;
 }
 
 AllocatedSpaceItemId allocate(sql::Connection& c, const QString& spaceId, const QString& newId)

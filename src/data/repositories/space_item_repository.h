@@ -42,6 +42,9 @@ public:
     [[nodiscard]] QFuture<QList<SpaceItemRow>> getRowsForSource(const QString& sourceId,
                                                                 const std::optional<QString>& itemType = {});
     [[nodiscard]] QFuture<std::optional<SpaceItemRow>> getRowById(const QString& id);
+    // The rows of the source whose parent is `parentId` and whose type is `itemType`, in storage order.
+    [[nodiscard]] QFuture<QList<SpaceItemRow>> getChildRows(const QString& sourceId, const QString& parentId,
+                                                            const QString& itemType);
     // The space's next item number and a new id, in one transaction. Fails when the space is missing.
     [[nodiscard]] QFuture<AllocatedSpaceItemId> allocate(const QString& spaceId);
     [[nodiscard]] QFuture<void> insert(const SpaceItem& item);
@@ -66,6 +69,8 @@ namespace space_item_rows {
 [[nodiscard]] QList<SpaceItemRow> selectForSource(sql::Connection& c, const QString& sourceId,
                                                   const std::optional<QString>& itemType);
 [[nodiscard]] std::optional<SpaceItemRow> selectById(sql::Connection& c, const QString& id);
+[[nodiscard]] QList<SpaceItemRow> selectChildren(sql::Connection& c, const QString& sourceId,
+                                                 const QString& parentId, const QString& itemType);
 // Reads and bumps the space's item sequence inside its own transaction.
 [[nodiscard]] AllocatedSpaceItemId allocate(sql::Connection& c, const QString& spaceId, const QString& newId);
 void insert(sql::Connection& c, const SpaceItem& item);

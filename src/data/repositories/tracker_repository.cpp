@@ -234,6 +234,19 @@ QFuture<QList<TrackerEntry>> TrackerRepository::entriesForTracker(const QString&
     });
 }
 
+QFuture<std::optional<TrackerEntry>> TrackerRepository::newestEntry(const QString& trackerId)
+{
+    return m_db.run([trackerId](sql::Connection& c) -> std::optional<TrackerEntry> {
+        auto s = c.prepare(QStringLiteral("SELECT %1 FROM tracker_entries WHERE tracker_id = ? "
+                                          "ORDER BY timestamp DESC, rowid DESC LIMIT 1")
+                               .arg(kEntryColumns));
+        s.bindAll(trackerId);
+        if (!s.step())
+            return std::nullopt;
+        return toEntry(readEntryRow(s));
+    });
+}
+
 QFuture<QString> TrackerRepository::logEntry(const QString& trackerId, const TrackerValue& value)
 {
     const TrackerEntryRow row = encodeEntry(m_ids.newId(), trackerId, value, m_clock.now());

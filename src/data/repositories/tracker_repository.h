@@ -38,6 +38,9 @@ public:
     QFuture<QList<TrackerEntry>> entriesForTracker(const QString& trackerId,
                                                    const std::optional<QDateTime>& from = std::nullopt,
                                                    const std::optional<QDateTime>& until = std::nullopt);
+    // The tracker's newest entry (latest timestamp; of equal ones the last stored), none without entries.
+    // Reads one row however long the history is.
+    QFuture<std::optional<TrackerEntry>> newestEntry(const QString& trackerId);
     // Logs a value and gives the new entry's id. A span is stamped with its start, everything else with now.
     QFuture<QString> logEntry(const QString& trackerId, const TrackerValue& value);
     // Moves a span's start together with its timestamp.

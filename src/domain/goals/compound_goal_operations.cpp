@@ -8,11 +8,9 @@
 Task<QList<PositionGoalItem>> children(CompoundGoalItem goal, SpaceItemRepository& items)
 {
     const QList<SpaceItemRow> rows =
-        co_await items.getRowsForSource(goal.sourceId, QString(PositionGoalItem::itemType));
+        co_await items.getChildRows(goal.sourceId, goal.id, QString(PositionGoalItem::itemType));
     QList<PositionGoalItem> out;
     for (const SpaceItemRow& row : rows) {
-        if (row.parentId != goal.id)
-            continue;
         try {
             const std::optional<SpaceItem> item = SpaceItemRepository::fromRow(row);
             if (item && std::holds_alternative<PositionGoalItem>(*item))

@@ -59,9 +59,9 @@ Task<KindRule> intervalRule(IntervalGoalItem goal, QDateTime now, PlanningContex
 {
     const QString trackerId = co_await context.registry.getId(context.spaceId, spanTrackerName(goal.codeId),
                                                               goal.id, TrackerType::interval);
-    const QList<TrackerEntry> entries = co_await context.trackers.entriesForTracker(trackerId);
-    // The goal runs while its newest entry is a span without end.
-    const IntervalValue* span = entries.isEmpty() ? nullptr : asInterval(entries.last().value);
+    // The goal runs while its newest entry is a span without end; only that entry is read.
+    const std::optional<TrackerEntry> newest = co_await context.trackers.newestEntry(trackerId);
+    const IntervalValue* span = newest ? asInterval(newest->value) : nullptr;
     const bool running = span != nullptr && span->isRunning();
     std::optional<QDateTime> stopAt;
     if (running && goal.targetHoursPerDay)

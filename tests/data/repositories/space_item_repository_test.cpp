@@ -355,4 +355,16 @@ TEST_F(SpaceItemRepositoryTest, RowsForSourceFilterBySourceAndType)
     EXPECT_EQ(ids(waitFor(items.getRowsForSource(QStringLiteral("source-1"), QStringLiteral("task")))),
               (QStringList{"1", "3"}));
     EXPECT_EQ(waitFor(items.getRowById(QStringLiteral("nope"))), std::nullopt);
+
+    // Children: of that parent, that type and that source only, in storage order.
+    const QString position = QStringLiteral("goalPosition");
+    insertRow(QStringLiteral("6"), position, QStringLiteral("2"));
+    insertRow(QStringLiteral("5"), position, QStringLiteral("2"));
+    insertRow(QStringLiteral("7"), QStringLiteral("goalBasic"), QStringLiteral("2"));
+    insertRow(QStringLiteral("8"), position, QStringLiteral("3"));
+    insertRow(QStringLiteral("9"), position, QStringLiteral("2"), {}, QStringLiteral("newItem"), {},
+              QStringLiteral("source-2"));
+    EXPECT_EQ(ids(waitFor(items.getChildRows(QStringLiteral("source-1"), QStringLiteral("2"), position))),
+              (QStringList{"6", "5"}));
+    EXPECT_TRUE(waitFor(items.getChildRows(QStringLiteral("source-1"), QStringLiteral("1"), position)).isEmpty());
 }

@@ -1,0 +1,50 @@
+#!/usr/bin/env bash
+# Start-up to first frame and peak memory of the app on the power-user dataset, against an empty Qt Quick
+# window measured the same way (same program, same X server, same clean HOME), under Xvfb:
+#
+#   bench/first_frame.sh [build-dir] [runs]
+#
+# Each run starts the program with a fresh HOME (the app finds its documents folder there, holding a copy
+# of the dataset), prints the time from launch to the first frame, for the app also until the All of Me list
+# has data, and the peak resident memory that /usr/bin/time reports; then the medians.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+dir="${1:-build-bench}"
+runs="${2:-5}"
+if [ -z "${ORVANTI_UNDER_XVFB:-}" ]; then
+  cmake --build "$dir" --target orvanti_first_frame power_user_dataset >/dev/null
+  exec env ORVANTI_UNDER_XVFB=1 xvfb-run -a -s "-screen 0 1280x800x24" bash "$0" "$dir" "$runs"
+fi
+dataset="$("$dir/bench/power_user_dataset")"
+
+# One run: prints "first_frame_ms home_list_ms max_rss_kb".
+measure() {
+  local mode="$1" home out
+  home="$(mktemp -d)"
+  mkdir -p "$home/Documents" "$home/run"
+  chmod 700 "$home/run"
+  if [ "$mode" = app ]; then cp "$dataset" "$home/Documents/orvanti.sqlite"; fi
+  out="$(HOME="$home" XDG_CONFIG_HOME="$home/.config" XDG_DATA_HOME="$home/.local/share" \
+    XDG_CACHE_HOME="$home/.cache" XDG_RUNTIME_DIR="$home/run" QT_QPA_PLATFORM=xcb \
+    /usr/bin/time -v -o "$home/time.txt" "$dir/bench/orvanti_first_frame" "$mode" --launch-ms "$(date +%s%3N)")"
+  local frame home_list rss
+  frame="$(sed -n 's/^first_frame_ms=//p' <<<"$out")"
+  home_list="$(sed -n 's/^home_list_ms=//p' <<<"$out")"
+  rss="$(sed -n 's/.*Maximum resident set size (kbytes): //p' "$home/time.txt")"
+  rm -rf "$home"
+  echo "${frame:-?} ${home_list:--} ${rss:-?}"
+}
+
+median() { sort -n | awk '{a[NR]=$1} END {if (NR == 0) print "-"; else if (NR % 2) print a[(NR+1)/2]; else print (a[NR/2]+a[NR/2+1])/2}'; }
+
+for mode in empty app; do
+  results=()
+  for ((i = 1; i <= runs; i++)); do
+    results+=("$(measure "$mode")")
+  done
+  printf '%s\n' "${results[@]}" | sed "s/^/$mode run: first_frame_ms home_list_ms max_rss_kb = /"
+  frame="$(printf '%s\n' "${results[@]}" | awk '{print $1}' | median)"
+  home_list="$(printf '%s\n' "${results[@]}" | awk '$2 != "-" {print $2}' | median)"
+  rss="$(printf '%s\n' "${results[@]}" | awk '{print $3}' | median)"
+  echo "$mode median: first_frame_ms=$frame home_list_ms=$home_list max_rss_kb=$rss"
+done

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "foundation/task.h"
+
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QFuture>
+
+// Waiting helpers for benchmark programs. A future of the database worker is waited for by blocking (the
+// worker needs nothing from this thread); a coroutine is driven by the event loop, which its awaits wake.
+namespace bench {
+
+template <typename Done> void spinUntil(Done done)
+{
+    while (!done())
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 5);
+}
+
+template <typename T> T waitFor(QFuture<T> future)
+{
+    future.waitForFinished();
+    QCoreApplication::processEvents();
+    if constexpr (!std::is_void_v<T>)
+        return future.result();
+}
+
+template <typename T> T runTask(Task<T> task)
+{
+    spinUntil([&] { return task.isDone(); });
+    return task.result();
+}
+
+} // namespace bench
