@@ -3,7 +3,9 @@
 #include "data/repositories/space_item_repository.h"
 #include "data/repositories/tracker_repository.h"
 #include "domain/goals/compound_goal_operations.h"
+#include "domain/goals/goal_period.h"
 #include "domain/goals/goal_tracking.h"
+#include "domain/goals/position_readings.h"
 #include "domain/goals/span_hours.h"
 #include "domain/item/task_priority.h"
 #include "domain/trackers/tracker_names.h"
@@ -62,30 +64,89 @@ Task<QList<TrackerEntry>> entriesSinceYesterday(ScoreContext ctx, QString name, 
     co_return co_await ctx.trackers->entriesForTracker(trackerId, ctx.sinceYesterday());
 }
 
+// A tracked goal's entries for freshness and for its target rule, read once: the entries since yesterday
+// and those of the current period (both ends inclusive) come out of one read of the tracker.
+struct TrackedEntries {
+    QList<TrackerEntry> recent; // since yesterday
+    QList<TrackerEntry> period; // in the current period; only read when asked for
+};
+
+bool inBounds(const QDateTime& t, const PeriodBoundaries& bounds)
+{
+    return (!bounds.start || t >= *bounds.start) && (!bounds.end || t <= *bounds.end);
+}
+
+// `withPeriod` adds the entries of `bounds`; `fromStart` reads the whole history up to the period's end
+// instead (a position goal's baseline is the last reading before the period).
+Task<TrackedEntries> trackedEntries(ScoreContext ctx, QString name, QString itemId, bool withPeriod,
+                                    PeriodBoundaries bounds, bool fromStart)
+{
+    const QString trackerId = co_await ctx.registry->getId(ctx.spaceId, name, itemId);
+    const QDateTime since = ctx.sinceYesterday();
+    std::optional<QDateTime> from = since;
+    if (withPeriod)
+        from = fromStart || !bounds.start ? std::nullopt
+                                          : std::optional<QDateTime>(std::min(*bounds.start, since));
+    const QList<TrackerEntry> entries = co_await ctx.trackers->entriesForTracker(trackerId, from);
+    TrackedEntries out;
+    for (const TrackerEntry& e : entries) {
+        if (e.timestamp >= since)
+            out.recent << e;
+        if (withPeriod &&
+            (fromStart ? (!bounds.end || e.timestamp <= *bounds.end) : inBounds(e.timestamp, bounds)))
+            out.period << e;
+    }
+    co_return out;
+}
+
 Task<double> baseScore(BasicGoalItem goal, ScoreContext ctx)
 {
-    const auto recent = co_await entriesSinceYesterday(ctx, logTrackerName(goal.codeId), goal.id);
-    const auto count = co_await countInPeriod(goal, *ctx.registry, *ctx.trackers, ctx.spaceId, ctx.now);
-    co_return freshnessOf(recent, ctx.startOfToday()).score() +
+    const PeriodBoundaries bounds = periodBoundaries(ctx.now, goal.period);
+    const TrackedEntries tracked = co_await trackedEntries(ctx, logTrackerName(goal.codeId), goal.id,
+                                                           goal.target.has_value(), bounds, false);
+    std::optional<double> count;
+    if (goal.target)
+        count = countEntries(tracked.period);
+    co_return freshnessOf(tracked.recent, ctx.startOfToday()).score() +
         targetRule(count, goal.target, goal.direction);
 }
 
 Task<double> baseScore(AccumulateGoalItem goal, ScoreContext ctx)
 {
-    const auto recent = co_await entriesSinceYesterday(ctx, mainTrackerName(goal.codeId), goal.id);
-    const auto sum = co_await sumInPeriod(goal, *ctx.registry, *ctx.trackers, ctx.spaceId, ctx.now);
-    co_return freshnessOf(recent, ctx.startOfToday()).score() + targetRule(sum, goal.target, goal.direction);
+    const PeriodBoundaries bounds = periodBoundaries(ctx.now, goal.period);
+    const TrackedEntries tracked = co_await trackedEntries(ctx, mainTrackerName(goal.codeId), goal.id,
+                                                           goal.target.has_value(), bounds, false);
+    std::optional<double> sum;
+    if (goal.target)
+        sum = sumEntries(tracked.period);
+    co_return freshnessOf(tracked.recent, ctx.startOfToday()).score() +
+        targetRule(sum, goal.target, goal.direction);
+}
+
+// A position goal's (or sub-goal's) freshness, and with `withProgress` its progress in its current period.
+struct PositionFigures {
+    Freshness freshness;
+    double progress = 0.0;
+};
+
+Task<PositionFigures> positionFigures(PositionGoalItem goal, ScoreContext ctx, bool withProgress)
+{
+    const PeriodBoundaries bounds = periodBoundaries(ctx.now, goal.period);
+    const TrackedEntries tracked =
+        co_await trackedEntries(ctx, mainTrackerName(goal.codeId), goal.id, withProgress, bounds, true);
+    PositionFigures out{freshnessOf(tracked.recent, ctx.startOfToday()), 0.0};
+    if (withProgress)
+        out.progress =
+            periodDeltaFromEntries(tracked.period, goal.period, bounds.start, goal.startingPosition);
+    co_return out;
 }
 
 Task<double> baseScore(PositionGoalItem goal, ScoreContext ctx)
 {
-    const auto recent = co_await entriesSinceYesterday(ctx, mainTrackerName(goal.codeId), goal.id);
-    double score = freshnessOf(recent, ctx.startOfToday()).score();
-    if (goal.target) {
-        const double progress =
-            co_await periodProgress(goal, *ctx.registry, *ctx.trackers, ctx.spaceId, ctx.now);
-        score += targetRule(progress, goal.target, goal.direction);
-    }
+    const PositionFigures figures = co_await positionFigures(goal, ctx, goal.target.has_value());
+    double score = figures.freshness.score();
+    if (goal.target)
+        score += targetRule(figures.progress, goal.target, goal.direction);
     co_return score;
 }
 
@@ -101,12 +162,10 @@ Task<double> baseScore(CompoundGoalItem goal, ScoreContext ctx)
     Freshness any;
     double progress = 0.0;
     for (const PositionGoalItem& child : subGoals) {
-        const auto recent = co_await entriesSinceYesterday(ctx, mainTrackerName(child.codeId), child.id);
-        const Freshness f = freshnessOf(recent, ctx.startOfToday());
-        any.loggedToday = any.loggedToday || f.loggedToday;
-        any.loggedBeforeToday = any.loggedBeforeToday || f.loggedBeforeToday;
-        if (goal.target)
-            progress += co_await periodProgress(child, *ctx.registry, *ctx.trackers, ctx.spaceId, ctx.now);
+        const PositionFigures figures = co_await positionFigures(child, ctx, goal.target.has_value());
+        any.loggedToday = any.loggedToday || figures.freshness.loggedToday;
+        any.loggedBeforeToday = any.loggedBeforeToday || figures.freshness.loggedBeforeToday;
+        progress += figures.progress;
     }
     double score = any.score();
     if (goal.target)
