@@ -304,13 +304,14 @@ const std::string kEntriesAll =
     std::string(kEntryColumnsFrom) + "WHERE tracker_id = ? ORDER BY timestamp ASC, rowid ASC";
 const std::string kEntriesFrom = std::string(kEntryColumnsFrom) +
                                  "WHERE tracker_id = ? AND timestamp >= ? ORDER BY timestamp ASC, rowid ASC";
-const std::string kEntriesUntil = std::string(kEntryColumnsFrom) +
-                                  "WHERE tracker_id = ? AND timestamp <= ? ORDER BY timestamp ASC, rowid ASC";
-const std::string kEntriesBetween =
-    std::string(kEntryColumnsFrom) +
-    "WHERE tracker_id = ? AND timestamp >= ? AND timestamp <= ? ORDER BY timestamp ASC, rowid ASC";
 const std::string kNewestEntry =
     std::string(kEntryColumnsFrom) + "WHERE tracker_id = ? ORDER BY timestamp DESC, rowid DESC LIMIT 1";
+const std::string kNewestReading =
+    std::string(kEntryColumnsFrom) +
+    "WHERE tracker_id = ? AND value_type = 'double' ORDER BY timestamp DESC, rowid DESC LIMIT 1";
+const std::string kNewestReadingBefore =
+    std::string(kEntryColumnsFrom) + "WHERE tracker_id = ? AND value_type = 'double' AND timestamp < ? ORDER "
+                                     "BY timestamp DESC, rowid DESC LIMIT 1";
 constexpr const char* kTrackerId = "SELECT id FROM trackers WHERE space_id = ? AND name = ?";
 
 Millis ms(const QDateTime& t)
@@ -362,20 +363,28 @@ QDateTime sinceYesterday()
     return power_user::now().date().startOfDay().addMSecs(-24LL * 3600 * 1000);
 }
 
+// One tracker's reads as scoring makes them: the entries since yesterday, widened to the period's start when
+// the target rule needs the period; a position goal's progress adds its newest reading before the period
+// (for a total goal the newest reading of all).
 void rawTrackerReads(Raw& raw, const ScoreReads& r)
 {
     const QString trackerId = raw.text(kTrackerId, r.spaceId, r.trackerName);
-    raw.rows(kEntriesFrom.c_str(), trackerId, ms(sinceYesterday()));
+    const Millis since = ms(sinceYesterday());
     if (r.window == ScoreReads::Window::period) {
-        if (r.bounds.start && r.bounds.end)
-            raw.rows(kEntriesBetween.c_str(), trackerId, ms(*r.bounds.start), ms(*r.bounds.end));
+        if (r.bounds.start)
+            raw.rows(kEntriesFrom.c_str(), trackerId, std::min(ms(*r.bounds.start), since));
         else
             raw.rows(kEntriesAll.c_str(), trackerId);
     } else if (r.window == ScoreReads::Window::untilEnd) {
-        if (r.bounds.end)
-            raw.rows(kEntriesUntil.c_str(), trackerId, ms(*r.bounds.end));
-        else
-            raw.rows(kEntriesAll.c_str(), trackerId);
+        if (r.bounds.start) {
+            raw.rows(kEntriesFrom.c_str(), trackerId, std::min(ms(*r.bounds.start), since));
+            raw.rows(kNewestReadingBefore.c_str(), trackerId, ms(*r.bounds.start));
+        } else {
+            raw.rows(kEntriesFrom.c_str(), trackerId, since);
+            raw.rows(kNewestReading.c_str(), trackerId);
+        }
+    } else {
+        raw.rows(kEntriesFrom.c_str(), trackerId, since);
     }
 }
 

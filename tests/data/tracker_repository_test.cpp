@@ -194,6 +194,27 @@ TEST_F(TrackerRepositoryTest, TheNewestEntryIsTheLastOfTheFullReadWithoutReading
     EXPECT_EQ(waitFor(trackers.newestEntry(QStringLiteral("other"))), std::nullopt);
 }
 
+// The newest reading before a moment is the baseline of a position goal's period: only real-number
+// entries count, the moment itself is excluded, and of equal timestamps the last stored wins.
+TEST_F(TrackerRepositoryTest, TheNewestReadingBeforeAMomentSkipsOtherKindsAndTheMomentItself)
+{
+    const QString tracker = newTracker();
+    const QDateTime a = kNow.addSecs(-3 * 3600), b = kNow.addSecs(-2 * 3600);
+    EXPECT_EQ(waitFor(trackers.newestReading(tracker)), std::nullopt);
+    clock.set(a);
+    waitFor(trackers.logEntry(tracker, DoubleValue{10}));
+    const QString tieAtA = waitFor(trackers.logEntry(tracker, DoubleValue{11}));
+    clock.set(b);
+    const QString atB = waitFor(trackers.logEntry(tracker, DoubleValue{12}));
+    waitFor(trackers.logEntry(tracker, IntValue{99})); // not a reading
+
+    EXPECT_EQ(waitFor(trackers.newestReading(tracker))->id, atB);
+    EXPECT_EQ(waitFor(trackers.newestReading(tracker, b))->id, tieAtA);
+    EXPECT_EQ(waitFor(trackers.newestReading(tracker, b.addMSecs(1)))->value,
+              (TrackerValue{DoubleValue{12}}));
+    EXPECT_EQ(waitFor(trackers.newestReading(tracker, a)), std::nullopt);
+}
+
 TEST_F(TrackerRepositoryTest, EntryBoundsIncludeTheirOwnMillisecond)
 {
     const QString tracker = newTracker();

@@ -83,6 +83,22 @@ TEST_F(SpaceItemScoreTest, PeriodGoalsApplyTheTargetInTheirDirection)
     value = store(value);
     logAt(QStringLiteral("HOME-003.main"), at(11, 20), DoubleValue{5});
     EXPECT_EQ(score(value), 3.0);
+
+    // A monthly position measures from the last reading before the month, not from the start.
+    PositionGoalItem odometer;
+    odometer.target = 10;
+    odometer.period = GoalPeriod::monthly;
+    odometer = store(odometer);
+    logAt(QStringLiteral("HOME-004.main"), QDateTime(QDate(2025, 2, 10), QTime(9, 0)), DoubleValue{100});
+    logAt(QStringLiteral("HOME-004.main"), QDateTime(QDate(2025, 2, 27), QTime(9, 0)), DoubleValue{200});
+    logAt(QStringLiteral("HOME-004.main"), at(12, 9), DoubleValue{205});
+    EXPECT_EQ(score(odometer), 0.0); // 5 since February's last reading
+    logAt(QStringLiteral("HOME-004.main"), at(12, 10), DoubleValue{210});
+    EXPECT_EQ(score(odometer), -2.0);
+    odometer.period = GoalPeriod::total; // the newest reading against the start: 210
+    EXPECT_EQ(score(odometer), -2.0);
+    odometer.target = 500;
+    EXPECT_EQ(score(odometer), 0.0);
 }
 
 TEST_F(SpaceItemScoreTest, CompoundGoalsScoreTheirSubGoalsTogether)

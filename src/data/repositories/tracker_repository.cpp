@@ -247,6 +247,26 @@ QFuture<std::optional<TrackerEntry>> TrackerRepository::newestEntry(const QStrin
     });
 }
 
+QFuture<std::optional<TrackerEntry>> TrackerRepository::newestReading(const QString& trackerId,
+                                                                      const std::optional<QDateTime>& before)
+{
+    std::optional<Millis> beforeMs;
+    if (before)
+        beforeMs = sql::toMillis(*before);
+    return m_db.run([trackerId, beforeMs](sql::Connection& c) -> std::optional<TrackerEntry> {
+        auto s =
+            c.prepare(QStringLiteral("SELECT %1 FROM tracker_entries WHERE tracker_id = ? AND value_type = "
+                                     "'double'%2 ORDER BY timestamp DESC, rowid DESC LIMIT 1")
+                          .arg(kEntryColumns, beforeMs ? QStringLiteral(" AND timestamp < ?") : QString()));
+        s.bind(1, trackerId);
+        if (beforeMs)
+            s.bind(2, *beforeMs);
+        if (!s.step())
+            return std::nullopt;
+        return toEntry(readEntryRow(s));
+    });
+}
+
 QFuture<QString> TrackerRepository::logEntry(const QString& trackerId, const TrackerValue& value)
 {
     const TrackerEntryRow row = encodeEntry(m_ids.newId(), trackerId, value, m_clock.now());

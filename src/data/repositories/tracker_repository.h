@@ -41,6 +41,10 @@ public:
     // The tracker's newest entry (latest timestamp; of equal ones the last stored), none without entries.
     // Reads one row however long the history is.
     QFuture<std::optional<TrackerEntry>> newestEntry(const QString& trackerId);
+    // The newest real-number entry (a position reading) with timestamp < `before`, or of all entries
+    // without `before`; of equal timestamps the last stored. None when there is no such entry.
+    QFuture<std::optional<TrackerEntry>> newestReading(const QString& trackerId,
+                                                       const std::optional<QDateTime>& before = std::nullopt);
     // Logs a value and gives the new entry's id. A span is stamped with its start, everything else with now.
     QFuture<QString> logEntry(const QString& trackerId, const TrackerValue& value);
     // Moves a span's start together with its timestamp.

@@ -76,24 +76,21 @@ bool inBounds(const QDateTime& t, const PeriodBoundaries& bounds)
     return (!bounds.start || t >= *bounds.start) && (!bounds.end || t <= *bounds.end);
 }
 
-// `withPeriod` adds the entries of `bounds`; `fromStart` reads the whole history up to the period's end
-// instead (a position goal's baseline is the last reading before the period).
+// `withPeriod` adds the entries of `bounds`.
 Task<TrackedEntries> trackedEntries(ScoreContext ctx, QString name, QString itemId, bool withPeriod,
-                                    PeriodBoundaries bounds, bool fromStart)
+                                    PeriodBoundaries bounds)
 {
     const QString trackerId = co_await ctx.registry->getId(ctx.spaceId, name, itemId);
     const QDateTime since = ctx.sinceYesterday();
     std::optional<QDateTime> from = since;
     if (withPeriod)
-        from = fromStart || !bounds.start ? std::nullopt
-                                          : std::optional<QDateTime>(std::min(*bounds.start, since));
+        from = !bounds.start ? std::nullopt : std::optional<QDateTime>(std::min(*bounds.start, since));
     const QList<TrackerEntry> entries = co_await ctx.trackers->entriesForTracker(trackerId, from);
     TrackedEntries out;
     for (const TrackerEntry& e : entries) {
         if (e.timestamp >= since)
             out.recent << e;
-        if (withPeriod &&
-            (fromStart ? (!bounds.end || e.timestamp <= *bounds.end) : inBounds(e.timestamp, bounds)))
+        if (withPeriod && inBounds(e.timestamp, bounds))
             out.period << e;
     }
     co_return out;
@@ -102,8 +99,8 @@ Task<TrackedEntries> trackedEntries(ScoreContext ctx, QString name, QString item
 Task<double> baseScore(BasicGoalItem goal, ScoreContext ctx)
 {
     const PeriodBoundaries bounds = periodBoundaries(ctx.now, goal.period);
-    const TrackedEntries tracked = co_await trackedEntries(ctx, logTrackerName(goal.codeId), goal.id,
-                                                           goal.target.has_value(), bounds, false);
+    const TrackedEntries tracked =
+        co_await trackedEntries(ctx, logTrackerName(goal.codeId), goal.id, goal.target.has_value(), bounds);
     std::optional<double> count;
     if (goal.target)
         count = countEntries(tracked.period);
@@ -114,8 +111,8 @@ Task<double> baseScore(BasicGoalItem goal, ScoreContext ctx)
 Task<double> baseScore(AccumulateGoalItem goal, ScoreContext ctx)
 {
     const PeriodBoundaries bounds = periodBoundaries(ctx.now, goal.period);
-    const TrackedEntries tracked = co_await trackedEntries(ctx, mainTrackerName(goal.codeId), goal.id,
-                                                           goal.target.has_value(), bounds, false);
+    const TrackedEntries tracked =
+        co_await trackedEntries(ctx, mainTrackerName(goal.codeId), goal.id, goal.target.has_value(), bounds);
     std::optional<double> sum;
     if (goal.target)
         sum = sumEntries(tracked.period);
@@ -124,6 +121,8 @@ Task<double> baseScore(AccumulateGoalItem goal, ScoreContext ctx)
 }
 
 // A position goal's (or sub-goal's) freshness, and with `withProgress` its progress in its current period.
+// The progress needs the readings of the period and the last reading before it (the baseline), or for a
+// total goal only the newest reading; older history is never read.
 struct PositionFigures {
     Freshness freshness;
     double progress = 0.0;
@@ -131,14 +130,48 @@ struct PositionFigures {
 
 Task<PositionFigures> positionFigures(PositionGoalItem goal, ScoreContext ctx, bool withProgress)
 {
+    const QString trackerId =
+        co_await ctx.registry->getId(ctx.spaceId, mainTrackerName(goal.codeId), goal.id);
+    const QDateTime since = ctx.sinceYesterday();
     const PeriodBoundaries bounds = periodBoundaries(ctx.now, goal.period);
-    const TrackedEntries tracked =
-        co_await trackedEntries(ctx, mainTrackerName(goal.codeId), goal.id, withProgress, bounds, true);
-    PositionFigures out{freshnessOf(tracked.recent, ctx.startOfToday()), 0.0};
-    if (withProgress)
-        out.progress =
-            periodDeltaFromEntries(tracked.period, goal.period, bounds.start, goal.startingPosition);
-    co_return out;
+    if (!withProgress) {
+        const QList<TrackerEntry> recent = co_await ctx.trackers->entriesForTracker(trackerId, since);
+        co_return PositionFigures{freshnessOf(recent, ctx.startOfToday()), 0.0};
+    }
+    if (goal.period == GoalPeriod::total || !bounds.start) {
+        // Both reads are queued at once; the second is ready by the time the first is awaited.
+        QFuture<QList<TrackerEntry>> recentRead = ctx.trackers->entriesForTracker(trackerId, since);
+        std::optional<QDateTime> until;
+        if (bounds.end)
+            until = bounds.end->addMSecs(1);
+        QFuture<std::optional<TrackerEntry>> newestRead = ctx.trackers->newestReading(trackerId, until);
+        const QList<TrackerEntry> recent = co_await std::move(recentRead);
+        const std::optional<TrackerEntry> newest = co_await std::move(newestRead);
+        QList<TrackerEntry> readings;
+        if (newest)
+            readings << *newest;
+        co_return PositionFigures{
+            freshnessOf(recent, ctx.startOfToday()),
+            periodDeltaFromEntries(readings, goal.period, bounds.start, goal.startingPosition)};
+    }
+    QFuture<QList<TrackerEntry>> entriesRead =
+        ctx.trackers->entriesForTracker(trackerId, std::min(*bounds.start, since));
+    QFuture<std::optional<TrackerEntry>> baselineRead = ctx.trackers->newestReading(trackerId, bounds.start);
+    const QList<TrackerEntry> entries = co_await std::move(entriesRead);
+    const std::optional<TrackerEntry> baseline = co_await std::move(baselineRead);
+    QList<TrackerEntry> recent;
+    QList<TrackerEntry> period;
+    if (baseline)
+        period << *baseline;
+    for (const TrackerEntry& e : entries) {
+        if (e.timestamp >= since)
+            recent << e;
+        if (inBounds(e.timestamp, bounds))
+            period << e;
+    }
+    co_return PositionFigures{
+        freshnessOf(recent, ctx.startOfToday()),
+        periodDeltaFromEntries(period, goal.period, bounds.start, goal.startingPosition)};
 }
 
 Task<double> baseScore(PositionGoalItem goal, ScoreContext ctx)
