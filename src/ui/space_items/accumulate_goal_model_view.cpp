@@ -34,10 +34,7 @@ std::optional<QString> AccumulateGoalModelView::trackerId(const BuildRef& ref) c
 
 std::optional<double> AccumulateGoalModelView::currentValue(const BuildRef& ref) const
 {
-    const auto id = trackerId(ref);
-    if (!id)
-        return std::nullopt;
-    const auto period = ref.watch(trackerItemsForPeriod({*id, m_goal.period})).value();
+    const auto period = goal_view::watchPeriodEntries(ref, trackerId(ref), m_goal.period);
     if (!period)
         return std::nullopt;
     return period->sum();
@@ -45,13 +42,7 @@ std::optional<double> AccumulateGoalModelView::currentValue(const BuildRef& ref)
 
 std::optional<QDateTime> AccumulateGoalModelView::lastTrackedAt(const BuildRef& ref) const
 {
-    const auto id = trackerId(ref);
-    if (!id)
-        return std::nullopt;
-    const auto entries = goal_view::watchTrackerEntries(ref, *id);
-    if (!entries || entries->isEmpty())
-        return std::nullopt;
-    return entries->last().timestamp;
+    return goal_view::watchLastTrackedAt(ref, trackerId(ref));
 }
 
 std::optional<StatusTargetData> AccumulateGoalModelView::statusTarget(const BuildRef& ref) const

@@ -28,10 +28,7 @@ std::optional<QString> BasicGoalModelView::trackerId(const BuildRef& ref) const
 
 std::optional<int> BasicGoalModelView::countInPeriod(const BuildRef& ref) const
 {
-    const auto id = trackerId(ref);
-    if (!id)
-        return std::nullopt;
-    const auto period = ref.watch(trackerItemsForPeriod({*id, m_goal.period})).value();
+    const auto period = goal_view::watchPeriodEntries(ref, trackerId(ref), m_goal.period);
     if (!period)
         return std::nullopt;
     return period->count();
@@ -39,13 +36,7 @@ std::optional<int> BasicGoalModelView::countInPeriod(const BuildRef& ref) const
 
 std::optional<QDateTime> BasicGoalModelView::lastTrackedAt(const BuildRef& ref) const
 {
-    const auto id = trackerId(ref);
-    if (!id)
-        return std::nullopt;
-    const auto entries = goal_view::watchTrackerEntries(ref, *id);
-    if (!entries || entries->isEmpty())
-        return std::nullopt;
-    return entries->last().timestamp;
+    return goal_view::watchLastTrackedAt(ref, trackerId(ref));
 }
 
 std::optional<StatusTargetData> BasicGoalModelView::statusTarget(const BuildRef& ref) const

@@ -46,6 +46,24 @@ std::optional<QList<TrackerEntry>> watchTrackerEntries(const BuildRef& ref, cons
     return tracker->entries;
 }
 
+std::optional<QDateTime> watchLastTrackedAt(const BuildRef& ref, const std::optional<QString>& trackerId)
+{
+    if (!trackerId)
+        return std::nullopt;
+    const auto entries = watchTrackerEntries(ref, *trackerId);
+    if (!entries || entries->isEmpty())
+        return std::nullopt;
+    return entries->last().timestamp;
+}
+
+std::optional<TrackerEntriesOnPeriod>
+watchPeriodEntries(const BuildRef& ref, const std::optional<QString>& trackerId, GoalPeriod period)
+{
+    if (!trackerId)
+        return std::nullopt;
+    return ref.watch(trackerItemsForPeriod({*trackerId, period})).value();
+}
+
 std::optional<QList<TrackerEntry>> watchAllEntries(const BuildRef& ref, const QString& trackerId)
 {
     return ref.watch(trackerAllEntries(trackerId)).value();

@@ -4,6 +4,7 @@
 #include "domain/graphs/graph_range.h"
 #include "domain/graphs/interval_bucket.h"
 #include "domain/item/space_item.h"
+#include "domain/providers/tracker_providers.h"
 #include "foundation/task.h"
 #include "state/build_ref.h"
 
@@ -36,6 +37,13 @@ namespace goal_view {
 // A tracker's entries read through the tracker provider (oldest first); none until read.
 [[nodiscard]] std::optional<QList<TrackerEntry>> watchTrackerEntries(const BuildRef& ref,
                                                                      const QString& trackerId);
+// The time of a tracker's newest entry, read through the tracker provider; none without a tracker,
+// before the read or without entries.
+[[nodiscard]] std::optional<QDateTime> watchLastTrackedAt(const BuildRef& ref,
+                                                          const std::optional<QString>& trackerId);
+// A tracker's entries in the current `period`; none without a tracker or before the read.
+[[nodiscard]] std::optional<TrackerEntriesOnPeriod>
+watchPeriodEntries(const BuildRef& ref, const std::optional<QString>& trackerId, GoalPeriod period);
 // The same through the all-entries provider.
 [[nodiscard]] std::optional<QList<TrackerEntry>> watchAllEntries(const BuildRef& ref,
                                                                  const QString& trackerId);
