@@ -172,3 +172,48 @@ TEST(SpaceItemListsTest, ATaskDoneTodayLeavesTheHomeListAtLocalMidnight)
     EXPECT_TRUE(f.settlesTo(homeList, [](const QStringList& t) { return t.isEmpty(); }))
         << f.titles(homeList).join(u',').toStdString();
 }
+
+// Every per-source list loads by itself; the lists wait for all of them (a failing one counting as
+// empty) instead of showing, and scoring, each partial state on the way.
+TEST(SpaceItemListsTest, FreshListsAppearOnceEverySourceHasLoadedOrFailed)
+{
+    ListsFixture f;
+    const Space home = f.addSpace(QStringLiteral("Home"), QStringLiteral("HOME"));
+    const Space garden = f.addSpace(QStringLiteral("Garden"), QStringLiteral("GARD"));
+    const Space work = f.addSpace(QStringLiteral("Work"), QStringLiteral("WORK"));
+    f.addTask(home, QStringLiteral("Water the plants"), SpaceItemFlag::star);
+    f.addTask(garden, QStringLiteral("Cut the hedge"));
+    const QString broken = f.addTask(work, QStringLiteral("Quarterly report"));
+    waitFor(f.get(dbProvider)->run([broken](sql::Connection& c) {
+        sql::Statement st = c.prepare(QStringLiteral("UPDATE space_items SET details = '{' WHERE id = ?"));
+        st.bind(1, broken);
+        st.run();
+    }));
+    // A new container that knows the spaces but has loaded none of their items.
+    f.container = f.makeContainer();
+    ASSERT_EQ(f.settled(activeSpaces).size(), 3);
+
+    const auto homeList = spaceItemsForHomeScreen(kAllOfMe);
+    const auto spaceList = spaceItemsForSpace(SpaceSelected{home.id});
+    // What a view reading the lists on every turn of the event loop would show.
+    QList<QStringList> homeSeen;
+    QList<QStringList> spaceSeen;
+    const auto look = [&] {
+        for (auto [seen, t] :
+             {std::pair{&homeSeen, f.titles(homeList)}, std::pair{&spaceSeen, f.titles(spaceList)}}) {
+            if (t != QStringList{QStringLiteral("<no data>")} && (seen->isEmpty() || seen->last() != t))
+                *seen << t;
+        }
+        return !f.c().read(homeList).isLoading() && !f.c().read(homeList).isRefreshing() &&
+               !f.c().read(spaceList).isLoading() && !f.c().read(spaceList).isRefreshing();
+    };
+    ASSERT_TRUE(spinUntil(look, 5000));
+    drainEvents();
+    look();
+
+    const QStringList both{"Water the plants", "Cut the hedge"};
+    EXPECT_EQ(f.titles(homeList), both);
+    EXPECT_EQ(f.titles(spaceList), QStringList{"Water the plants"});
+    EXPECT_EQ(homeSeen, QList<QStringList>{both});
+    EXPECT_EQ(spaceSeen, QList<QStringList>{QStringList{"Water the plants"}});
+}

@@ -33,6 +33,51 @@ template <typename P> auto currentList(const Ref& ref, const P& p)
     return v.hasData() && v.value() ? *v.value() : List{};
 }
 
+// Waits for a list's first settled value; its error is left to `currentList`, which counts it as
+// empty.
+template <typename P> Task<void> firstLoad(Ref ref, P p)
+{
+    try {
+        (void)co_await ref.future(p);
+    } catch (const CanceledError&) {
+        throw;
+    } catch (...) {
+    }
+}
+
+// Waits until every per-source list of `spaces` that has never loaded has data or an error, so the
+// lists are scored once with everything instead of once per arriving source. Lists that already
+// have a value (even while they reload) are not waited for. This computation still reruns when one
+// of them is invalidated; `itemsOfSpace` then watches their values.
+Task<void> awaitFirstLoads(Ref ref, QList<Space> spaces)
+{
+    std::vector<Task<void>> loading;
+    const auto start = [&](const auto& p) {
+        if (ref.read(p).isLoading())
+            loading.push_back(firstLoad(ref, p));
+    };
+    for (const Space& space : spaces) {
+        for (const Source& source : space.sources) {
+            const QString id = sourceId(source);
+            start(tasksForSourceProvider(id));
+            start(itemListsForSourceProvider(id));
+            start(goalItemsForSourceProvider(id));
+        }
+    }
+    // All loads run at once; a canceled wait still lets the others finish first.
+    std::exception_ptr canceled;
+    for (Task<void>& load : loading) {
+        try {
+            co_await std::move(load);
+        } catch (...) {
+            if (!canceled)
+                canceled = std::current_exception();
+        }
+    }
+    if (canceled)
+        std::rethrow_exception(canceled);
+}
+
 // Root tasks, then item lists, then top-level goals, per source in order.
 QList<SpaceItem> itemsOfSpace(const Ref& ref, const Space& space)
 {
@@ -98,6 +143,9 @@ const state::AsyncFamily<QList<SpaceItem>, SpaceSelected> spaceItemsForSpace{
         const std::optional<Space> space = findSpace(ref.watch(activeSpaces).value(), selection.spaceId);
         if (!space)
             co_return QList<SpaceItem>{};
+        QList<Space> spaces;
+        spaces << *space;
+        co_await awaitFirstLoads(ref, spaces);
         QList<std::pair<SpaceItem, QString>> pairs;
         for (const SpaceItem& item : itemsOfSpace(ref, *space))
             pairs << std::pair{item, space->id};
@@ -119,6 +167,7 @@ const state::AsyncFamily<QList<SpaceItem>, HomeSelection> spaceItemsForHomeScree
         } else if (const auto space = findSpace(all, std::get<SpaceSelected>(selection).spaceId)) {
             shown << *space;
         }
+        co_await awaitFirstLoads(ref, shown);
         QList<std::pair<SpaceItem, QString>> pairs;
         for (const Space& space : shown) {
             for (const SpaceItem& item : itemsOfSpace(ref, space)) {
