@@ -50,24 +50,12 @@ std::optional<StatusTargetData> AccumulateGoalModelView::statusTarget(const Buil
     const auto sum = currentValue(ref);
     if (!sum)
         return std::nullopt;
-    StatusTargetData data;
-    data.statusValue = fmtWithUnit(m_goal.unit, *sum);
-    data.statusCaption = lastTrackedText(lastTrackedAt(ref), goal_view::now(ref));
-    if (m_goal.target) {
-        data.targetValue = fmtWithUnit(m_goal.unit, *m_goal.target);
-        data.targetCaption = targetCaption(m_goal.direction, m_goal.period);
-    }
-    return data;
+    return measuredStatusTarget(*sum, lastTrackedAt(ref), goal_view::now(ref));
 }
 
 std::optional<ProgressStatus> AccumulateGoalModelView::getProgress(const BuildRef& ref) const
 {
-    if (!m_goal.target)
-        return std::nullopt;
-    const auto sum = currentValue(ref);
-    if (!sum)
-        return std::nullopt;
-    return ProgressStatus{m_goal.unit, *sum, *m_goal.target, isComplete()};
+    return progressAgainstTarget([&] { return currentValue(ref); });
 }
 
 std::optional<IncrementChartData> AccumulateGoalModelView::chartData(const BuildRef& ref,

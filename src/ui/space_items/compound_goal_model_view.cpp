@@ -110,24 +110,12 @@ std::optional<StatusTargetData> CompoundGoalModelView::statusTarget(const BuildR
     const auto value = currentValue(ref);
     if (!value)
         return std::nullopt;
-    StatusTargetData data;
-    data.statusValue = fmtWithUnit(m_goal.unit, *value);
-    data.statusCaption = lastTrackedText(lastTrackedAt(ref), goal_view::now(ref));
-    if (m_goal.target) {
-        data.targetValue = fmtWithUnit(m_goal.unit, *m_goal.target);
-        data.targetCaption = targetCaption(m_goal.direction, m_goal.period);
-    }
-    return data;
+    return measuredStatusTarget(*value, lastTrackedAt(ref), goal_view::now(ref));
 }
 
 std::optional<ProgressStatus> CompoundGoalModelView::getProgress(const BuildRef& ref) const
 {
-    if (!m_goal.target)
-        return std::nullopt;
-    const auto value = currentValue(ref);
-    if (!value)
-        return std::nullopt;
-    return ProgressStatus{m_goal.unit, *value, *m_goal.target, isComplete()};
+    return progressAgainstTarget([&] { return currentValue(ref); });
 }
 
 std::optional<ProgressStatus> CompoundGoalModelView::getChildProgress(const BuildRef& ref) const

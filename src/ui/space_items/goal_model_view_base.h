@@ -7,6 +7,8 @@
 #include "domain/providers/tracker_providers.h"
 #include "foundation/task.h"
 #include "state/build_ref.h"
+#include "ui/core/progress_status.h"
+#include "ui/utils/formatting.h"
 
 #include <QDateTime>
 #include <QList>
@@ -109,5 +111,36 @@ public:
     }
 
 protected:
+    // A measured goal's progress: `value()` against the target, asked for only when there is a target;
+    // none without a target or a value.
+    template <typename ValueFn>
+    [[nodiscard]] std::optional<ProgressStatus> progressAgainstTarget(ValueFn value) const
+    {
+        if (!m_goal.target)
+            return std::nullopt;
+        const std::optional<double> current = value();
+        if (!current)
+            return std::nullopt;
+        return ProgressStatus{m_goal.unit, *current, *m_goal.target, isComplete()};
+    }
+
+    // A measured goal's status block: the value and the target in the goal's unit, when it was last
+    // tracked, and the period's caption under the target when `withPeriodCaption`.
+    [[nodiscard]] StatusTargetData measuredStatusTarget(double value,
+                                                        const std::optional<QDateTime>& lastTracked,
+                                                        const QDateTime& now,
+                                                        bool withPeriodCaption = true) const
+    {
+        StatusTargetData data;
+        data.statusValue = fmtWithUnit(m_goal.unit, value);
+        data.statusCaption = lastTrackedText(lastTracked, now);
+        if (m_goal.target) {
+            data.targetValue = fmtWithUnit(m_goal.unit, *m_goal.target);
+            if (withPeriodCaption)
+                data.targetCaption = targetCaption(m_goal.direction, m_goal.period);
+        }
+        return data;
+    }
+
     Goal m_goal;
 };
