@@ -10,9 +10,28 @@ Pane {
 
     property var homeModel
 
-    Material.elevation: 1
+    // A hairline shadow along the top edge instead of the style's elevation, which renders the bar
+    // through offscreen layers and shader effects.
     Material.background: AppTheme.surface
     padding: 8
+
+    Rectangle {
+        parent: bar.background
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.top
+        height: 3
+        gradient: Gradient {
+            GradientStop {
+                position: 0
+                color: "transparent"
+            }
+            GradientStop {
+                position: 1
+                color: Qt.rgba(0, 0, 0, 0.1)
+            }
+        }
+    }
 
     ComboBox {
         id: combo
@@ -24,6 +43,15 @@ Pane {
         valueRole: "key"
         currentIndex: bar.homeModel ? bar.homeModel.shownIndex : 0
         flat: true
+        // The style's indicator is an image; a glyph of the icon font needs no texture upload or
+        // image shader on the first frame.
+        indicator: MaterialIcon {
+            x: combo.mirrored ? combo.padding : combo.width - width - combo.padding
+            y: combo.topPadding + (combo.availableHeight - height) / 2
+            width: 40
+            name: "arrow_drop_down"
+            color: combo.enabled ? combo.Material.foreground : combo.Material.hintTextColor
+        }
         onActivated: index => {
             bar.homeModel.choose(valueAt(index));
             // Choosing replaced the binding; the shown entry follows the selection again.

@@ -73,7 +73,9 @@ Page {
         width: 56
         height: 56
         Material.background: AppTheme.primaryContainer
+        background.layer.enabled: false
         Accessible.name: "Add item"
+        ButtonShadow {}
         contentItem: MaterialIcon {
             name: "add"
             size: 24

@@ -24,6 +24,9 @@ RoundButton {
     flat: !tonal
     Material.elevation: 0
     Material.background: tonal ? AppTheme.secondaryContainer : "transparent"
+    // Flat at elevation 0: without this the style still renders the button through an offscreen
+    // layer and shader effects, which leave a faint halo and cost a render pass of their own.
+    background.layer.enabled: false
 
     contentItem: MaterialIcon {
         name: button.iconName
