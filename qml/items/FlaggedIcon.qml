@@ -8,7 +8,8 @@ Item {
     id: root
 
     property string flag: "none"
-    readonly property alias picker: picker
+    // Made when first opened, so a list of cards does not build a picker for each of them.
+    readonly property Popup picker: pickerHolder.popup
     signal flagChosen(string name)
 
     implicitWidth: 18 + 8
@@ -21,6 +22,8 @@ Item {
         return c.a === 0 ? AppTheme.onSurfaceVariant : c;
     }
     function openPicker(x, y) {
+        if (!pickerHolder.popup)
+            pickerHolder.popup = pickerComponent.createObject(root);
         const p = root.mapToItem(null, x, y);
         picker.x = p.x;
         picker.y = p.y;
@@ -46,38 +49,46 @@ Item {
         onLongPressed: root.openPicker(point.position.x, point.position.y)
     }
 
-    Popup {
-        id: picker
-        objectName: "flagPicker"
-        parent: Overlay.overlay
-        padding: 4
-        modal: false
-        closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
+    QtObject {
+        id: pickerHolder
+        property Popup popup: null
+    }
 
-        contentItem: Row {
-            spacing: 2
-            Repeater {
-                model: FlagPalette.pickerFlags()
-                delegate: AbstractButton {
-                    id: option
-                    required property var modelData
-                    objectName: "flagOption_" + modelData.name
-                    implicitWidth: 32
-                    implicitHeight: 32
-                    hoverEnabled: true
-                    Accessible.name: modelData.tooltip
-                    ToolTip.visible: hovered
-                    ToolTip.text: modelData.tooltip
-                    background: Rectangle {
-                        radius: 8
-                        color: option.hovered ? AppTheme.secondaryContainer : "transparent"
+    Component {
+        id: pickerComponent
+
+        Popup {
+            objectName: "flagPicker"
+            parent: Overlay.overlay
+            padding: 4
+            modal: false
+            closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
+
+            contentItem: Row {
+                spacing: 2
+                Repeater {
+                    model: FlagPalette.pickerFlags()
+                    delegate: AbstractButton {
+                        id: option
+                        required property var modelData
+                        objectName: "flagOption_" + modelData.name
+                        implicitWidth: 32
+                        implicitHeight: 32
+                        hoverEnabled: true
+                        Accessible.name: modelData.tooltip
+                        ToolTip.visible: hovered
+                        ToolTip.text: modelData.tooltip
+                        background: Rectangle {
+                            radius: 8
+                            color: option.hovered ? AppTheme.secondaryContainer : "transparent"
+                        }
+                        contentItem: MaterialIcon {
+                            name: option.modelData.icon
+                            size: 20
+                            color: root.flagColor(option.modelData.name)
+                        }
+                        onClicked: root.pick(modelData.name)
                     }
-                    contentItem: MaterialIcon {
-                        name: option.modelData.icon
-                        size: 20
-                        color: root.flagColor(option.modelData.name)
-                    }
-                    onClicked: root.pick(modelData.name)
                 }
             }
         }

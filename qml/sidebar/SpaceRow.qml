@@ -15,6 +15,9 @@ ItemDelegate {
     property string iconText
     property color spaceColor: AppTheme.primary
     property bool addItemEnabled: true
+    // Made on the first click: a long list of spaces would otherwise build a menu for each of them
+    // with the sidebar.
+    property Menu menu: null
 
     signal openRequested
     signal addItemRequested
@@ -78,28 +81,36 @@ ItemDelegate {
             color: row.highlighted ? AppTheme.onSecondaryContainer : AppTheme.onSurface
         }
         IconButton {
+            id: menuButton
             objectName: "spaceMenuButton"
             iconName: "more_vert"
             iconSize: 20
             toolTip: "Space menu"
-            onClicked: menu.open()
+            onClicked: {
+                if (!row.menu)
+                    row.menu = menuComponent.createObject(menuButton);
+                row.menu.open();
+            }
+        }
+    }
 
-            Menu {
-                id: menu
-                objectName: "spaceMenu"
-                y: parent.height
+    Component {
+        id: menuComponent
 
-                MenuItem {
-                    objectName: "addItemEntry"
-                    text: "Add item"
-                    enabled: row.addItemEnabled
-                    onTriggered: row.addItemRequested()
-                }
-                MenuItem {
-                    objectName: "editSpaceEntry"
-                    text: "Edit space"
-                    onTriggered: row.editRequested()
-                }
+        Menu {
+            objectName: "spaceMenu"
+            y: parent.height
+
+            MenuItem {
+                objectName: "addItemEntry"
+                text: "Add item"
+                enabled: row.addItemEnabled
+                onTriggered: row.addItemRequested()
+            }
+            MenuItem {
+                objectName: "editSpaceEntry"
+                text: "Edit space"
+                onTriggered: row.editRequested()
             }
         }
     }

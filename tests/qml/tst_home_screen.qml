@@ -86,8 +86,8 @@ Item {
         function pickFlag(card, flagName) {
             const icon = named(card, "cardFlag");
             mousePress(icon);
+            tryVerify(() => icon.picker && icon.picker.opened);
             const picker = icon.picker;
-            tryCompare(picker, "opened", true);
             mouseRelease(icon);
             mouseClick(named(picker.contentItem, "flagOption_" + flagName));
             // Choosing a new flag reloads the list, which may replace the card and its picker.
