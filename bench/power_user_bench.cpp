@@ -8,6 +8,7 @@
 
 #include "bench_async.h"
 #include "data/database/app_database.h"
+#include "data/repositories/batched_reads.h"
 #include "data/repositories/item_list_repository.h"
 #include "data/repositories/space_item_repository.h"
 #include "data/repositories/space_repository.h"
@@ -629,7 +630,16 @@ void flattenTasks(const QList<TaskItem>& tasks, QList<SpaceItem>& out)
 // One full re-plan as the reminder service runs it: every space's remindable items (tasks at every depth,
 // lists, every goal the item repository can build), each scored and asked for its occurrences, all at once;
 // then the merge.
-Task<QList<ReminderOccurrence>> replan(std::shared_ptr<AppDatabase> db, QDateTime now)
+// Every source's tasks, lists and goal rows, all asked for at once.
+struct SourceReads {
+    QFuture<QList<TaskItem>> tasks;
+    QFuture<QList<ItemListItem>> lists;
+    QFuture<QList<SpaceItemRow>> rows;
+};
+
+// `reads` are those the plan's scores and occurrences read through: fresh ones (nothing kept yet) or the
+// long-lived ones of the running app.
+Task<QList<ReminderOccurrence>> replan(std::shared_ptr<AppDatabase> db, QDateTime now, BatchedReads& reads)
 {
     UuidGenerator ids;
     FakeClock clock(now);
@@ -637,8 +647,7 @@ Task<QList<ReminderOccurrence>> replan(std::shared_ptr<AppDatabase> db, QDateTim
     TaskItemRepository tasks(*db, ids, clock);
     ItemListRepository lists(*db, ids, clock);
     SpaceItemRepository items(*db, ids);
-    TrackerRepository trackers(*db, ids, clock);
-    TrackerRegistry registry(trackers);
+    const ScoreTimes times(now);
 
     struct Pending {
         SpaceItem item;
@@ -647,16 +656,28 @@ Task<QList<ReminderOccurrence>> replan(std::shared_ptr<AppDatabase> db, QDateTim
     };
     std::vector<Pending> pending;
     const QList<Space> all = co_await spaces.getAll();
+    std::vector<SourceReads> sourceReads;
     for (const Space& space : all) {
-        const PlanningContext context{items, space.id, space.name, trackers, registry};
-        QList<SpaceItem> remindable;
         for (const Source& source : space.sources) {
             const QString id = sourceId(source);
+            sourceReads.push_back(SourceReads{tasks.getRootTasksForSource(id), lists.getListsForSource(id),
+                                              items.getRowsForSource(id)});
+        }
+    }
+    size_t next = 0;
+    for (const Space& space : all) {
+        const PlanningContext context{reads, space.id, space.name};
+        QList<SpaceItem> remindable;
+        for (qsizetype s = 0; s < space.sources.size(); ++s) {
+            SourceReads& read = sourceReads[next++];
             QList<SpaceItem> found;
-            flattenTasks(co_await tasks.getRootTasksForSource(id), found);
-            for (const ItemListItem& list : co_await lists.getListsForSource(id))
+            const QList<TaskItem> roots = co_await read.tasks;
+            flattenTasks(roots, found);
+            const QList<ItemListItem> itemLists = co_await read.lists;
+            for (const ItemListItem& list : itemLists)
                 found << SpaceItem{list};
-            for (const SpaceItemRow& row : co_await items.getRowsForSource(id)) {
+            const QList<SpaceItemRow> rows = co_await read.rows;
+            for (const SpaceItemRow& row : rows) {
                 if (auto goal = SpaceItemRepository::fromRow(row))
                     found << *goal;
             }
@@ -666,7 +687,7 @@ Task<QList<ReminderOccurrence>> replan(std::shared_ptr<AppDatabase> db, QDateTim
             }
         }
         for (const SpaceItem& item : remindable)
-            pending.push_back(Pending{item, spaceItemScore(item, items, space.id, trackers, registry, now),
+            pending.push_back(Pending{item, spaceItemScore(item, space.id, reads, times),
                                       reminderOccurrences(item, now, context)});
     }
     QList<ReminderSource> sources;
@@ -679,15 +700,28 @@ Task<QList<ReminderOccurrence>> replan(std::shared_ptr<AppDatabase> db, QDateTim
     co_return planReminders(now, std::move(sources));
 }
 
+// The re-plan the running app makes after a change (here: one entry logged): its tracker reads are those
+// the app keeps for the whole session, so only what changed is read again; the items are read afresh.
 void BM_ReminderReplan(benchmark::State& state)
 {
     (void)files();
     auto paths = std::make_shared<FixedAppPaths>(files().docsDir(), files().tempDir());
     auto db = std::make_shared<AppDatabase>(openAppDatabaseConnection(*paths));
     dropSecondaryIndexesIfAsked(*db);
+    UuidGenerator ids;
+    FakeClock clock(power_user::now());
+    BatchedReads reads(*db, ids, clock);
+    TrackerRepository trackers(*db, ids, clock, &reads);
+    (void)bench::runTask(replan(db, power_user::now(), reads));
+    const Warm& w = warm();
+    const QString trackerId = bench::waitFor(TrackerRegistry(trackers).getId(
+        w.homeReads().first().spaceId, w.homeReads().first().trackerName, w.homeReads().first().itemId));
     int sources = 0;
     for (auto _ : state) {
-        const QList<ReminderOccurrence> plan = bench::runTask(replan(db, power_user::now()));
+        state.PauseTiming();
+        bench::waitFor(trackers.logEntry(trackerId, IntValue{1}));
+        state.ResumeTiming();
+        const QList<ReminderOccurrence> plan = bench::runTask(replan(db, power_user::now(), reads));
         if (plan.size() != 40)
             state.SkipWithError("the plan is not full");
         sources = static_cast<int>(plan.size());
@@ -696,9 +730,30 @@ void BM_ReminderReplan(benchmark::State& state)
 }
 BENCHMARK(BM_ReminderReplan)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+// The same from nothing kept: every read reaches the database.
+void BM_ReminderReplan_Cold(benchmark::State& state)
+{
+    (void)files();
+    auto paths = std::make_shared<FixedAppPaths>(files().docsDir(), files().tempDir());
+    auto db = std::make_shared<AppDatabase>(openAppDatabaseConnection(*paths));
+    dropSecondaryIndexesIfAsked(*db);
+    UuidGenerator ids;
+    FakeClock clock(power_user::now());
+    int sources = 0;
+    for (auto _ : state) {
+        BatchedReads reads(*db, ids, clock);
+        const QList<ReminderOccurrence> plan = bench::runTask(replan(db, power_user::now(), reads));
+        if (plan.size() != 40)
+            state.SkipWithError("the plan is not full");
+        sources = static_cast<int>(plan.size());
+    }
+    benchmark::DoNotOptimize(sources);
+}
+BENCHMARK(BM_ReminderReplan_Cold)->Unit(benchmark::kMillisecond)->UseRealTime();
+
 // The item reads of every source, the score reads of every reminded item and what their kinds need for
 // occurrences: entries of the last three hours, and an interval goal's newest entry.
-void BM_ReminderReplan_RawReads(benchmark::State& state)
+void BM_ReminderReplan_Cold_RawReads(benchmark::State& state)
 {
     Warm& w = warm();
     // The reminded items and their reads, gathered once.
@@ -747,6 +802,23 @@ void BM_ReminderReplan_RawReads(benchmark::State& state)
         benchmark::DoNotOptimize(raw.sink());
     }
     state.counters["reminded"] = static_cast<double>(reminded.size());
+}
+BENCHMARK(BM_ReminderReplan_Cold_RawReads)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// After one logged entry the kept reads answer everything but that tracker: the item reads of every source
+// and the changed tracker's entries.
+void BM_ReminderReplan_RawReads(benchmark::State& state)
+{
+    Warm& w = warm();
+    Raw raw(files().dbPath());
+    const ScoreReads& changed = w.homeReads().first();
+    for (auto _ : state) {
+        rawSpaces(raw);
+        for (const QString& source : w.sourceIds())
+            rawSourceItems(raw, source);
+        rawScoreReads(raw, {changed});
+        benchmark::DoNotOptimize(raw.sink());
+    }
 }
 BENCHMARK(BM_ReminderReplan_RawReads)->Unit(benchmark::kMillisecond)->UseRealTime();
 

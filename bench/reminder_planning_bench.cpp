@@ -4,6 +4,7 @@
 //   build/bench/reminder_planning_bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
 
 #include "data/database/app_database.h"
+#include "data/repositories/batched_reads.h"
 #include "data/repositories/space_item_repository.h"
 #include "data/repositories/tracker_repository.h"
 #include "domain/reminders/reminder_occurrences.h"
@@ -85,9 +86,14 @@ public:
     }
 
     [[nodiscard]] const QList<Space>& spaces() const { return m_spaces; }
-    [[nodiscard]] PlanningContext context(const Space& space)
+    // A plan reads through `reads`; a fresh one keeps nothing yet, so every read reaches the database.
+    [[nodiscard]] static PlanningContext context(const Space& space, BatchedReads& reads)
     {
-        return PlanningContext{m_items, space.id, space.name, m_trackers, m_registry};
+        return PlanningContext{reads, space.id, space.name};
+    }
+    [[nodiscard]] std::unique_ptr<BatchedReads> freshReads()
+    {
+        return std::make_unique<BatchedReads>(*m_db, m_ids, m_clock);
     }
 
 private:
@@ -245,11 +251,12 @@ Dataset& dataset()
 // the ranking score.
 QList<ReminderSource> gatherSources(Dataset& data)
 {
+    const std::unique_ptr<BatchedReads> reads = data.freshReads();
     std::vector<Task<LazySequence<ReminderOccurrence>>> pending;
     QList<SpaceItem> items;
     for (const Space& space : data.spaces()) {
         for (const SpaceItem& item : space.items) {
-            pending.push_back(reminderOccurrences(item, kNow, data.context(space)));
+            pending.push_back(reminderOccurrences(item, kNow, Dataset::context(space, *reads)));
             items.append(item);
         }
     }

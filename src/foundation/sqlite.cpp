@@ -51,7 +51,8 @@ void Connection::close() noexcept
 
 void Connection::fail(int code) const
 {
-    const QString message = m_db ? QString::fromUtf8(sqlite3_errmsg(m_db)) : QString::fromUtf8(sqlite3_errstr(code));
+    const QString message =
+        m_db ? QString::fromUtf8(sqlite3_errmsg(m_db)) : QString::fromUtf8(sqlite3_errstr(code));
     throw SqliteError(message, code);
 }
 
@@ -120,7 +121,8 @@ Statement& Statement::bind(int index, std::nullptr_t)
 Statement& Statement::bind(int index, const QString& value)
 {
     const QByteArray utf8 = value.toUtf8();
-    const int rc = sqlite3_bind_text(m_stmt, index, utf8.constData(), static_cast<int>(utf8.size()), SQLITE_TRANSIENT);
+    const int rc =
+        sqlite3_bind_text(m_stmt, index, utf8.constData(), static_cast<int>(utf8.size()), SQLITE_TRANSIENT);
     if (rc != SQLITE_OK)
         m_connection->fail(rc);
     return *this;
@@ -163,6 +165,15 @@ void Statement::run()
 {
     while (step()) {
     }
+}
+
+Statement& StatementCache::get(const QString& sql)
+{
+    auto it = m_statements.find(sql);
+    if (it == m_statements.end())
+        it = m_statements.emplace(sql, std::make_unique<Statement>(m_connection.prepare(sql))).first;
+    it->second->reset();
+    return *it->second;
 }
 
 void Statement::reset()

@@ -3,9 +3,12 @@
 #include "foundation/errors.h"
 
 #include <QDateTime>
+#include <QHash>
 #include <QString>
 #include <cstdint>
+#include <memory>
 #include <optional>
+#include <unordered_map>
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -109,6 +112,25 @@ public:
 private:
     Connection* m_connection;
     sqlite3_stmt* m_stmt;
+};
+
+// Prepared statements kept for the length of one database job, so a job that runs the same query many
+// times prepares it once. `get` gives the statement reset and with its parameters cleared.
+class StatementCache {
+public:
+    explicit StatementCache(Connection& connection) : m_connection(connection) {}
+    StatementCache(const StatementCache&) = delete;
+    StatementCache& operator=(const StatementCache&) = delete;
+
+    Statement& get(const QString& sql);
+    [[nodiscard]] Connection& connection() const { return m_connection; }
+
+private:
+    Connection& m_connection;
+    struct Hash {
+        size_t operator()(const QString& s) const noexcept { return qHash(s); }
+    };
+    std::unordered_map<QString, std::unique_ptr<Statement>, Hash> m_statements;
 };
 
 // BEGIN on construction; ROLLBACK when it leaves scope without commit().

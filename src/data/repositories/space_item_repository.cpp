@@ -1,5 +1,7 @@
 #include "data/repositories/space_item_repository.h"
 
+#include <QDebug>
+
 #include <cstdint>
 
 namespace {
@@ -125,8 +127,24 @@ QFuture<std::optional<SpaceItemRow>> SpaceItemRepository::getRowById(const QStri
     return m_db.run([id](sql::Connection& c) { return space_item_rows::selectById(c, id); });
 }
 
-QFuture<QList<SpaceItemRow>> SpaceItemRepository::getChildRows(const QString& sourceId, const QString& parentId,
-                                                               const QString& itemType)
+QList<PositionGoalItem> SpaceItemRepository::positionGoalsFromRows(const QList<SpaceItemRow>& rows)
+{
+    QList<PositionGoalItem> out;
+    for (const SpaceItemRow& row : rows) {
+        try {
+            const std::optional<SpaceItem> item = fromRow(row);
+            if (item && std::holds_alternative<PositionGoalItem>(*item))
+                out << std::get<PositionGoalItem>(*item);
+        } catch (const std::exception& e) {
+            // One unreadable sub-goal must not hide the others.
+            qDebug().noquote() << "Sub-goal" << row.id << "left out:" << e.what();
+        }
+    }
+    return out;
+}
+
+QFuture<QList<SpaceItemRow>>
+SpaceItemRepository::getChildRows(const QString& sourceId, const QString& parentId, const QString& itemType)
 {
     return m_db.run([sourceId, parentId, itemType](sql::Connection& c) {
         return space_item_rows::selectChildren(c, sourceId, parentId, itemType);
@@ -172,9 +190,11 @@ QList<SpaceItemRow> selectForSource(sql::Connection& c, const QString& sourceId,
 {
     auto s =
         itemType
-            ? c.prepare(QStringLiteral("SELECT %1 FROM space_items WHERE source_id = ? AND item_type = ? ORDER BY rowid")
+            ? c.prepare(QStringLiteral(
+                            "SELECT %1 FROM space_items WHERE source_id = ? AND item_type = ? ORDER BY rowid")
                             .arg(kColumns))
-            : c.prepare(QStringLiteral("SELECT %1 FROM space_items WHERE source_id = ? ORDER BY rowid").arg(kColumns));
+            : c.prepare(QStringLiteral("SELECT %1 FROM space_items WHERE source_id = ? ORDER BY rowid")
+                            .arg(kColumns));
     s.bind(1, sourceId);
     if (itemType)
         s.bind(2, *itemType);

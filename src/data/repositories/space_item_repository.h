@@ -37,6 +37,8 @@ public:
     [[nodiscard]] static const QHash<QString, Factory>& factories();
     // The goal a row holds; none for a type without a factory. Throws when the row cannot be read.
     [[nodiscard]] static std::optional<SpaceItem> fromRow(const SpaceItemRow& row);
+    // The position goals among `rows`, in order; a row that does not read as one is left out (and logged).
+    [[nodiscard]] static QList<PositionGoalItem> positionGoalsFromRows(const QList<SpaceItemRow>& rows);
 
     // The rows of a source (of one type when given), in storage order.
     [[nodiscard]] QFuture<QList<SpaceItemRow>> getRowsForSource(const QString& sourceId,

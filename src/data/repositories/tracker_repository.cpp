@@ -1,6 +1,8 @@
 #include "data/repositories/tracker_repository.h"
 
 #include "data/database/app_database.h"
+#include "data/repositories/batched_reads.h"
+#include "data/repositories/tracker_queries.h"
 #include "data/repositories/tracker_rows.h"
 #include "foundation/clock.h"
 #include "foundation/id_generator.h"
@@ -86,23 +88,8 @@ TrackerEntryRow encodeEntry(const QString& id, const QString& trackerId, const T
 QList<TrackerEntry> selectEntries(sql::Connection& c, const QString& trackerId,
                                   const std::optional<Millis>& from, const std::optional<Millis>& until)
 {
-    QString query = QStringLiteral("SELECT %1 FROM tracker_entries WHERE tracker_id = ?").arg(kEntryColumns);
-    if (from)
-        query += QStringLiteral(" AND timestamp >= ?");
-    if (until)
-        query += QStringLiteral(" AND timestamp <= ?");
-    query += QStringLiteral(" ORDER BY timestamp ASC, rowid ASC");
-    auto s = c.prepare(query);
-    int i = 1;
-    s.bind(i++, trackerId);
-    if (from)
-        s.bind(i++, *from);
-    if (until)
-        s.bind(i++, *until);
-    QList<TrackerEntry> entries;
-    while (s.step())
-        entries << toEntry(readEntryRow(s));
-    return entries;
+    sql::StatementCache statements(c);
+    return tracker_queries::entries(statements, trackerId, from, until);
 }
 
 // Reads the tracker's entries, then its names; an unknown type or rating symbol fails the read.
@@ -151,6 +138,80 @@ void insertTracker(sql::Connection& c, const TrackerRow& row)
         .run();
 }
 
+} // namespace
+
+namespace tracker_queries {
+
+QList<TrackerEntry> entries(sql::StatementCache& statements, const QString& trackerId,
+                            const std::optional<std::int64_t>& from, const std::optional<std::int64_t>& until,
+                            std::vector<std::int64_t>* stamps)
+{
+    QString query = QStringLiteral("SELECT %1 FROM tracker_entries WHERE tracker_id = ?").arg(kEntryColumns);
+    if (from)
+        query += QStringLiteral(" AND timestamp >= ?");
+    if (until)
+        query += QStringLiteral(" AND timestamp <= ?");
+    query += QStringLiteral(" ORDER BY timestamp ASC, rowid ASC");
+    sql::Statement& s = statements.get(query);
+    int i = 1;
+    s.bind(i++, trackerId);
+    if (from)
+        s.bind(i++, *from);
+    if (until)
+        s.bind(i++, *until);
+    QList<TrackerEntry> entries;
+    while (s.step()) {
+        const TrackerEntryRow row = readEntryRow(s);
+        if (stamps)
+            stamps->push_back(row.timestamp);
+        entries << toEntry(row);
+    }
+    return entries;
+}
+
+std::optional<TrackerEntry> newestEntry(sql::StatementCache& statements, const QString& trackerId)
+{
+    sql::Statement& s = statements.get(QStringLiteral("SELECT %1 FROM tracker_entries WHERE tracker_id = ? "
+                                                      "ORDER BY timestamp DESC, rowid DESC LIMIT 1")
+                                           .arg(kEntryColumns));
+    s.bindAll(trackerId);
+    if (!s.step())
+        return std::nullopt;
+    return toEntry(readEntryRow(s));
+}
+
+std::optional<TrackerEntry> newestReading(sql::StatementCache& statements, const QString& trackerId,
+                                          const std::optional<std::int64_t>& before)
+{
+    sql::Statement& s =
+        statements.get(QStringLiteral("SELECT %1 FROM tracker_entries WHERE tracker_id = ? AND value_type = "
+                                      "'double'%2 ORDER BY timestamp DESC, rowid DESC LIMIT 1")
+                           .arg(kEntryColumns, before ? QStringLiteral(" AND timestamp < ?") : QString()));
+    s.bind(1, trackerId);
+    if (before)
+        s.bind(2, *before);
+    if (!s.step())
+        return std::nullopt;
+    return toEntry(readEntryRow(s));
+}
+
+QString findOrCreateId(sql::StatementCache& statements, const TrackerRow& row)
+{
+    {
+        sql::Statement& s =
+            statements.get(QStringLiteral("SELECT id FROM trackers WHERE space_id = ? AND name = ?"));
+        s.bindAll(row.spaceId, row.name);
+        if (s.step())
+            return s.text(0);
+    }
+    statements
+        .get(QStringLiteral("INSERT INTO trackers (%1) VALUES (?, ?, ?, ?, ?, ?, ?, ?)").arg(kTrackerColumns))
+        .bindAll(row.id, row.spaceId, row.itemId, row.name, row.type, row.ratingSymbol, row.target,
+                 row.createdAt)
+        .run();
+    return row.id;
+}
+
 TrackerRow newTrackerRow(const QString& id, const QString& spaceId, const QString& name,
                          const std::optional<QString>& itemId, TrackerType type, const QDateTime& now)
 {
@@ -164,17 +225,18 @@ TrackerRow newTrackerRow(const QString& id, const QString& spaceId, const QStrin
                       sql::toMillis(now)};
 }
 
-} // namespace
+} // namespace tracker_queries
 
-TrackerRepository::TrackerRepository(AppDatabase& db, IdGenerator& ids, Clock& clock)
-    : m_db(db), m_ids(ids), m_clock(clock)
+TrackerRepository::TrackerRepository(AppDatabase& db, IdGenerator& ids, Clock& clock, BatchedReads* reads)
+    : m_db(db), m_ids(ids), m_clock(clock), m_reads(reads)
 {
 }
 
 QFuture<QString> TrackerRepository::create(const QString& spaceId, const QString& name,
                                            const std::optional<QString>& itemId, TrackerType type)
 {
-    const TrackerRow row = newTrackerRow(m_ids.newId(), spaceId, name, itemId, type, m_clock.now());
+    const TrackerRow row =
+        tracker_queries::newTrackerRow(m_ids.newId(), spaceId, name, itemId, type, m_clock.now());
     return m_db.run([row](sql::Connection& c) {
         insertTracker(c, row);
         return row.id;
@@ -194,7 +256,8 @@ QFuture<Tracker> TrackerRepository::getById(const QString& trackerId)
 QFuture<Tracker> TrackerRepository::findOrCreate(const QString& spaceId, const QString& name,
                                                  const std::optional<QString>& itemId, TrackerType type)
 {
-    const TrackerRow row = newTrackerRow(m_ids.newId(), spaceId, name, itemId, type, m_clock.now());
+    const TrackerRow row =
+        tracker_queries::newTrackerRow(m_ids.newId(), spaceId, name, itemId, type, m_clock.now());
     return m_db.run([row](sql::Connection& c) -> Tracker {
         if (auto existing = selectByName(c, row.spaceId, row.name))
             return std::move(*existing);
@@ -206,16 +269,11 @@ QFuture<Tracker> TrackerRepository::findOrCreate(const QString& spaceId, const Q
 QFuture<QString> TrackerRepository::findOrCreateId(const QString& spaceId, const QString& name,
                                                    const std::optional<QString>& itemId, TrackerType type)
 {
-    const TrackerRow row = newTrackerRow(m_ids.newId(), spaceId, name, itemId, type, m_clock.now());
+    const TrackerRow row =
+        tracker_queries::newTrackerRow(m_ids.newId(), spaceId, name, itemId, type, m_clock.now());
     return m_db.run([row](sql::Connection& c) -> QString {
-        {
-            auto s = c.prepare(QStringLiteral("SELECT id FROM trackers WHERE space_id = ? AND name = ?"));
-            s.bindAll(row.spaceId, row.name);
-            if (s.step())
-                return s.text(0);
-        }
-        insertTracker(c, row);
-        return row.id;
+        sql::StatementCache statements(c);
+        return tracker_queries::findOrCreateId(statements, row);
     });
 }
 
@@ -236,14 +294,9 @@ QFuture<QList<TrackerEntry>> TrackerRepository::entriesForTracker(const QString&
 
 QFuture<std::optional<TrackerEntry>> TrackerRepository::newestEntry(const QString& trackerId)
 {
-    return m_db.run([trackerId](sql::Connection& c) -> std::optional<TrackerEntry> {
-        auto s = c.prepare(QStringLiteral("SELECT %1 FROM tracker_entries WHERE tracker_id = ? "
-                                          "ORDER BY timestamp DESC, rowid DESC LIMIT 1")
-                               .arg(kEntryColumns));
-        s.bindAll(trackerId);
-        if (!s.step())
-            return std::nullopt;
-        return toEntry(readEntryRow(s));
+    return m_db.run([trackerId](sql::Connection& c) {
+        sql::StatementCache statements(c);
+        return tracker_queries::newestEntry(statements, trackerId);
     });
 }
 
@@ -253,23 +306,17 @@ QFuture<std::optional<TrackerEntry>> TrackerRepository::newestReading(const QStr
     std::optional<Millis> beforeMs;
     if (before)
         beforeMs = sql::toMillis(*before);
-    return m_db.run([trackerId, beforeMs](sql::Connection& c) -> std::optional<TrackerEntry> {
-        auto s =
-            c.prepare(QStringLiteral("SELECT %1 FROM tracker_entries WHERE tracker_id = ? AND value_type = "
-                                     "'double'%2 ORDER BY timestamp DESC, rowid DESC LIMIT 1")
-                          .arg(kEntryColumns, beforeMs ? QStringLiteral(" AND timestamp < ?") : QString()));
-        s.bind(1, trackerId);
-        if (beforeMs)
-            s.bind(2, *beforeMs);
-        if (!s.step())
-            return std::nullopt;
-        return toEntry(readEntryRow(s));
+    return m_db.run([trackerId, beforeMs](sql::Connection& c) {
+        sql::StatementCache statements(c);
+        return tracker_queries::newestReading(statements, trackerId, beforeMs);
     });
 }
 
 QFuture<QString> TrackerRepository::logEntry(const QString& trackerId, const TrackerValue& value)
 {
     const TrackerEntryRow row = encodeEntry(m_ids.newId(), trackerId, value, m_clock.now());
+    if (m_reads)
+        m_reads->forgetTracker(trackerId);
     return m_db.run([row](sql::Connection& c) {
         c.prepare(QStringLiteral("INSERT INTO tracker_entries (%1) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")
                       .arg(kEntryColumns))
@@ -282,6 +329,8 @@ QFuture<QString> TrackerRepository::logEntry(const QString& trackerId, const Tra
 
 QFuture<void> TrackerRepository::setIntervalStart(const QString& entryId, const QDateTime& start)
 {
+    if (m_reads)
+        m_reads->forgetEntry(entryId);
     const Millis ms = sql::toMillis(start);
     return m_db.run([entryId, ms](sql::Connection& c) {
         c.prepare(QStringLiteral(
@@ -293,6 +342,8 @@ QFuture<void> TrackerRepository::setIntervalStart(const QString& entryId, const 
 
 QFuture<void> TrackerRepository::setIntervalEnd(const QString& entryId, const QDateTime& end)
 {
+    if (m_reads)
+        m_reads->forgetEntry(entryId);
     const Millis ms = sql::toMillis(end);
     return m_db.run([entryId, ms](sql::Connection& c) {
         c.prepare(QStringLiteral("UPDATE tracker_entries SET value_interval_end = ? WHERE id = ?"))
@@ -303,6 +354,8 @@ QFuture<void> TrackerRepository::setIntervalEnd(const QString& entryId, const QD
 
 QFuture<void> TrackerRepository::deleteEntry(const QString& entryId)
 {
+    if (m_reads)
+        m_reads->forgetEntry(entryId);
     return m_db.run([entryId](sql::Connection& c) {
         c.prepare(QStringLiteral("DELETE FROM tracker_entries WHERE id = ?")).bindAll(entryId).run();
     });

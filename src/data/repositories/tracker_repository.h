@@ -8,6 +8,7 @@
 #include <optional>
 
 class AppDatabase;
+class BatchedReads;
 class Clock;
 class IdGenerator;
 
@@ -15,7 +16,8 @@ class IdGenerator;
 // one `value_type` word plus the columns of that kind, all others left NULL.
 class TrackerRepository {
 public:
-    TrackerRepository(AppDatabase& db, IdGenerator& ids, Clock& clock);
+    // `reads`, when given, is told of every entry write before it is made.
+    TrackerRepository(AppDatabase& db, IdGenerator& ids, Clock& clock, BatchedReads* reads = nullptr);
 
     // Inserts a tracker (rating symbol "star", no target, created now) and gives its new id.
     // Fails when the space already has a tracker of that name.
@@ -56,4 +58,5 @@ private:
     AppDatabase& m_db;
     IdGenerator& m_ids;
     Clock& m_clock;
+    BatchedReads* m_reads;
 };

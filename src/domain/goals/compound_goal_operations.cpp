@@ -9,18 +9,7 @@ Task<QList<PositionGoalItem>> children(CompoundGoalItem goal, SpaceItemRepositor
 {
     const QList<SpaceItemRow> rows =
         co_await items.getChildRows(goal.sourceId, goal.id, QString(PositionGoalItem::itemType));
-    QList<PositionGoalItem> out;
-    for (const SpaceItemRow& row : rows) {
-        try {
-            const std::optional<SpaceItem> item = SpaceItemRepository::fromRow(row);
-            if (item && std::holds_alternative<PositionGoalItem>(*item))
-                out << std::get<PositionGoalItem>(*item);
-        } catch (const std::exception& e) {
-            // One unreadable sub-goal must not hide the others.
-            qDebug().noquote() << "Sub-goal" << row.id << "left out:" << e.what();
-        }
-    }
-    co_return out;
+    co_return SpaceItemRepository::positionGoalsFromRows(rows);
 }
 
 double completedChildCount(const QList<PositionGoalItem>& children, GoalPeriod period, const QDateTime& now)

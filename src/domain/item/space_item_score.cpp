@@ -1,7 +1,6 @@
 #include "domain/item/space_item_score.h"
 
-#include "data/repositories/space_item_repository.h"
-#include "data/repositories/tracker_repository.h"
+#include "data/repositories/batched_reads.h"
 #include "domain/goals/compound_goal_operations.h"
 #include "domain/goals/goal_period.h"
 #include "domain/goals/goal_tracking.h"
@@ -9,7 +8,6 @@
 #include "domain/goals/span_hours.h"
 #include "domain/item/task_priority.h"
 #include "domain/trackers/tracker_names.h"
-#include "domain/trackers/tracker_registry.h"
 
 #include <cmath>
 
@@ -17,16 +15,14 @@ namespace {
 
 // What every kind's score may need, passed by value into each coroutine.
 struct ScoreContext {
-    SpaceItemRepository* items;
-    TrackerRepository* trackers;
-    const TrackerRegistry* registry;
+    BatchedReads* reads;
     QString spaceId;
-    QDateTime now;
+    const ScoreTimes* times;
 
-    [[nodiscard]] QDate today() const { return now.toLocalTime().date(); }
-    [[nodiscard]] QDateTime startOfToday() const { return today().startOfDay(); }
-    // "Since yesterday" reaches back exactly 24 hours before the start of today.
-    [[nodiscard]] QDateTime sinceYesterday() const { return startOfToday().addMSecs(-24LL * 3600 * 1000); }
+    [[nodiscard]] const QDateTime& now() const { return times->now; }
+    [[nodiscard]] QDate today() const { return times->today; }
+    [[nodiscard]] const QDateTime& startOfToday() const { return times->startOfToday; }
+    [[nodiscard]] const QDateTime& sinceYesterday() const { return times->sinceYesterday; }
 };
 
 struct Freshness {
@@ -60,8 +56,8 @@ double targetRule(std::optional<double> measure, std::optional<double> target, G
 Task<QList<TrackerEntry>> entriesSinceYesterday(ScoreContext ctx, QString name, QString itemId,
                                                 TrackerType type = TrackerType::counter)
 {
-    const QString trackerId = co_await ctx.registry->getId(ctx.spaceId, name, itemId, type);
-    co_return co_await ctx.trackers->entriesForTracker(trackerId, ctx.sinceYesterday());
+    const QString trackerId = co_await ctx.reads->trackerId(ctx.spaceId, name, itemId, type);
+    co_return co_await ctx.reads->entriesSinceMs(trackerId, ctx.times->sinceYesterdayMs);
 }
 
 // A tracked goal's entries for freshness and for its target rule, read once: the entries since yesterday
@@ -78,14 +74,16 @@ bool inBounds(const QDateTime& t, const PeriodBoundaries& bounds)
 
 // `withPeriod` adds the entries of `bounds`.
 Task<TrackedEntries> trackedEntries(ScoreContext ctx, QString name, QString itemId, bool withPeriod,
-                                    PeriodBoundaries bounds)
+                                    GoalPeriod period)
 {
-    const QString trackerId = co_await ctx.registry->getId(ctx.spaceId, name, itemId);
-    const QDateTime since = ctx.sinceYesterday();
-    std::optional<QDateTime> from = since;
+    const QString trackerId = co_await ctx.reads->trackerId(ctx.spaceId, name, itemId);
+    const QDateTime& since = ctx.sinceYesterday();
+    const ScoreTimes::Period& current = ctx.times->period(period);
+    const PeriodBoundaries& bounds = current.bounds;
+    std::optional<qint64> from = ctx.times->sinceYesterdayMs;
     if (withPeriod)
-        from = !bounds.start ? std::nullopt : std::optional<QDateTime>(std::min(*bounds.start, since));
-    const QList<TrackerEntry> entries = co_await ctx.trackers->entriesForTracker(trackerId, from);
+        from = !current.startMs ? std::nullopt : std::optional<qint64>(std::min(*current.startMs, *from));
+    const QList<TrackerEntry> entries = co_await ctx.reads->entriesSinceMs(trackerId, from);
     TrackedEntries out;
     for (const TrackerEntry& e : entries) {
         if (e.timestamp >= since)
@@ -98,9 +96,8 @@ Task<TrackedEntries> trackedEntries(ScoreContext ctx, QString name, QString item
 
 Task<double> baseScore(BasicGoalItem goal, ScoreContext ctx)
 {
-    const PeriodBoundaries bounds = periodBoundaries(ctx.now, goal.period);
-    const TrackedEntries tracked =
-        co_await trackedEntries(ctx, logTrackerName(goal.codeId), goal.id, goal.target.has_value(), bounds);
+    const TrackedEntries tracked = co_await trackedEntries(ctx, logTrackerName(goal.codeId), goal.id,
+                                                           goal.target.has_value(), goal.period);
     std::optional<double> count;
     if (goal.target)
         count = countEntries(tracked.period);
@@ -110,9 +107,8 @@ Task<double> baseScore(BasicGoalItem goal, ScoreContext ctx)
 
 Task<double> baseScore(AccumulateGoalItem goal, ScoreContext ctx)
 {
-    const PeriodBoundaries bounds = periodBoundaries(ctx.now, goal.period);
-    const TrackedEntries tracked =
-        co_await trackedEntries(ctx, mainTrackerName(goal.codeId), goal.id, goal.target.has_value(), bounds);
+    const TrackedEntries tracked = co_await trackedEntries(ctx, mainTrackerName(goal.codeId), goal.id,
+                                                           goal.target.has_value(), goal.period);
     std::optional<double> sum;
     if (goal.target)
         sum = sumEntries(tracked.period);
@@ -131,20 +127,23 @@ struct PositionFigures {
 Task<PositionFigures> positionFigures(PositionGoalItem goal, ScoreContext ctx, bool withProgress)
 {
     const QString trackerId =
-        co_await ctx.registry->getId(ctx.spaceId, mainTrackerName(goal.codeId), goal.id);
-    const QDateTime since = ctx.sinceYesterday();
-    const PeriodBoundaries bounds = periodBoundaries(ctx.now, goal.period);
+        co_await ctx.reads->trackerId(ctx.spaceId, mainTrackerName(goal.codeId), goal.id);
+    const QDateTime& since = ctx.sinceYesterday();
+    const qint64 sinceMs = ctx.times->sinceYesterdayMs;
+    const ScoreTimes::Period& current = ctx.times->period(goal.period);
+    const PeriodBoundaries& bounds = current.bounds;
     if (!withProgress) {
-        const QList<TrackerEntry> recent = co_await ctx.trackers->entriesForTracker(trackerId, since);
+        const QList<TrackerEntry> recent = co_await ctx.reads->entriesSinceMs(trackerId, sinceMs);
         co_return PositionFigures{freshnessOf(recent, ctx.startOfToday()), 0.0};
     }
     if (goal.period == GoalPeriod::total || !bounds.start) {
         // Both reads are queued at once; the second is ready by the time the first is awaited.
-        QFuture<QList<TrackerEntry>> recentRead = ctx.trackers->entriesForTracker(trackerId, since);
-        std::optional<QDateTime> until;
-        if (bounds.end)
-            until = bounds.end->addMSecs(1);
-        QFuture<std::optional<TrackerEntry>> newestRead = ctx.trackers->newestReading(trackerId, until);
+        BatchedRead<QList<TrackerEntry>> recentRead = ctx.reads->entriesSinceMs(trackerId, sinceMs);
+        std::optional<qint64> until;
+        if (current.endMs)
+            until = *current.endMs + 1;
+        BatchedRead<std::optional<TrackerEntry>> newestRead =
+            ctx.reads->newestReadingBeforeMs(trackerId, until);
         const QList<TrackerEntry> recent = co_await std::move(recentRead);
         const std::optional<TrackerEntry> newest = co_await std::move(newestRead);
         QList<TrackerEntry> readings;
@@ -154,9 +153,10 @@ Task<PositionFigures> positionFigures(PositionGoalItem goal, ScoreContext ctx, b
             freshnessOf(recent, ctx.startOfToday()),
             periodDeltaFromEntries(readings, goal.period, bounds.start, goal.startingPosition)};
     }
-    QFuture<QList<TrackerEntry>> entriesRead =
-        ctx.trackers->entriesForTracker(trackerId, std::min(*bounds.start, since));
-    QFuture<std::optional<TrackerEntry>> baselineRead = ctx.trackers->newestReading(trackerId, bounds.start);
+    BatchedRead<QList<TrackerEntry>> entriesRead =
+        ctx.reads->entriesSinceMs(trackerId, std::min(*current.startMs, sinceMs));
+    BatchedRead<std::optional<TrackerEntry>> baselineRead =
+        ctx.reads->newestReadingBeforeMs(trackerId, current.startMs);
     const QList<TrackerEntry> entries = co_await std::move(entriesRead);
     const std::optional<TrackerEntry> baseline = co_await std::move(baselineRead);
     QList<TrackerEntry> recent;
@@ -191,7 +191,7 @@ Task<double> baseScore(ValueGoalItem goal, ScoreContext ctx)
 
 Task<double> baseScore(CompoundGoalItem goal, ScoreContext ctx)
 {
-    const QList<PositionGoalItem> subGoals = co_await children(goal, *ctx.items);
+    const QList<PositionGoalItem> subGoals = co_await ctx.reads->subGoals(goal.sourceId, goal.id);
     Freshness any;
     double progress = 0.0;
     for (const PositionGoalItem& child : subGoals) {
@@ -213,7 +213,7 @@ Task<double> baseScore(IntervalGoalItem goal, ScoreContext ctx)
     double score = freshnessOf(recent, ctx.startOfToday()).score();
     if (isRunningSpan(recent))
         score += 10.0;
-    if (goal.targetHoursPerDay && hoursOnDay(recent, ctx.today(), ctx.now) >= *goal.targetHoursPerDay)
+    if (goal.targetHoursPerDay && hoursOnDay(recent, ctx.today(), ctx.now()) >= *goal.targetHoursPerDay)
         score -= 2.0;
     co_return score;
 }
@@ -224,7 +224,7 @@ Task<double> baseScore(ItemListItem list, ScoreContext ctx)
     double score = (sinceChange == 0 || sinceChange == 1) ? 2.0 : 0.0;
     if (list.uncheckedCount() > 0)
         score += 2.0;
-    if (list.lastCheckedAt && list.lastCheckedAt->secsTo(ctx.now) <= 3600)
+    if (list.lastCheckedAt && list.lastCheckedAt->secsTo(ctx.now()) <= 3600)
         score += 2.0;
     co_return score;
 }
@@ -283,11 +283,33 @@ Task<double> baseScore(TaskItem task, ScoreContext ctx)
 
 } // namespace
 
-Task<double> spaceItemScore(SpaceItem item, SpaceItemRepository& items, QString spaceId,
-                            TrackerRepository& trackers, const TrackerRegistry& registry, QDateTime now)
+ScoreTimes::ScoreTimes(QDateTime at) : now(std::move(at))
 {
-    const ScoreContext ctx{&items, &trackers, &registry, spaceId, now};
+    today = now.toLocalTime().date();
+    startOfToday = today.startOfDay();
+    sinceYesterday = startOfToday.addMSecs(-24LL * 3600 * 1000);
+    sinceYesterdayMs = sinceYesterday.toMSecsSinceEpoch();
+    for (const GoalPeriod p : allGoalPeriods()) {
+        Period& period = m_periods[static_cast<size_t>(p)];
+        period.bounds = periodBoundaries(now, p);
+        if (period.bounds.start)
+            period.startMs = period.bounds.start->toMSecsSinceEpoch();
+        if (period.bounds.end)
+            period.endMs = period.bounds.end->toMSecsSinceEpoch();
+    }
+}
+
+Task<double> spaceItemScore(SpaceItem item, QString spaceId, BatchedReads& reads, const ScoreTimes& times)
+{
+    const ScoreContext ctx{&reads, spaceId, &times};
     // Each branch hands its kind to a coroutine that keeps its own copies of the arguments.
     const double base = co_await std::visit([&ctx](const auto& kind) { return baseScore(kind, ctx); }, item);
     co_return base + spaceItemFlagBonus(itemBase(item).flagged);
+}
+
+Task<double> spaceItemScore(SpaceItem item, QString spaceId, BatchedReads& reads, QDateTime now)
+{
+    const ScoreTimes times(std::move(now));
+    const double score = co_await spaceItemScore(std::move(item), std::move(spaceId), reads, times);
+    co_return score;
 }

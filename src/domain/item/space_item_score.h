@@ -1,14 +1,41 @@
 #pragma once
 
+#include "domain/goals/goal_period.h"
 #include "domain/item/space_item.h"
 #include "foundation/task.h"
 
 #include <QDateTime>
 #include <QString>
+#include <array>
+#include <optional>
 
-class SpaceItemRepository;
-class TrackerRegistry;
-class TrackerRepository;
+class BatchedReads;
+
+// The moments every score of one pass compares against, worked out once: converting local times is
+// costly when done for each of thousands of items.
+struct ScoreTimes {
+    explicit ScoreTimes(QDateTime now);
+
+    QDateTime now;
+    QDate today;
+    QDateTime startOfToday;
+    // "Since yesterday" reaches back exactly 24 hours before the start of today.
+    QDateTime sinceYesterday;
+    qint64 sinceYesterdayMs = 0;
+
+    struct Period {
+        PeriodBoundaries bounds;
+        std::optional<qint64> startMs;
+        std::optional<qint64> endMs;
+    };
+    [[nodiscard]] const Period& period(GoalPeriod period) const
+    {
+        return m_periods[static_cast<size_t>(period)];
+    }
+
+private:
+    std::array<Period, 5> m_periods;
+};
 
 // The ranking score of the home and space lists: a base score by kind plus the flag's bonus.
 //
@@ -16,7 +43,8 @@ class TrackerRepository;
 // lose 2 once their period's target is reached; a running interval adds 10. Lists score recent changes,
 // unchecked entries and recent ticking; open tasks their due date, priority and status; done or
 // cancelled tasks fall slowly below 0 from the day they were finished. Looking up a goal's tracker
-// creates it when it does not exist yet. `spaceId` is the item's space; `now` fixes today. The
-// repositories and the registry must outlive the returned task.
-Task<double> spaceItemScore(SpaceItem item, SpaceItemRepository& items, QString spaceId,
-                            TrackerRepository& trackers, const TrackerRegistry& registry, QDateTime now);
+// creates it when it does not exist yet. `spaceId` is the item's space; `now` fixes today. Reads go
+// through `reads`, so scores started together read together; it must outlive the returned task.
+Task<double> spaceItemScore(SpaceItem item, QString spaceId, BatchedReads& reads, QDateTime now);
+// The same with the moments of a whole pass; `times` must outlive the returned task.
+Task<double> spaceItemScore(SpaceItem item, QString spaceId, BatchedReads& reads, const ScoreTimes& times);

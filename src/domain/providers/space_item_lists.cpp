@@ -1,5 +1,6 @@
 #include "domain/providers/space_item_lists.h"
 
+#include "data/repositories/batched_reads.h"
 #include "data/repositories/space_item_repository.h"
 #include "data/repositories/tracker_repository.h"
 #include "domain/item/space_item_score.h"
@@ -18,11 +19,13 @@ namespace {
 
 constexpr int kHomeListLength = 10;
 
+// An item of the scored list by its index there, with its score.
 struct Scored {
-    SpaceItem item;
-    QString spaceId;
+    qsizetype index = 0;
     double score = 0;
 };
+
+using ItemsToScore = QList<std::pair<SpaceItem, QString>>; // each item with its space id
 
 // The current value of a per-source list; loading or failed counts as empty, so one failing
 // source does not hide the others.
@@ -93,26 +96,29 @@ QList<SpaceItem> itemsOfSpace(const Ref& ref, const Space& space)
     return items;
 }
 
-// Scores every pair at once and sorts highest first. Waits for every score before failing, so
-// no score still runs against repositories this step is about to release.
-Task<QList<Scored>> scoreAll(Ref ref, QList<std::pair<SpaceItem, QString>> pairs)
+// Scores every pair at once and ranks them highest first (equal scores in list order). Waits for every
+// score before failing, so no score still runs against repositories this step is about to release.
+// `pairs` must outlive the returned task.
+Task<QList<Scored>> scoreAll(Ref ref, const ItemsToScore& pairs)
 {
-    const auto items = ref.watch(spaceItemRepositoryProvider);
-    const auto trackers = ref.watch(trackerRepositoryProvider);
-    const auto registry = ref.watch(trackerRegistryProvider);
-    const QDateTime now = ref.watch(state::clockProvider)->now();
+    // Scores move with tracker data and items (and at midnight, through the tracker repository); the
+    // reads themselves go through the kept, batched reads, so every score here reads in the same rounds.
+    (void)ref.watch(spaceItemRepositoryProvider);
+    (void)ref.watch(trackerRepositoryProvider);
+    const auto reads = ref.watch(batchedReadsProvider);
+    const ScoreTimes times(ref.watch(state::clockProvider)->now());
 
     std::vector<Task<double>> running;
     running.reserve(pairs.size());
     for (const auto& [item, spaceId] : pairs)
-        running.push_back(spaceItemScore(item, *items, spaceId, *trackers, *registry, now));
+        running.push_back(spaceItemScore(item, spaceId, *reads, times));
 
     QList<Scored> scored;
     std::exception_ptr failure;
     for (qsizetype i = 0; i < pairs.size(); ++i) {
         try {
             const double score = co_await std::move(running[static_cast<size_t>(i)]);
-            scored << Scored{pairs[i].first, pairs[i].second, score};
+            scored << Scored{i, score};
         } catch (...) {
             if (!failure)
                 failure = std::current_exception();
@@ -146,13 +152,14 @@ const state::AsyncFamily<QList<SpaceItem>, SpaceSelected> spaceItemsForSpace{
         QList<Space> spaces;
         spaces << *space;
         co_await awaitFirstLoads(ref, spaces);
-        QList<std::pair<SpaceItem, QString>> pairs;
+        ItemsToScore pairs;
         for (const SpaceItem& item : itemsOfSpace(ref, *space))
             pairs << std::pair{item, space->id};
-        const QList<Scored> scored = co_await scoreAll(ref, std::move(pairs));
+        const QList<Scored> scored = co_await scoreAll(ref, pairs);
         QList<SpaceItem> result;
+        result.reserve(scored.size());
         for (const Scored& s : scored)
-            result << s.item;
+            result << pairs[s.index].first;
         co_return result;
     }};
 
@@ -168,20 +175,20 @@ const state::AsyncFamily<QList<SpaceItem>, HomeSelection> spaceItemsForHomeScree
             shown << *space;
         }
         co_await awaitFirstLoads(ref, shown);
-        QList<std::pair<SpaceItem, QString>> pairs;
+        ItemsToScore pairs;
         for (const Space& space : shown) {
             for (const SpaceItem& item : itemsOfSpace(ref, space)) {
                 if (showInHome(item))
                     pairs << std::pair{item, space.id};
             }
         }
-        const QList<Scored> scored = co_await scoreAll(ref, std::move(pairs));
+        const QList<Scored> scored = co_await scoreAll(ref, pairs);
         QList<SpaceItem> result;
         for (const Scored& s : scored) {
             if (result.size() == kHomeListLength)
                 break;
             if (!std::isnan(s.score) && s.score >= 0)
-                result << s.item;
+                result << pairs[s.index].first;
         }
         co_return result;
     }};

@@ -2,17 +2,13 @@
 
 #include <QString>
 
-class SpaceItemRepository;
-class TrackerRegistry;
-class TrackerRepository;
+class BatchedReads;
 
-// What computing an item's reminder occurrences needs about the item's space: where its sub-goals and
-// trackers are, and the space name that every reminder body ends with. One is built per space; the
-// repositories and the registry must outlive every computation that is given it.
+// What computing an item's reminder occurrences needs about the item's space: the reads of its sub-goals
+// and trackers (batched, so a whole plan reads together), and the space name that every reminder body
+// ends with. One is built per space; the reads must outlive every computation that is given it.
 struct PlanningContext {
-    SpaceItemRepository& items;
+    BatchedReads& reads;
     QString spaceId;
     QString spaceName;
-    TrackerRepository& trackers;
-    const TrackerRegistry& registry;
 };

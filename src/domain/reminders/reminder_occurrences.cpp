@@ -1,11 +1,10 @@
 #include "domain/reminders/reminder_occurrences.h"
 
-#include "data/repositories/tracker_repository.h"
+#include "data/repositories/batched_reads.h"
 #include "domain/goals/compound_goal_operations.h"
 #include "domain/reminders/occurrence_rules.h"
 #include "domain/reminders/reminder_candidates.h"
 #include "domain/trackers/tracker_names.h"
-#include "domain/trackers/tracker_registry.h"
 #include "foundation/overloaded.h"
 
 using namespace reminder_rules;
@@ -35,8 +34,8 @@ Task<KindRule> recentTrackingRule(QList<TrackerRef> refs, QDateTime now, Plannin
     const QDateTime since = now.addSecs(-kTrackingQuietSecs);
     std::optional<QDateTime> latest;
     for (const TrackerRef& ref : refs) {
-        const QString trackerId = co_await context.registry.getId(context.spaceId, ref.name, ref.itemId);
-        const QList<TrackerEntry> entries = co_await context.trackers.entriesForTracker(trackerId, since);
+        const QString trackerId = co_await context.reads.trackerId(context.spaceId, ref.name, ref.itemId);
+        const QList<TrackerEntry> entries = co_await context.reads.entriesSince(trackerId, since);
         for (const TrackerEntry& entry : entries) {
             if (!latest || entry.timestamp > *latest)
                 latest = entry.timestamp;
@@ -48,7 +47,7 @@ Task<KindRule> recentTrackingRule(QList<TrackerRef> refs, QDateTime now, Plannin
 // A compound goal is tracked through its position sub-goals.
 Task<KindRule> compoundRule(CompoundGoalItem goal, QDateTime now, PlanningContext context)
 {
-    const QList<PositionGoalItem> subGoals = co_await children(goal, context.items);
+    const QList<PositionGoalItem> subGoals = co_await context.reads.subGoals(goal.sourceId, goal.id);
     QList<TrackerRef> refs;
     for (const PositionGoalItem& subGoal : subGoals)
         refs.append({mainTrackerName(subGoal.codeId), subGoal.id});
@@ -57,10 +56,10 @@ Task<KindRule> compoundRule(CompoundGoalItem goal, QDateTime now, PlanningContex
 
 Task<KindRule> intervalRule(IntervalGoalItem goal, QDateTime now, PlanningContext context)
 {
-    const QString trackerId = co_await context.registry.getId(context.spaceId, spanTrackerName(goal.codeId),
-                                                              goal.id, TrackerType::interval);
+    const QString trackerId = co_await context.reads.trackerId(context.spaceId, spanTrackerName(goal.codeId),
+                                                               goal.id, TrackerType::interval);
     // The goal runs while its newest entry is a span without end; only that entry is read.
-    const std::optional<TrackerEntry> newest = co_await context.trackers.newestEntry(trackerId);
+    const std::optional<TrackerEntry> newest = co_await context.reads.newestEntry(trackerId);
     const IntervalValue* span = newest ? asInterval(newest->value) : nullptr;
     const bool running = span != nullptr && span->isRunning();
     std::optional<QDateTime> stopAt;

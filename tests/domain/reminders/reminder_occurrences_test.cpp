@@ -36,10 +36,7 @@ TaskItem task(const QString& id, std::optional<Reminder> reminder,
 }
 
 struct ReminderOccurrencesTest : GoalFixture {
-    PlanningContext context()
-    {
-        return PlanningContext{items, kSpace, QStringLiteral("Home"), trackers, registry};
-    }
+    PlanningContext context() { return PlanningContext{reads, kSpace, QStringLiteral("Home")}; }
 
     LazySequence<ReminderOccurrence> sequence(const SpaceItem& item, const QDateTime& now)
     {

@@ -1,0 +1,367 @@
+#include "data/repositories/batched_reads.h"
+
+#include "data/database/app_database.h"
+#include "data/repositories/space_item_repository.h"
+#include "data/repositories/tracker_queries.h"
+#include "foundation/clock.h"
+#include "foundation/errors.h"
+#include "foundation/id_generator.h"
+
+#include <QCoreApplication>
+#include <QHash>
+#include <algorithm>
+#include <functional>
+#include <limits>
+#include <vector>
+
+namespace {
+
+using Millis = std::int64_t;
+constexpr Millis kNoBound = std::numeric_limits<Millis>::min();
+constexpr Millis kNoBefore = std::numeric_limits<Millis>::max();
+// Newest readings kept per tracker, by their bound; period bounds move on, so old ones are let go.
+constexpr qsizetype kKeptReadingsPerTracker = 16;
+
+// What is kept of one tracker.
+struct KeptTracker {
+    // Every entry with timestamp >= `horizon`, oldest first, when `hasEntries`.
+    bool hasEntries = false;
+    Millis horizon = kNoBound;
+    QList<TrackerEntry> entries;
+    std::vector<Millis> stamps;                          // of `entries`, as stored
+    QHash<Millis, std::optional<TrackerEntry>> readings; // by `before`
+    std::optional<std::optional<TrackerEntry>> newest;
+};
+
+// The index of the first kept entry with timestamp >= `from`.
+qsizetype firstFrom(const KeptTracker& kept, Millis from)
+{
+    return std::lower_bound(kept.stamps.cbegin(), kept.stamps.cend(), from) - kept.stamps.cbegin();
+}
+
+// Entries read for keeping, with their stored timestamps.
+struct StampedEntries {
+    QList<TrackerEntry> entries;
+    std::vector<Millis> stamps;
+};
+
+} // namespace
+
+struct BatchedReads::State {
+    struct Request {
+        virtual ~Request() = default;
+        // On the worker.
+        virtual void execute(sql::StatementCache& statements) noexcept = 0;
+        virtual void fail(std::exception_ptr error) noexcept = 0;
+        // On the UI thread: keeps the result when nothing changed since it was asked for, then resumes.
+        virtual void finish(State* state) = 0;
+    };
+
+    template <typename T> struct TypedRequest : Request {
+        std::shared_ptr<typename BatchedRead<T>::Slot> slot =
+            std::make_shared<typename BatchedRead<T>::Slot>();
+        std::function<T(sql::StatementCache&)> read;
+        std::function<void(State&, const T&)> keep;
+        // What must be unchanged for the result to be kept.
+        std::function<bool(const State&)> current;
+
+        void execute(sql::StatementCache& statements) noexcept override
+        {
+            try {
+                slot->value.emplace(read(statements));
+            } catch (...) {
+                slot->error = std::current_exception();
+            }
+        }
+        void fail(std::exception_ptr error) noexcept override
+        {
+            if (!slot->value && !slot->error)
+                slot->error = error;
+        }
+        void finish(State* state) override
+        {
+            if (state && slot->value && current(*state))
+                keep(*state, *slot->value);
+            slot->done = true;
+            if (auto waiter = std::exchange(slot->waiter, {}))
+                waiter.resume();
+        }
+    };
+
+    using Round = std::vector<std::shared_ptr<Request>>;
+
+    AppDatabase* db = nullptr;
+    IdGenerator* ids = nullptr;
+    Clock* clock = nullptr;
+
+    // Tracker ids and sub-goals change with spaces, items and trackers; entries with their tracker.
+    quint64 structureGeneration = 0;
+    quint64 entriesGeneration = 0;
+    QHash<QString, quint64> trackerGenerations;
+
+    QHash<QString, QHash<QString, QString>> trackerIds; // by space, then name
+    QHash<QString, QList<PositionGoalItem>> subGoals;   // by parent (a parent has one source)
+    QHash<QString, KeptTracker> trackers;               // by tracker id
+
+    std::shared_ptr<Round> pending;
+
+    template <typename T>
+    BatchedRead<T> enqueue(std::function<T(sql::StatementCache&)> read,
+                           std::function<void(State&, const T&)> keep,
+                           std::function<bool(const State&)> current)
+    {
+        auto request = std::make_shared<TypedRequest<T>>();
+        request->read = std::move(read);
+        request->keep = std::move(keep);
+        request->current = std::move(current);
+        if (!pending)
+            pending = std::make_shared<Round>();
+        pending->push_back(request);
+        return BatchedRead<T>(request->slot);
+    }
+
+    std::function<bool(const State&)> structureUnchanged() const
+    {
+        return [generation = structureGeneration](const State& s) {
+            return s.structureGeneration == generation;
+        };
+    }
+
+    std::function<bool(const State&)> trackerUnchanged(const QString& trackerId) const
+    {
+        return
+            [trackerId, all = entriesGeneration, mine = trackerGenerations.value(trackerId)](const State& s) {
+                return s.entriesGeneration == all && s.trackerGenerations.value(trackerId) == mine;
+            };
+    }
+
+    // Runs the pending round as one job; its reads finish together on the UI thread.
+    static void flush(const std::shared_ptr<State>& state)
+    {
+        std::shared_ptr<Round> round = std::exchange(state->pending, nullptr);
+        if (!round)
+            return;
+        QFuture<void> done = state->db->transaction([round](sql::Connection& c) {
+            sql::StatementCache statements(c);
+            for (const auto& request : *round)
+                request->execute(statements);
+        });
+        done.then(QCoreApplication::instance(), [round, weak = std::weak_ptr<State>(state)](QFuture<void> f) {
+            try {
+                f.waitForFinished();
+            } catch (...) {
+                for (const auto& request : *round)
+                    request->fail(std::current_exception());
+            }
+            if (f.isCanceled()) {
+                const auto canceled = std::make_exception_ptr(CanceledError(QStringLiteral("Canceled")));
+                for (const auto& request : *round)
+                    request->fail(canceled);
+            }
+            const std::shared_ptr<State> alive = weak.lock();
+            for (const auto& request : *round)
+                request->finish(alive.get());
+        });
+    }
+};
+
+BatchedReads::BatchedReads(AppDatabase& db, IdGenerator& ids, Clock& clock, QObject* parent)
+    : QObject(parent), m_state(std::make_shared<State>())
+{
+    m_state->db = &db;
+    m_state->ids = &ids;
+    m_state->clock = &clock;
+    db.onTablesChanged(this,
+                       {QStringLiteral("spaces"), QStringLiteral("space_items"), QStringLiteral("trackers")},
+                       [state = m_state.get()](const QSet<QString>&) {
+                           ++state->structureGeneration;
+                           state->trackerIds.clear();
+                           state->subGoals.clear();
+                       });
+}
+
+BatchedReads::~BatchedReads()
+{
+    // Reads asked for but not yet sent still run, so nothing waits on them for ever.
+    State::flush(m_state);
+}
+
+void BatchedReads::scheduleFlush()
+{
+    if (m_state->pending && m_state->pending->size() == 1) {
+        QMetaObject::invokeMethod(
+            this, [state = m_state] { State::flush(state); }, Qt::QueuedConnection);
+    }
+}
+
+BatchedRead<QString> BatchedReads::trackerId(const QString& spaceId, const QString& name,
+                                             const std::optional<QString>& itemId, TrackerType type)
+{
+    if (auto space = m_state->trackerIds.constFind(spaceId); space != m_state->trackerIds.cend()) {
+        if (auto it = space->constFind(name); it != space->cend())
+            return BatchedRead<QString>::ready(*it);
+    }
+    const TrackerRow row = tracker_queries::newTrackerRow(m_state->ids->newId(), spaceId, name, itemId, type,
+                                                          m_state->clock->now());
+    auto read = m_state->enqueue<QString>(
+        [row](sql::StatementCache& s) { return tracker_queries::findOrCreateId(s, row); },
+        [spaceId, name](State& state, const QString& id) { state.trackerIds[spaceId].insert(name, id); },
+        m_state->structureUnchanged());
+    scheduleFlush();
+    return read;
+}
+
+BatchedRead<QList<TrackerEntry>> BatchedReads::entriesSince(const QString& trackerId,
+                                                            const std::optional<QDateTime>& from)
+{
+    std::optional<Millis> bound;
+    if (from)
+        bound = from->toMSecsSinceEpoch();
+    return entriesSinceMs(trackerId, bound);
+}
+
+BatchedRead<QList<TrackerEntry>> BatchedReads::entriesSinceMs(const QString& trackerId,
+                                                              std::optional<Millis> from)
+{
+    const Millis f = from.value_or(kNoBound);
+    if (auto it = m_state->trackers.constFind(trackerId);
+        it != m_state->trackers.cend() && it->hasEntries && it->horizon <= f) {
+        const qsizetype first = firstFrom(*it, f);
+        if (first == 0)
+            return BatchedRead<QList<TrackerEntry>>::ready(it->entries);
+        return BatchedRead<QList<TrackerEntry>>::ready(it->entries.sliced(first));
+    }
+    // The stamps are taken from the stored rows on the worker and handed over with the entries.
+    auto stamped = std::make_shared<StampedEntries>();
+    auto read = m_state->enqueue<QList<TrackerEntry>>(
+        [trackerId, from, stamped](sql::StatementCache& s) {
+            stamped->entries = tracker_queries::entries(s, trackerId, from, std::nullopt, &stamped->stamps);
+            return stamped->entries;
+        },
+        [trackerId, f, stamped](State& state, const QList<TrackerEntry>&) {
+            KeptTracker& kept = state.trackers[trackerId];
+            if (!kept.hasEntries || f < kept.horizon) {
+                kept.hasEntries = true;
+                kept.horizon = f;
+                kept.entries = std::move(stamped->entries);
+                kept.stamps = std::move(stamped->stamps);
+            }
+        },
+        m_state->trackerUnchanged(trackerId));
+    scheduleFlush();
+    return read;
+}
+
+BatchedRead<std::optional<TrackerEntry>> BatchedReads::newestReading(const QString& trackerId,
+                                                                     const std::optional<QDateTime>& before)
+{
+    std::optional<Millis> bound;
+    if (before)
+        bound = before->toMSecsSinceEpoch();
+    return newestReadingBeforeMs(trackerId, bound);
+}
+
+BatchedRead<std::optional<TrackerEntry>> BatchedReads::newestReadingBeforeMs(const QString& trackerId,
+                                                                             std::optional<Millis> before)
+{
+    using Result = std::optional<TrackerEntry>;
+    const Millis b = before.value_or(kNoBefore);
+    if (auto it = m_state->trackers.constFind(trackerId); it != m_state->trackers.cend()) {
+        if (it->hasEntries) {
+            // Every entry at or after the horizon is kept: the newest kept reading before `b` is the answer
+            // when there is one, and there is none at all when the horizon reaches back to the start.
+            for (qsizetype i = before ? firstFrom(*it, b) : it->entries.size(); i > 0; --i) {
+                const TrackerEntry& e = it->entries.at(i - 1);
+                if (std::holds_alternative<DoubleValue>(e.value))
+                    return BatchedRead<Result>::ready(e);
+            }
+            if (it->horizon == kNoBound)
+                return BatchedRead<Result>::ready(std::nullopt);
+        }
+        if (auto r = it->readings.constFind(b); r != it->readings.cend())
+            return BatchedRead<Result>::ready(*r);
+    }
+    auto read = m_state->enqueue<Result>(
+        [trackerId, before](sql::StatementCache& s) {
+            return tracker_queries::newestReading(s, trackerId, before);
+        },
+        [trackerId, b](State& state, const Result& reading) {
+            KeptTracker& kept = state.trackers[trackerId];
+            if (kept.readings.size() >= kKeptReadingsPerTracker)
+                kept.readings.clear();
+            kept.readings.insert(b, reading);
+        },
+        m_state->trackerUnchanged(trackerId));
+    scheduleFlush();
+    return read;
+}
+
+BatchedRead<std::optional<TrackerEntry>> BatchedReads::newestEntry(const QString& trackerId)
+{
+    using Result = std::optional<TrackerEntry>;
+    if (auto it = m_state->trackers.constFind(trackerId); it != m_state->trackers.cend()) {
+        if (it->hasEntries && !it->entries.isEmpty())
+            return BatchedRead<Result>::ready(it->entries.last());
+        if (it->hasEntries && it->horizon == kNoBound)
+            return BatchedRead<Result>::ready(std::nullopt);
+        if (it->newest)
+            return BatchedRead<Result>::ready(*it->newest);
+    }
+    auto read = m_state->enqueue<Result>(
+        [trackerId](sql::StatementCache& s) { return tracker_queries::newestEntry(s, trackerId); },
+        [trackerId](State& state, const Result& newest) { state.trackers[trackerId].newest = newest; },
+        m_state->trackerUnchanged(trackerId));
+    scheduleFlush();
+    return read;
+}
+
+BatchedRead<QList<PositionGoalItem>> BatchedReads::subGoals(const QString& sourceId, const QString& parentId)
+{
+    if (auto it = m_state->subGoals.constFind(parentId); it != m_state->subGoals.cend())
+        return BatchedRead<QList<PositionGoalItem>>::ready(*it);
+    auto read = m_state->enqueue<QList<PositionGoalItem>>(
+        [sourceId, parentId](sql::StatementCache& s) {
+            const QList<SpaceItemRow> rows = space_item_rows::selectChildren(
+                s.connection(), sourceId, parentId, QString(PositionGoalItem::itemType));
+            return SpaceItemRepository::positionGoalsFromRows(rows);
+        },
+        [parentId](State& state, const QList<PositionGoalItem>& goals) {
+            state.subGoals.insert(parentId, goals);
+        },
+        m_state->structureUnchanged());
+    scheduleFlush();
+    return read;
+}
+
+void BatchedReads::forgetTracker(const QString& trackerId)
+{
+    m_state->trackers.remove(trackerId);
+    ++m_state->trackerGenerations[trackerId];
+}
+
+void BatchedReads::forgetEntry(const QString& entryId)
+{
+    for (auto it = m_state->trackers.cbegin(); it != m_state->trackers.cend(); ++it) {
+        const auto holds = [&entryId](const std::optional<TrackerEntry>& e) { return e && e->id == entryId; };
+        const bool kept = std::any_of(it->entries.cbegin(), it->entries.cend(),
+                                      [&entryId](const TrackerEntry& e) { return e.id == entryId; }) ||
+                          std::any_of(it->readings.cbegin(), it->readings.cend(), holds) ||
+                          (it->newest && holds(*it->newest));
+        if (kept) {
+            const QString trackerId = it.key();
+            forgetTracker(trackerId);
+            return;
+        }
+    }
+    // Unknown here: it may move into a kept span, so nothing kept can be trusted.
+    forgetAll();
+}
+
+void BatchedReads::forgetAll()
+{
+    ++m_state->structureGeneration;
+    ++m_state->entriesGeneration;
+    m_state->trackerIds.clear();
+    m_state->subGoals.clear();
+    m_state->trackers.clear();
+}

@@ -1,0 +1,105 @@
+#pragma once
+
+#include "data/models/tracker.h"
+#include "domain/item/position_goal_item.h"
+
+#include <QDateTime>
+#include <QList>
+#include <QObject>
+#include <QString>
+#include <coroutine>
+#include <cstdint>
+#include <exception>
+#include <memory>
+#include <optional>
+
+class AppDatabase;
+class Clock;
+class IdGenerator;
+
+// The result of one batched read: `co_await` it from a Task. It is ready at once when the read was
+// answered from what is kept, otherwise it resumes the awaiting coroutine on the UI thread when its
+// round's database job is done (rethrowing that read's failure).
+template <typename T> class BatchedRead {
+public:
+    struct Slot {
+        std::optional<T> value;
+        std::exception_ptr error;
+        std::coroutine_handle<> waiter;
+        bool done = false;
+    };
+
+    explicit BatchedRead(std::shared_ptr<Slot> slot) : m_slot(std::move(slot)) {}
+    static BatchedRead ready(T value)
+    {
+        auto slot = std::make_shared<Slot>();
+        slot->value.emplace(std::move(value));
+        slot->done = true;
+        return BatchedRead(std::move(slot));
+    }
+
+    [[nodiscard]] bool await_ready() const noexcept { return m_slot->done; }
+    void await_suspend(std::coroutine_handle<> h) noexcept { m_slot->waiter = h; }
+    T await_resume()
+    {
+        if (m_slot->error)
+            std::rethrow_exception(m_slot->error);
+        return std::move(*m_slot->value);
+    }
+
+private:
+    std::shared_ptr<Slot> m_slot;
+};
+
+// The reads that item scores and reminder planning make for many items at once: tracker ids (found or
+// created), tracker entries, newest readings and entries, and sub-goal rows.
+//
+// Reads asked for in the same turn of the UI event loop run together as one database job, and their
+// awaiting computations resume together when it is done; so scoring a whole list costs a few jobs
+// rather than several per item. Results are kept and answer later reads without the database: a
+// tracker's entries since some time answer every later read since that time or later. What is kept
+// stays true because every entry write through the tracker repository built with these reads forgets
+// its tracker, and any write to spaces, space items or trackers (whose deletions take trackers and
+// entries with them) forgets the tracker ids and sub-goals. Entry writes made any other way are not
+// seen. Used on the UI thread only.
+class BatchedReads : public QObject {
+    Q_OBJECT
+public:
+    BatchedReads(AppDatabase& db, IdGenerator& ids, Clock& clock, QObject* parent = nullptr);
+    ~BatchedReads() override;
+
+    // The id of the space's tracker of that name, created with `itemId` and `type` when there is none.
+    [[nodiscard]] BatchedRead<QString> trackerId(const QString& spaceId, const QString& name,
+                                                 const std::optional<QString>& itemId,
+                                                 TrackerType type = TrackerType::counter);
+    // The tracker's entries with timestamp >= `from` (all without `from`), oldest first.
+    [[nodiscard]] BatchedRead<QList<TrackerEntry>> entriesSince(const QString& trackerId,
+                                                                const std::optional<QDateTime>& from);
+    // The same with `from` in milliseconds since the epoch (no local-time conversion).
+    [[nodiscard]] BatchedRead<QList<TrackerEntry>> entriesSinceMs(const QString& trackerId,
+                                                                  std::optional<std::int64_t> from);
+    // The newest real-number entry with timestamp < `before` (of all entries without `before`).
+    [[nodiscard]] BatchedRead<std::optional<TrackerEntry>>
+    newestReading(const QString& trackerId, const std::optional<QDateTime>& before);
+    [[nodiscard]] BatchedRead<std::optional<TrackerEntry>>
+    newestReadingBeforeMs(const QString& trackerId, std::optional<std::int64_t> before);
+    // The newest entry (latest timestamp; of equal ones the last stored).
+    [[nodiscard]] BatchedRead<std::optional<TrackerEntry>> newestEntry(const QString& trackerId);
+    // A compound goal's sub-goals: the position goals of its source whose parent it is, in stored order;
+    // a row that does not read as one is left out.
+    [[nodiscard]] BatchedRead<QList<PositionGoalItem>> subGoals(const QString& sourceId,
+                                                                const QString& parentId);
+
+    // What the tracker repository calls before it writes: an entry of this tracker changes.
+    void forgetTracker(const QString& trackerId);
+    // The entry with this id changes; forgets everything when it is not among the kept entries.
+    void forgetEntry(const QString& entryId);
+    void forgetAll();
+
+    struct State;
+
+private:
+    void scheduleFlush();
+
+    std::shared_ptr<State> m_state;
+};

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "data/models/tracker.h"
+#include "data/repositories/tracker_rows.h"
+#include "foundation/sqlite.h"
+
+#include <QList>
+#include <QString>
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+// The tracker reads and the find-or-create that both the tracker repository and the batched reads run
+// on the database worker. Date-times are milliseconds since the epoch; statements come from the job's cache.
+namespace tracker_queries {
+
+// Entries with `from` <= timestamp <= `until` (each bound only when given), oldest first; of equal
+// timestamps the first stored first. `stamps`, when given, receives each entry's stored timestamp.
+[[nodiscard]] QList<TrackerEntry> entries(sql::StatementCache& statements, const QString& trackerId,
+                                          const std::optional<std::int64_t>& from,
+                                          const std::optional<std::int64_t>& until,
+                                          std::vector<std::int64_t>* stamps = nullptr);
+[[nodiscard]] std::optional<TrackerEntry> newestEntry(sql::StatementCache& statements,
+                                                      const QString& trackerId);
+// The newest real-number entry with timestamp < `before` (of all entries without `before`).
+[[nodiscard]] std::optional<TrackerEntry> newestReading(sql::StatementCache& statements,
+                                                        const QString& trackerId,
+                                                        const std::optional<std::int64_t>& before);
+// The id of the tracker named `row.name` in `row.spaceId`; inserts `row` when there is none.
+[[nodiscard]] QString findOrCreateId(sql::StatementCache& statements, const TrackerRow& row);
+[[nodiscard]] TrackerRow newTrackerRow(const QString& id, const QString& spaceId, const QString& name,
+                                       const std::optional<QString>& itemId, TrackerType type,
+                                       const QDateTime& now);
+
+} // namespace tracker_queries
