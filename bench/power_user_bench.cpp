@@ -33,6 +33,7 @@
 #include "foundation/app_paths.h"
 #include "foundation/clock.h"
 #include "foundation/id_generator.h"
+#include "foundation/local_time_zone.h"
 #include "foundation/preferences.h"
 #include "foundation/sqlite.h"
 #include "power_user_dataset.h"
@@ -937,6 +938,7 @@ BENCHMARK(BM_ChartDataAll_RawReads)->Unit(benchmark::kMillisecond)->UseRealTime(
 
 int main(int argc, char** argv)
 {
+    pinLocalTimeZone(); // as the app does at start
     QCoreApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))

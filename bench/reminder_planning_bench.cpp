@@ -14,6 +14,7 @@
 #include "foundation/app_paths.h"
 #include "foundation/clock.h"
 #include "foundation/id_generator.h"
+#include "foundation/local_time_zone.h"
 #include "foundation/task.h"
 
 #include <QCoreApplication>
@@ -297,6 +298,7 @@ BENCHMARK(BM_MergeOf2000Sources)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv)
 {
+    pinLocalTimeZone(); // as the app does at start
     QCoreApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))

@@ -1,4 +1,5 @@
 #include "app/application.h"
+#include "foundation/local_time_zone.h"
 
 #include <QtQml/qqmlextensionplugin.h>
 
@@ -6,5 +7,6 @@ Q_IMPORT_QML_PLUGIN(OrvantiPlugin)
 
 int main(int argc, char* argv[])
 {
+    pinLocalTimeZone();
     return runOrvanti(argc, argv);
 }

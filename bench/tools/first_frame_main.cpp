@@ -11,6 +11,7 @@
 #include "app/app_services.h"
 #include "app/application.h"
 #include "domain/providers/space_item_lists.h"
+#include "foundation/local_time_zone.h"
 #include "state/container.h"
 
 #include <QDateTime>
@@ -37,6 +38,7 @@ int main(int argc, char* argv[])
 {
     QElapsedTimer sinceMain;
     sinceMain.start();
+    pinLocalTimeZone(); // as the app does at start (the empty window too, to measure both the same way)
     QGuiApplication app(argc, argv);
     const QStringList args = QGuiApplication::arguments();
     if (args.size() < 2 || (args[1] != QLatin1String("app") && args[1] != QLatin1String("empty"))) {

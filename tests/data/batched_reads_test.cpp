@@ -70,7 +70,7 @@ struct BatchedReadsTest : ::testing::Test {
     {
         for (const std::optional<QDateTime>& bound : bounds) {
             const QString at = bound ? bound->toString(Qt::ISODate) : QStringLiteral("no bound");
-            EXPECT_EQ(ids(get(reads.entriesSince(trackerId, bound))),
+            EXPECT_EQ(ids(get(reads.entriesSince(trackerId, bound)).entries),
                       ids(waitFor(trackers.entriesForTracker(trackerId, bound))))
                 << "entries since " << at.toStdString();
             EXPECT_EQ(idOf(get(reads.newestReading(trackerId, bound))),
@@ -118,15 +118,15 @@ TEST_F(BatchedReadsTest, AReadSentBeforeAWriteIsNotKept)
         get(reads.trackerId(QStringLiteral("s1"), QStringLiteral("HOME-001"), QStringLiteral("i1")));
     log(tracker, IntValue{1}, kNow.addSecs(-60));
 
-    BatchedRead<QList<TrackerEntry>> before = reads.entriesSince(tracker, kNow.addDays(-1));
+    BatchedRead<StampedEntries> before = reads.entriesSince(tracker, kNow.addDays(-1));
     QCoreApplication::sendPostedEvents(); // sends the read's job ahead of the write
     clock.set(kNow);
     const QFuture<QString> written = trackers.logEntry(tracker, IntValue{1});
-    EXPECT_EQ(get(std::move(before)).size(), 1);
+    EXPECT_EQ(get(std::move(before)).entries.size(), 1);
     const QString entry = waitFor(written);
 
-    EXPECT_EQ(ids(get(reads.entriesSince(tracker, kNow.addDays(-1)))).size(), 2);
-    EXPECT_TRUE(ids(get(reads.entriesSince(tracker, kNow.addDays(-1)))).contains(entry));
+    EXPECT_EQ(ids(get(reads.entriesSince(tracker, kNow.addDays(-1))).entries).size(), 2);
+    EXPECT_TRUE(ids(get(reads.entriesSince(tracker, kNow.addDays(-1))).entries).contains(entry));
 }
 
 TEST_F(BatchedReadsTest, ReadsOfOneTurnRunTogetherAndATrackerDeletedWithItsItemIsLookedUpAgain)

@@ -27,8 +27,7 @@ struct KeptTracker {
     // Every entry with timestamp >= `horizon`, oldest first, when `hasEntries`.
     bool hasEntries = false;
     Millis horizon = kNoBound;
-    QList<TrackerEntry> entries;
-    std::vector<Millis> stamps;                          // of `entries`, as stored
+    StampedEntries entries;
     QHash<Millis, std::optional<TrackerEntry>> readings; // by `before`
     std::optional<std::optional<TrackerEntry>> newest;
 };
@@ -36,14 +35,9 @@ struct KeptTracker {
 // The index of the first kept entry with timestamp >= `from`.
 qsizetype firstFrom(const KeptTracker& kept, Millis from)
 {
-    return std::lower_bound(kept.stamps.cbegin(), kept.stamps.cend(), from) - kept.stamps.cbegin();
+    const QList<Millis>& stamps = kept.entries.stamps;
+    return std::lower_bound(stamps.cbegin(), stamps.cend(), from) - stamps.cbegin();
 }
-
-// Entries read for keeping, with their stored timestamps.
-struct StampedEntries {
-    QList<TrackerEntry> entries;
-    std::vector<Millis> stamps;
-};
 
 } // namespace
 
@@ -211,8 +205,8 @@ BatchedRead<QString> BatchedReads::trackerId(const QString& spaceId, const QStri
     return read;
 }
 
-BatchedRead<QList<TrackerEntry>> BatchedReads::entriesSince(const QString& trackerId,
-                                                            const std::optional<QDateTime>& from)
+BatchedRead<StampedEntries> BatchedReads::entriesSince(const QString& trackerId,
+                                                       const std::optional<QDateTime>& from)
 {
     std::optional<Millis> bound;
     if (from)
@@ -220,31 +214,29 @@ BatchedRead<QList<TrackerEntry>> BatchedReads::entriesSince(const QString& track
     return entriesSinceMs(trackerId, bound);
 }
 
-BatchedRead<QList<TrackerEntry>> BatchedReads::entriesSinceMs(const QString& trackerId,
-                                                              std::optional<Millis> from)
+BatchedRead<StampedEntries> BatchedReads::entriesSinceMs(const QString& trackerId, std::optional<Millis> from)
 {
     const Millis f = from.value_or(kNoBound);
     if (auto it = m_state->trackers.constFind(trackerId);
         it != m_state->trackers.cend() && it->hasEntries && it->horizon <= f) {
         const qsizetype first = firstFrom(*it, f);
         if (first == 0)
-            return BatchedRead<QList<TrackerEntry>>::ready(it->entries);
-        return BatchedRead<QList<TrackerEntry>>::ready(it->entries.sliced(first));
+            return BatchedRead<StampedEntries>::ready(it->entries);
+        return BatchedRead<StampedEntries>::ready(
+            StampedEntries{it->entries.entries.sliced(first), it->entries.stamps.sliced(first)});
     }
-    // The stamps are taken from the stored rows on the worker and handed over with the entries.
-    auto stamped = std::make_shared<StampedEntries>();
-    auto read = m_state->enqueue<QList<TrackerEntry>>(
-        [trackerId, from, stamped](sql::StatementCache& s) {
-            stamped->entries = tracker_queries::entries(s, trackerId, from, std::nullopt, &stamped->stamps);
-            return stamped->entries;
+    auto read = m_state->enqueue<StampedEntries>(
+        [trackerId, from](sql::StatementCache& s) {
+            StampedEntries read;
+            read.entries = tracker_queries::entries(s, trackerId, from, std::nullopt, &read.stamps);
+            return read;
         },
-        [trackerId, f, stamped](State& state, const QList<TrackerEntry>&) {
+        [trackerId, f](State& state, const StampedEntries& entries) {
             KeptTracker& kept = state.trackers[trackerId];
             if (!kept.hasEntries || f < kept.horizon) {
                 kept.hasEntries = true;
                 kept.horizon = f;
-                kept.entries = std::move(stamped->entries);
-                kept.stamps = std::move(stamped->stamps);
+                kept.entries = entries;
             }
         },
         m_state->trackerUnchanged(trackerId));
@@ -270,8 +262,8 @@ BatchedRead<std::optional<TrackerEntry>> BatchedReads::newestReadingBeforeMs(con
         if (it->hasEntries) {
             // Every entry at or after the horizon is kept: the newest kept reading before `b` is the answer
             // when there is one, and there is none at all when the horizon reaches back to the start.
-            for (qsizetype i = before ? firstFrom(*it, b) : it->entries.size(); i > 0; --i) {
-                const TrackerEntry& e = it->entries.at(i - 1);
+            for (qsizetype i = before ? firstFrom(*it, b) : it->entries.entries.size(); i > 0; --i) {
+                const TrackerEntry& e = it->entries.entries.at(i - 1);
                 if (std::holds_alternative<DoubleValue>(e.value))
                     return BatchedRead<Result>::ready(e);
             }
@@ -300,8 +292,8 @@ BatchedRead<std::optional<TrackerEntry>> BatchedReads::newestEntry(const QString
 {
     using Result = std::optional<TrackerEntry>;
     if (auto it = m_state->trackers.constFind(trackerId); it != m_state->trackers.cend()) {
-        if (it->hasEntries && !it->entries.isEmpty())
-            return BatchedRead<Result>::ready(it->entries.last());
+        if (it->hasEntries && !it->entries.entries.isEmpty())
+            return BatchedRead<Result>::ready(it->entries.entries.last());
         if (it->hasEntries && it->horizon == kNoBound)
             return BatchedRead<Result>::ready(std::nullopt);
         if (it->newest)
@@ -343,7 +335,7 @@ void BatchedReads::forgetEntry(const QString& entryId)
 {
     for (auto it = m_state->trackers.cbegin(); it != m_state->trackers.cend(); ++it) {
         const auto holds = [&entryId](const std::optional<TrackerEntry>& e) { return e && e->id == entryId; };
-        const bool kept = std::any_of(it->entries.cbegin(), it->entries.cend(),
+        const bool kept = std::any_of(it->entries.entries.cbegin(), it->entries.entries.cend(),
                                       [&entryId](const TrackerEntry& e) { return e.id == entryId; }) ||
                           std::any_of(it->readings.cbegin(), it->readings.cend(), holds) ||
                           (it->newest && holds(*it->newest));

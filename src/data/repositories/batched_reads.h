@@ -51,6 +51,13 @@ private:
     std::shared_ptr<Slot> m_slot;
 };
 
+// Tracker entries with each one's timestamp as stored (milliseconds since the epoch), for comparing
+// without converting local times. Both lists are in the same order.
+struct StampedEntries {
+    QList<TrackerEntry> entries;
+    QList<std::int64_t> stamps;
+};
+
 // The reads that item scores and reminder planning make for many items at once: tracker ids (found or
 // created), tracker entries, newest readings and entries, and sub-goal rows.
 //
@@ -72,12 +79,12 @@ public:
     [[nodiscard]] BatchedRead<QString> trackerId(const QString& spaceId, const QString& name,
                                                  const std::optional<QString>& itemId,
                                                  TrackerType type = TrackerType::counter);
-    // The tracker's entries with timestamp >= `from` (all without `from`), oldest first.
-    [[nodiscard]] BatchedRead<QList<TrackerEntry>> entriesSince(const QString& trackerId,
-                                                                const std::optional<QDateTime>& from);
+    // The tracker's entries with timestamp >= `from` (all without `from`), oldest first, with their stamps.
+    [[nodiscard]] BatchedRead<StampedEntries> entriesSince(const QString& trackerId,
+                                                           const std::optional<QDateTime>& from);
     // The same with `from` in milliseconds since the epoch (no local-time conversion).
-    [[nodiscard]] BatchedRead<QList<TrackerEntry>> entriesSinceMs(const QString& trackerId,
-                                                                  std::optional<std::int64_t> from);
+    [[nodiscard]] BatchedRead<StampedEntries> entriesSinceMs(const QString& trackerId,
+                                                             std::optional<std::int64_t> from);
     // The newest real-number entry with timestamp < `before` (of all entries without `before`).
     [[nodiscard]] BatchedRead<std::optional<TrackerEntry>>
     newestReading(const QString& trackerId, const std::optional<QDateTime>& before);

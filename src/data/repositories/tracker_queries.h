@@ -19,7 +19,7 @@ namespace tracker_queries {
 [[nodiscard]] QList<TrackerEntry> entries(sql::StatementCache& statements, const QString& trackerId,
                                           const std::optional<std::int64_t>& from,
                                           const std::optional<std::int64_t>& until,
-                                          std::vector<std::int64_t>* stamps = nullptr);
+                                          QList<std::int64_t>* stamps = nullptr);
 [[nodiscard]] std::optional<TrackerEntry> newestEntry(sql::StatementCache& statements,
                                                       const QString& trackerId);
 // The newest real-number entry with timestamp < `before` (of all entries without `before`).

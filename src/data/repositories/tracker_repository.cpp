@@ -144,7 +144,7 @@ namespace tracker_queries {
 
 QList<TrackerEntry> entries(sql::StatementCache& statements, const QString& trackerId,
                             const std::optional<std::int64_t>& from, const std::optional<std::int64_t>& until,
-                            std::vector<std::int64_t>* stamps)
+                            QList<std::int64_t>* stamps)
 {
     QString query = QStringLiteral("SELECT %1 FROM tracker_entries WHERE tracker_id = ?").arg(kEntryColumns);
     if (from)
@@ -163,7 +163,7 @@ QList<TrackerEntry> entries(sql::StatementCache& statements, const QString& trac
     while (s.step()) {
         const TrackerEntryRow row = readEntryRow(s);
         if (stamps)
-            stamps->push_back(row.timestamp);
+            stamps->append(row.timestamp);
         entries << toEntry(row);
     }
     return entries;

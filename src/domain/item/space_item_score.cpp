@@ -9,6 +9,7 @@
 #include "domain/item/task_priority.h"
 #include "domain/trackers/tracker_names.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -44,6 +45,19 @@ Freshness freshnessOf(const QList<TrackerEntry>& sinceYesterday, const QDateTime
     return f;
 }
 
+// The freshness of the entries since yesterday among `entries`.
+Freshness freshnessSince(const StampedEntries& entries, const ScoreTimes& times)
+{
+    Freshness f;
+    for (const std::int64_t at : entries.stamps) {
+        if (at >= times.startOfTodayMs)
+            f.loggedToday = true;
+        else if (at >= times.sinceYesterdayMs)
+            f.loggedBeforeToday = true;
+    }
+    return f;
+}
+
 // -2 once the measure reaches the target in the goal's direction; nothing without a target or measure.
 double targetRule(std::optional<double> measure, std::optional<double> target, GoalDirection direction)
 {
@@ -57,19 +71,20 @@ Task<QList<TrackerEntry>> entriesSinceYesterday(ScoreContext ctx, QString name, 
                                                 TrackerType type = TrackerType::counter)
 {
     const QString trackerId = co_await ctx.reads->trackerId(ctx.spaceId, name, itemId, type);
-    co_return co_await ctx.reads->entriesSinceMs(trackerId, ctx.times->sinceYesterdayMs);
+    const StampedEntries read = co_await ctx.reads->entriesSinceMs(trackerId, ctx.times->sinceYesterdayMs);
+    co_return read.entries;
 }
 
 // A tracked goal's entries for freshness and for its target rule, read once: the entries since yesterday
 // and those of the current period (both ends inclusive) come out of one read of the tracker.
 struct TrackedEntries {
-    QList<TrackerEntry> recent; // since yesterday
+    Freshness freshness;
     QList<TrackerEntry> period; // in the current period; only read when asked for
 };
 
-bool inBounds(const QDateTime& t, const PeriodBoundaries& bounds)
+bool inPeriod(std::int64_t at, const ScoreTimes::Period& period)
 {
-    return (!bounds.start || t >= *bounds.start) && (!bounds.end || t <= *bounds.end);
+    return (!period.startMs || at >= *period.startMs) && (!period.endMs || at <= *period.endMs);
 }
 
 // `withPeriod` adds the entries of `bounds`.
@@ -77,43 +92,47 @@ Task<TrackedEntries> trackedEntries(ScoreContext ctx, QString name, QString item
                                     GoalPeriod period)
 {
     const QString trackerId = co_await ctx.reads->trackerId(ctx.spaceId, name, itemId);
-    const QDateTime& since = ctx.sinceYesterday();
     const ScoreTimes::Period& current = ctx.times->period(period);
-    const PeriodBoundaries& bounds = current.bounds;
     std::optional<qint64> from = ctx.times->sinceYesterdayMs;
     if (withPeriod)
         from = !current.startMs ? std::nullopt : std::optional<qint64>(std::min(*current.startMs, *from));
-    const QList<TrackerEntry> entries = co_await ctx.reads->entriesSinceMs(trackerId, from);
+    const StampedEntries read = co_await ctx.reads->entriesSinceMs(trackerId, from);
     TrackedEntries out;
-    for (const TrackerEntry& e : entries) {
-        if (e.timestamp >= since)
-            out.recent << e;
-        if (withPeriod && inBounds(e.timestamp, bounds))
-            out.period << e;
+    out.freshness = freshnessSince(read, *ctx.times);
+    if (withPeriod) {
+        // Usually every entry read lies in the period, and the list is shared rather than copied.
+        const bool allInPeriod = std::all_of(read.stamps.cbegin(), read.stamps.cend(),
+                                             [&current](std::int64_t at) { return inPeriod(at, current); });
+        if (allInPeriod) {
+            out.period = read.entries;
+        } else {
+            for (qsizetype i = 0; i < read.entries.size(); ++i) {
+                if (inPeriod(read.stamps.at(i), current))
+                    out.period << read.entries.at(i);
+            }
+        }
     }
     co_return out;
 }
 
-Task<double> baseScore(BasicGoalItem goal, ScoreContext ctx)
+Task<double> baseScore(const BasicGoalItem& goal, ScoreContext ctx)
 {
     const TrackedEntries tracked = co_await trackedEntries(ctx, logTrackerName(goal.codeId), goal.id,
                                                            goal.target.has_value(), goal.period);
     std::optional<double> count;
     if (goal.target)
         count = countEntries(tracked.period);
-    co_return freshnessOf(tracked.recent, ctx.startOfToday()).score() +
-        targetRule(count, goal.target, goal.direction);
+    co_return tracked.freshness.score() + targetRule(count, goal.target, goal.direction);
 }
 
-Task<double> baseScore(AccumulateGoalItem goal, ScoreContext ctx)
+Task<double> baseScore(const AccumulateGoalItem& goal, ScoreContext ctx)
 {
     const TrackedEntries tracked = co_await trackedEntries(ctx, mainTrackerName(goal.codeId), goal.id,
                                                            goal.target.has_value(), goal.period);
     std::optional<double> sum;
     if (goal.target)
         sum = sumEntries(tracked.period);
-    co_return freshnessOf(tracked.recent, ctx.startOfToday()).score() +
-        targetRule(sum, goal.target, goal.direction);
+    co_return tracked.freshness.score() + targetRule(sum, goal.target, goal.direction);
 }
 
 // A position goal's (or sub-goal's) freshness, and with `withProgress` its progress in its current period.
@@ -124,57 +143,58 @@ struct PositionFigures {
     double progress = 0.0;
 };
 
-Task<PositionFigures> positionFigures(PositionGoalItem goal, ScoreContext ctx, bool withProgress)
+Task<PositionFigures> positionFigures(const PositionGoalItem& goal, ScoreContext ctx, bool withProgress)
 {
     const QString trackerId =
         co_await ctx.reads->trackerId(ctx.spaceId, mainTrackerName(goal.codeId), goal.id);
-    const QDateTime& since = ctx.sinceYesterday();
     const qint64 sinceMs = ctx.times->sinceYesterdayMs;
     const ScoreTimes::Period& current = ctx.times->period(goal.period);
     const PeriodBoundaries& bounds = current.bounds;
     if (!withProgress) {
-        const QList<TrackerEntry> recent = co_await ctx.reads->entriesSinceMs(trackerId, sinceMs);
-        co_return PositionFigures{freshnessOf(recent, ctx.startOfToday()), 0.0};
+        const StampedEntries recent = co_await ctx.reads->entriesSinceMs(trackerId, sinceMs);
+        co_return PositionFigures{freshnessSince(recent, *ctx.times), 0.0};
     }
     if (goal.period == GoalPeriod::total || !bounds.start) {
         // Both reads are queued at once; the second is ready by the time the first is awaited.
-        BatchedRead<QList<TrackerEntry>> recentRead = ctx.reads->entriesSinceMs(trackerId, sinceMs);
+        BatchedRead<StampedEntries> recentRead = ctx.reads->entriesSinceMs(trackerId, sinceMs);
         std::optional<qint64> until;
         if (current.endMs)
             until = *current.endMs + 1;
         BatchedRead<std::optional<TrackerEntry>> newestRead =
             ctx.reads->newestReadingBeforeMs(trackerId, until);
-        const QList<TrackerEntry> recent = co_await std::move(recentRead);
+        const StampedEntries recent = co_await std::move(recentRead);
         const std::optional<TrackerEntry> newest = co_await std::move(newestRead);
         QList<TrackerEntry> readings;
         if (newest)
             readings << *newest;
         co_return PositionFigures{
-            freshnessOf(recent, ctx.startOfToday()),
+            freshnessSince(recent, *ctx.times),
             periodDeltaFromEntries(readings, goal.period, bounds.start, goal.startingPosition)};
     }
-    BatchedRead<QList<TrackerEntry>> entriesRead =
+    BatchedRead<StampedEntries> entriesRead =
         ctx.reads->entriesSinceMs(trackerId, std::min(*current.startMs, sinceMs));
     BatchedRead<std::optional<TrackerEntry>> baselineRead =
         ctx.reads->newestReadingBeforeMs(trackerId, current.startMs);
-    const QList<TrackerEntry> entries = co_await std::move(entriesRead);
+    const StampedEntries entries = co_await std::move(entriesRead);
     const std::optional<TrackerEntry> baseline = co_await std::move(baselineRead);
-    QList<TrackerEntry> recent;
+    // The period's change runs from the baseline to the period's last reading; the readings between
+    // them do not change it, so only those two are handed on.
     QList<TrackerEntry> period;
     if (baseline)
         period << *baseline;
-    for (const TrackerEntry& e : entries) {
-        if (e.timestamp >= since)
-            recent << e;
-        if (inBounds(e.timestamp, bounds))
+    for (qsizetype i = entries.entries.size(); i > 0; --i) {
+        const TrackerEntry& e = entries.entries.at(i - 1);
+        if (std::holds_alternative<DoubleValue>(e.value) && inPeriod(entries.stamps.at(i - 1), current)) {
             period << e;
+            break;
+        }
     }
     co_return PositionFigures{
-        freshnessOf(recent, ctx.startOfToday()),
+        freshnessSince(entries, *ctx.times),
         periodDeltaFromEntries(period, goal.period, bounds.start, goal.startingPosition)};
 }
 
-Task<double> baseScore(PositionGoalItem goal, ScoreContext ctx)
+Task<double> baseScore(const PositionGoalItem& goal, ScoreContext ctx)
 {
     const PositionFigures figures = co_await positionFigures(goal, ctx, goal.target.has_value());
     double score = figures.freshness.score();
@@ -183,13 +203,13 @@ Task<double> baseScore(PositionGoalItem goal, ScoreContext ctx)
     co_return score;
 }
 
-Task<double> baseScore(ValueGoalItem goal, ScoreContext ctx)
+Task<double> baseScore(const ValueGoalItem& goal, ScoreContext ctx)
 {
     const auto recent = co_await entriesSinceYesterday(ctx, mainTrackerName(goal.codeId), goal.id);
     co_return freshnessOf(recent, ctx.startOfToday()).score();
 }
 
-Task<double> baseScore(CompoundGoalItem goal, ScoreContext ctx)
+Task<double> baseScore(const CompoundGoalItem& goal, ScoreContext ctx)
 {
     const QList<PositionGoalItem> subGoals = co_await ctx.reads->subGoals(goal.sourceId, goal.id);
     Freshness any;
@@ -206,7 +226,7 @@ Task<double> baseScore(CompoundGoalItem goal, ScoreContext ctx)
     co_return score;
 }
 
-Task<double> baseScore(IntervalGoalItem goal, ScoreContext ctx)
+Task<double> baseScore(const IntervalGoalItem& goal, ScoreContext ctx)
 {
     const auto recent =
         co_await entriesSinceYesterday(ctx, spanTrackerName(goal.codeId), goal.id, TrackerType::interval);
@@ -218,7 +238,7 @@ Task<double> baseScore(IntervalGoalItem goal, ScoreContext ctx)
     co_return score;
 }
 
-Task<double> baseScore(ItemListItem list, ScoreContext ctx)
+Task<double> baseScore(const ItemListItem& list, ScoreContext ctx)
 {
     const qint64 sinceChange = list.updatedAt.toLocalTime().date().daysTo(ctx.today());
     double score = (sinceChange == 0 || sinceChange == 1) ? 2.0 : 0.0;
@@ -264,7 +284,7 @@ double statusPart(TaskStatus status)
     return 0.0;
 }
 
-Task<double> baseScore(TaskItem task, ScoreContext ctx)
+Task<double> baseScore(const TaskItem& task, ScoreContext ctx)
 {
     if (task.taskStatus == TaskStatus::done || task.taskStatus == TaskStatus::cancelled) {
         const qint64 days = task.updatedAt.toLocalTime().date().daysTo(ctx.today());
@@ -287,6 +307,7 @@ ScoreTimes::ScoreTimes(QDateTime at) : now(std::move(at))
 {
     today = now.toLocalTime().date();
     startOfToday = today.startOfDay();
+    startOfTodayMs = startOfToday.toMSecsSinceEpoch();
     sinceYesterday = startOfToday.addMSecs(-24LL * 3600 * 1000);
     sinceYesterdayMs = sinceYesterday.toMSecsSinceEpoch();
     for (const GoalPeriod p : allGoalPeriods()) {
@@ -302,7 +323,7 @@ ScoreTimes::ScoreTimes(QDateTime at) : now(std::move(at))
 Task<double> spaceItemScore(SpaceItem item, QString spaceId, BatchedReads& reads, const ScoreTimes& times)
 {
     const ScoreContext ctx{&reads, spaceId, &times};
-    // Each branch hands its kind to a coroutine that keeps its own copies of the arguments.
+    // Each branch hands its kind to a coroutine that refers to it in `item`, which outlives it here.
     const double base = co_await std::visit([&ctx](const auto& kind) { return baseScore(kind, ctx); }, item);
     co_return base + spaceItemFlagBonus(itemBase(item).flagged);
 }

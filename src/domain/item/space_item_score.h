@@ -19,6 +19,7 @@ struct ScoreTimes {
     QDateTime now;
     QDate today;
     QDateTime startOfToday;
+    qint64 startOfTodayMs = 0;
     // "Since yesterday" reaches back exactly 24 hours before the start of today.
     QDateTime sinceYesterday;
     qint64 sinceYesterdayMs = 0;

@@ -81,19 +81,24 @@ Task<void> awaitFirstLoads(Ref ref, QList<Space> spaces)
         std::rethrow_exception(canceled);
 }
 
-// Root tasks, then item lists, then top-level goals, per source in order.
-QList<SpaceItem> itemsOfSpace(const Ref& ref, const Space& space)
+// Root tasks, then item lists, then top-level goals, per source in order, each added to `out` with the
+// space's id when `keep` says so.
+template <typename Keep>
+void addItemsOfSpace(const Ref& ref, const Space& space, Keep keep, ItemsToScore& out)
 {
-    QList<SpaceItem> items;
+    const auto add = [&](SpaceItem item) {
+        if (keep(item))
+            out.emplaceBack(std::move(item), space.id);
+    };
     for (const Source& source : space.sources) {
         const QString id = sourceId(source);
         for (const TaskItem& task : currentList(ref, tasksForSourceProvider(id)))
-            items << SpaceItem{task};
+            add(SpaceItem{task});
         for (const ItemListItem& list : currentList(ref, itemListsForSourceProvider(id)))
-            items << SpaceItem{list};
-        items << currentList(ref, goalItemsForSourceProvider(id));
+            add(SpaceItem{list});
+        for (const SpaceItem& goal : currentList(ref, goalItemsForSourceProvider(id)))
+            add(goal);
     }
-    return items;
 }
 
 // Scores every pair at once and ranks them highest first (equal scores in list order). Waits for every
@@ -153,8 +158,8 @@ const state::AsyncFamily<QList<SpaceItem>, SpaceSelected> spaceItemsForSpace{
         spaces << *space;
         co_await awaitFirstLoads(ref, spaces);
         ItemsToScore pairs;
-        for (const SpaceItem& item : itemsOfSpace(ref, *space))
-            pairs << std::pair{item, space->id};
+        addItemsOfSpace(
+            ref, *space, [](const SpaceItem&) { return true; }, pairs);
         const QList<Scored> scored = co_await scoreAll(ref, pairs);
         QList<SpaceItem> result;
         result.reserve(scored.size());
@@ -176,12 +181,8 @@ const state::AsyncFamily<QList<SpaceItem>, HomeSelection> spaceItemsForHomeScree
         }
         co_await awaitFirstLoads(ref, shown);
         ItemsToScore pairs;
-        for (const Space& space : shown) {
-            for (const SpaceItem& item : itemsOfSpace(ref, space)) {
-                if (showInHome(item))
-                    pairs << std::pair{item, space.id};
-            }
-        }
+        for (const Space& space : shown)
+            addItemsOfSpace(ref, space, showInHome, pairs);
         const QList<Scored> scored = co_await scoreAll(ref, pairs);
         QList<SpaceItem> result;
         for (const Scored& s : scored) {

@@ -35,8 +35,8 @@ Task<KindRule> recentTrackingRule(QList<TrackerRef> refs, QDateTime now, Plannin
     std::optional<QDateTime> latest;
     for (const TrackerRef& ref : refs) {
         const QString trackerId = co_await context.reads.trackerId(context.spaceId, ref.name, ref.itemId);
-        const QList<TrackerEntry> entries = co_await context.reads.entriesSince(trackerId, since);
-        for (const TrackerEntry& entry : entries) {
+        const StampedEntries read = co_await context.reads.entriesSince(trackerId, since);
+        for (const TrackerEntry& entry : read.entries) {
             if (!latest || entry.timestamp > *latest)
                 latest = entry.timestamp;
         }
