@@ -4,6 +4,9 @@
 #
 #   bench/first_frame.sh [build-dir] [runs]
 #
+# The styled window (the app's style, one label on a rounded rectangle) shows what the style and the first
+# drawing of text and shapes cost on their own.
+#
 # Each run starts the program with a fresh HOME (the app finds its documents folder there, holding a copy
 # of the dataset), prints the time from launch to the first frame, for the app also until the All of Me list
 # has data, and the peak resident memory that /usr/bin/time reports; then the medians.
@@ -37,7 +40,7 @@ measure() {
 
 median() { sort -n | awk '{a[NR]=$1} END {if (NR == 0) print "-"; else if (NR % 2) print a[(NR+1)/2]; else print (a[NR/2]+a[NR/2+1])/2}'; }
 
-for mode in empty app; do
+for mode in empty styled app; do
   results=()
   for ((i = 1; i <= runs; i++)); do
     results+=("$(measure "$mode")")

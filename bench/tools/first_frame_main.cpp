@@ -1,7 +1,11 @@
 // Start-up to first frame of the app's real window, or of an empty Qt Quick window measured the same way,
 // for bench/first_frame.sh (under Xvfb, with /usr/bin/time -v around it for the peak memory):
 //
-//   orvanti_first_frame app|empty [--launch-ms EPOCH_MS] [--stay-ms MS]
+//   orvanti_first_frame app|empty|styled [--launch-ms EPOCH_MS] [--stay-ms MS]
+//
+// `styled` is the smallest window in the app's style: one label on a rounded rectangle. It shows what the
+// style and the first drawing of text and shapes cost before any of the app's own screens (on a software
+// rasterizer, compiling the first shaders is most of it).
 //
 // Prints "first_frame_ms=N" (from --launch-ms, the moment the script started the process, else from the
 // start of main) and, for the app, "home_list_ms=N" when the All of Me list has its data. Keeps running
@@ -32,6 +36,13 @@ namespace {
 const QByteArray kEmptyWindow =
     "import QtQuick\nWindow { width: 1000; height: 700; visible: true; title: \"Empty\" }\n";
 
+// The app's style with one label on a rounded rectangle, the size of the app's window.
+const QByteArray kStyledWindow =
+    "import QtQuick\nimport QtQuick.Controls\n"
+    "ApplicationWindow { width: 1000; height: 700; visible: true; title: \"Styled\"\n"
+    "  Rectangle { x: 8; y: 8; width: 200; height: 40; radius: 20; color: \"#dde1f9\"\n"
+    "    Label { anchors.centerIn: parent; text: \"Home\" } } }\n";
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -41,8 +52,8 @@ int main(int argc, char* argv[])
     pinLocalTimeZone(); // as the app does at start (the empty window too, to measure both the same way)
     QGuiApplication app(argc, argv);
     const QStringList args = QGuiApplication::arguments();
-    if (args.size() < 2 || (args[1] != QLatin1String("app") && args[1] != QLatin1String("empty"))) {
-        std::fprintf(stderr, "usage: %s app|empty [--launch-ms EPOCH_MS] [--stay-ms MS]\n", argv[0]);
+    if (args.size() < 2 || !QStringList{"app", "empty", "styled"}.contains(args[1])) {
+        std::fprintf(stderr, "usage: %s app|empty|styled [--launch-ms EPOCH_MS] [--stay-ms MS]\n", argv[0]);
         return 2;
     }
     const bool realApp = args[1] == QLatin1String("app");
@@ -109,6 +120,9 @@ int main(int argc, char* argv[])
             }
         });
         engine.load(mainQmlUrl());
+    } else if (args[1] == QLatin1String("styled")) {
+        configureQuickStyle();
+        engine.loadData(kStyledWindow);
     } else {
         engine.loadData(kEmptyWindow);
     }
