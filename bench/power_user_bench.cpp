@@ -294,8 +294,9 @@ constexpr const char* kItemColumns =
     "scheduled_at, status, flagged, details, created_at, updated_at";
 const std::string kRowsOfType = std::string("SELECT ") + kItemColumns +
                                 " FROM space_items WHERE source_id = ? AND item_type = ? ORDER BY rowid";
-const std::string kRowsOfSource =
-    std::string("SELECT ") + kItemColumns + " FROM space_items WHERE source_id = ? ORDER BY rowid";
+const std::string kTopLevelRowsOfSource =
+    std::string("SELECT ") + kItemColumns +
+    " FROM space_items WHERE source_id = ? AND parent_id IS NULL ORDER BY rowid";
 const std::string kChildRows =
     std::string("SELECT ") + kItemColumns +
     " FROM space_items WHERE parent_id = ? AND source_id = ? AND item_type = ? ORDER BY rowid";
@@ -334,7 +335,8 @@ void rawSpaces(Raw& raw)
     }
 }
 
-// The three per-source lists: root tasks (all task rows), lists with their entries, and the goal rows.
+// The three per-source lists: root tasks (all task rows), lists with their entries, and the top-level rows
+// (whose goals are kept).
 void rawSourceItems(Raw& raw, const QString& sourceId)
 {
     raw.rows(kRowsOfType.c_str(), sourceId, QStringLiteral("task"));
@@ -344,7 +346,7 @@ void rawSourceItems(Raw& raw, const QString& sourceId)
         "FROM list_entries e JOIN space_items i ON i.id = e.list_item_id "
         "WHERE i.source_id = ? AND i.item_type = ? ORDER BY e.sort_order, e.rowid",
         sourceId, QStringLiteral("itemList"));
-    raw.rows(kRowsOfSource.c_str(), sourceId);
+    raw.rows(kTopLevelRowsOfSource.c_str(), sourceId);
 }
 
 // The reads that scoring one item needs: its trackers' ids, the entries since yesterday and, for goals with a
@@ -638,8 +640,7 @@ struct SourceReads {
     QFuture<QList<SpaceItemRow>> rows;
 };
 
-// `reads` are those the plan's scores and occurrences read through: fresh ones (nothing kept yet) or the
-// long-lived ones of the running app.
+// A re-plan that reads everything itself; `reads` are fresh ones (nothing kept yet).
 Task<QList<ReminderOccurrence>> replan(std::shared_ptr<AppDatabase> db, QDateTime now, BatchedReads& reads)
 {
     UuidGenerator ids;
@@ -701,28 +702,62 @@ Task<QList<ReminderOccurrence>> replan(std::shared_ptr<AppDatabase> db, QDateTim
     co_return planReminders(now, std::move(sources));
 }
 
-// The re-plan the running app makes after a change (here: one entry logged): its tracker reads are those
-// the app keeps for the whole session, so only what changed is read again; the items are read afresh.
+// The re-plan of the running app: its items come from the per-source lists the container already holds
+// (as the home and space lists use them), its tracker reads through the reads the app keeps.
+Task<QList<ReminderOccurrence>> replanInApp(state::Container& c, QDateTime now)
+{
+    const auto reads = c.read(batchedReadsProvider);
+    const ScoreTimes times(now);
+    struct Pending {
+        SpaceItem item;
+        Task<double> score;
+        Task<LazySequence<ReminderOccurrence>> occurrences;
+    };
+    std::vector<Pending> pending;
+    const QList<Space> all = *c.read(activeSpaces).value();
+    for (const Space& space : all) {
+        const PlanningContext context{*reads, space.id, space.name};
+        QList<SpaceItem> found;
+        for (const Source& source : space.sources) {
+            const QString id = sourceId(source);
+            flattenTasks(*c.read(tasksForSourceProvider(id)).value(), found);
+            for (const ItemListItem& list : *c.read(itemListsForSourceProvider(id)).value())
+                found << SpaceItem{list};
+            found << *c.read(goalItemsForSourceProvider(id)).value();
+        }
+        for (const SpaceItem& item : found) {
+            if (itemBase(item).reminder)
+                pending.push_back(Pending{item, spaceItemScore(item, space.id, *reads, times),
+                                          reminderOccurrences(item, now, context)});
+        }
+    }
+    QList<ReminderSource> sources;
+    for (Pending& p : pending) {
+        const double score = co_await std::move(p.score);
+        // Awaited into a named value: g++ 12 destroys a co_await temporary inside braces twice.
+        LazySequence<ReminderOccurrence> occurrences = co_await std::move(p.occurrences);
+        sources.append(ReminderSource{p.item, score, std::move(occurrences)});
+    }
+    co_return planReminders(now, std::move(sources));
+}
+
+// The re-plan the running app makes after a change: one entry logged and the tracker data invalidated as
+// logging does, then every reminded item scored and planned again.
 void BM_ReminderReplan(benchmark::State& state)
 {
-    (void)files();
-    auto paths = std::make_shared<FixedAppPaths>(files().docsDir(), files().tempDir());
-    auto db = std::make_shared<AppDatabase>(openAppDatabaseConnection(*paths));
-    dropSecondaryIndexesIfAsked(*db);
-    UuidGenerator ids;
-    FakeClock clock(power_user::now());
-    BatchedReads reads(*db, ids, clock);
-    TrackerRepository trackers(*db, ids, clock, &reads);
-    (void)bench::runTask(replan(db, power_user::now(), reads));
-    const Warm& w = warm();
-    const QString trackerId = bench::waitFor(TrackerRegistry(trackers).getId(
-        w.homeReads().first().spaceId, w.homeReads().first().trackerName, w.homeReads().first().itemId));
+    Warm& w = warm();
+    state::Container& c = w.container();
+    const QString trackerId =
+        bench::waitFor(c.read(trackerRegistryProvider)
+                           ->getId(w.homeReads().first().spaceId, w.homeReads().first().trackerName,
+                                   w.homeReads().first().itemId));
     int sources = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        bench::waitFor(trackers.logEntry(trackerId, IntValue{1}));
+        bench::waitFor(c.read(trackerRepositoryProvider)->logEntry(trackerId, IntValue{1}));
+        c.invalidate(trackerRepositoryProvider);
         state.ResumeTiming();
-        const QList<ReminderOccurrence> plan = bench::runTask(replan(db, power_user::now(), reads));
+        const QList<ReminderOccurrence> plan = bench::runTask(replanInApp(c, power_user::now()));
         if (plan.size() != 40)
             state.SkipWithError("the plan is not full");
         sources = static_cast<int>(plan.size());
@@ -731,7 +766,7 @@ void BM_ReminderReplan(benchmark::State& state)
 }
 BENCHMARK(BM_ReminderReplan)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// The same from nothing kept: every read reaches the database.
+// A re-plan from nothing kept: every source's items and every tracker read reach the database.
 void BM_ReminderReplan_Cold(benchmark::State& state)
 {
     (void)files();
@@ -806,17 +841,13 @@ void BM_ReminderReplan_Cold_RawReads(benchmark::State& state)
 }
 BENCHMARK(BM_ReminderReplan_Cold_RawReads)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// After one logged entry the kept reads answer everything but that tracker: the item reads of every source
-// and the changed tracker's entries.
+// After one logged entry the held item lists and the kept reads answer everything but the changed tracker.
 void BM_ReminderReplan_RawReads(benchmark::State& state)
 {
     Warm& w = warm();
     Raw raw(files().dbPath());
     const ScoreReads& changed = w.homeReads().first();
     for (auto _ : state) {
-        rawSpaces(raw);
-        for (const QString& source : w.sourceIds())
-            rawSourceItems(raw, source);
         rawScoreReads(raw, {changed});
         benchmark::DoNotOptimize(raw.sink());
     }

@@ -127,6 +127,19 @@ TEST_F(BatchedReadsTest, AReadSentBeforeAWriteIsNotKept)
 
     EXPECT_EQ(ids(get(reads.entriesSince(tracker, kNow.addDays(-1))).entries).size(), 2);
     EXPECT_TRUE(ids(get(reads.entriesSince(tracker, kNow.addDays(-1))).entries).contains(entry));
+
+    // The same for entries read along with an id lookup, sent before an entry is written.
+    reads.forgetAll();
+    const TrackerPrefetch along{true, kNow.addDays(-1).toMSecsSinceEpoch(), true, std::nullopt};
+    BatchedRead<QString> lookup = reads.trackerId(QStringLiteral("s1"), QStringLiteral("HOME-001"),
+                                                  QStringLiteral("i1"), TrackerType::counter, along);
+    QCoreApplication::sendPostedEvents();
+    clock.set(kNow.addSecs(30));
+    const QFuture<QString> third = trackers.logEntry(tracker, DoubleValue{2});
+    EXPECT_EQ(get(std::move(lookup)), tracker);
+    const QString thirdId = waitFor(third);
+    EXPECT_TRUE(ids(get(reads.entriesSince(tracker, kNow.addDays(-1))).entries).contains(thirdId));
+    EXPECT_EQ(idOf(get(reads.newestReading(tracker, std::nullopt))), thirdId);
 }
 
 TEST_F(BatchedReadsTest, ReadsOfOneTurnRunTogetherAndATrackerDeletedWithItsItemIsLookedUpAgain)

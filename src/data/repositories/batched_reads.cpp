@@ -91,6 +91,7 @@ struct BatchedReads::State {
     // Tracker ids and sub-goals change with spaces, items and trackers; entries with their tracker.
     quint64 structureGeneration = 0;
     quint64 entriesGeneration = 0;
+    quint64 entryWrites = 0; // every entry write told, of any tracker
     QHash<QString, quint64> trackerGenerations;
 
     QHash<QString, QHash<QString, QString>> trackerIds; // by space, then name
@@ -189,7 +190,8 @@ void BatchedReads::scheduleFlush()
 }
 
 BatchedRead<QString> BatchedReads::trackerId(const QString& spaceId, const QString& name,
-                                             const std::optional<QString>& itemId, TrackerType type)
+                                             const std::optional<QString>& itemId, TrackerType type,
+                                             const TrackerPrefetch& prefetch)
 {
     if (auto space = m_state->trackerIds.constFind(spaceId); space != m_state->trackerIds.cend()) {
         if (auto it = space->constFind(name); it != space->cend())
@@ -197,9 +199,42 @@ BatchedRead<QString> BatchedReads::trackerId(const QString& spaceId, const QStri
     }
     const TrackerRow row = tracker_queries::newTrackerRow(m_state->ids->newId(), spaceId, name, itemId, type,
                                                           m_state->clock->now());
+    // What is read along with the id, handed over to be kept.
+    struct Along {
+        std::optional<StampedEntries> entries;
+        std::optional<std::optional<TrackerEntry>> reading;
+    };
+    auto along = std::make_shared<Along>();
     auto read = m_state->enqueue<QString>(
-        [row](sql::StatementCache& s) { return tracker_queries::findOrCreateId(s, row); },
-        [spaceId, name](State& state, const QString& id) { state.trackerIds[spaceId].insert(name, id); },
+        [row, prefetch, along](sql::StatementCache& s) {
+            const QString id = tracker_queries::findOrCreateId(s, row);
+            if (prefetch.entries) {
+                StampedEntries read;
+                read.entries =
+                    tracker_queries::entries(s, id, prefetch.entriesFrom, std::nullopt, &read.stamps);
+                along->entries = std::move(read);
+            }
+            if (prefetch.reading)
+                along->reading = tracker_queries::newestReading(s, id, prefetch.readingBefore);
+            return id;
+        },
+        [spaceId, name, prefetch, along, entryWrites = m_state->entryWrites](State& state,
+                                                                             const QString& id) {
+            state.trackerIds[spaceId].insert(name, id);
+            // The tracker's own writes could not be told apart before its id was known: what was read along
+            // is kept only when no entry was written at all meanwhile.
+            if (state.entryWrites != entryWrites)
+                return;
+            KeptTracker& kept = state.trackers[id];
+            const Millis from = prefetch.entriesFrom.value_or(kNoBound);
+            if (along->entries && (!kept.hasEntries || from < kept.horizon)) {
+                kept.hasEntries = true;
+                kept.horizon = from;
+                kept.entries = std::move(*along->entries);
+            }
+            if (along->reading)
+                kept.readings.insert(prefetch.readingBefore.value_or(kNoBefore), *along->reading);
+        },
         m_state->structureUnchanged());
     scheduleFlush();
     return read;
@@ -313,8 +348,8 @@ BatchedRead<QList<PositionGoalItem>> BatchedReads::subGoals(const QString& sourc
         return BatchedRead<QList<PositionGoalItem>>::ready(*it);
     auto read = m_state->enqueue<QList<PositionGoalItem>>(
         [sourceId, parentId](sql::StatementCache& s) {
-            const QList<SpaceItemRow> rows = space_item_rows::selectChildren(
-                s.connection(), sourceId, parentId, QString(PositionGoalItem::itemType));
+            const QList<SpaceItemRow> rows =
+                space_item_rows::selectChildren(s, sourceId, parentId, QString(PositionGoalItem::itemType));
             return SpaceItemRepository::positionGoalsFromRows(rows);
         },
         [parentId](State& state, const QList<PositionGoalItem>& goals) {
@@ -329,6 +364,7 @@ void BatchedReads::forgetTracker(const QString& trackerId)
 {
     m_state->trackers.remove(trackerId);
     ++m_state->trackerGenerations[trackerId];
+    ++m_state->entryWrites;
 }
 
 void BatchedReads::forgetEntry(const QString& entryId)
@@ -351,6 +387,7 @@ void BatchedReads::forgetEntry(const QString& entryId)
 
 void BatchedReads::forgetAll()
 {
+    ++m_state->entryWrites;
     ++m_state->structureGeneration;
     ++m_state->entriesGeneration;
     m_state->trackerIds.clear();

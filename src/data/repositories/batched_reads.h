@@ -58,6 +58,14 @@ struct StampedEntries {
     QList<std::int64_t> stamps;
 };
 
+// Reads of a tracker to make together with looking up its id (times in milliseconds since the epoch).
+struct TrackerPrefetch {
+    bool entries = false;
+    std::optional<std::int64_t> entriesFrom; // all entries without it
+    bool reading = false;                    // the newest real-number entry
+    std::optional<std::int64_t> readingBefore;
+};
+
 // The reads that item scores and reminder planning make for many items at once: tracker ids (found or
 // created), tracker entries, newest readings and entries, and sub-goal rows.
 //
@@ -76,9 +84,12 @@ public:
     ~BatchedReads() override;
 
     // The id of the space's tracker of that name, created with `itemId` and `type` when there is none.
+    // When the id has to be read, what `prefetch` names is read in the same step and kept, so the
+    // caller's next reads of the tracker are answered without another round.
     [[nodiscard]] BatchedRead<QString> trackerId(const QString& spaceId, const QString& name,
                                                  const std::optional<QString>& itemId,
-                                                 TrackerType type = TrackerType::counter);
+                                                 TrackerType type = TrackerType::counter,
+                                                 const TrackerPrefetch& prefetch = {});
     // The tracker's entries with timestamp >= `from` (all without `from`), oldest first, with their stamps.
     [[nodiscard]] BatchedRead<StampedEntries> entriesSince(const QString& trackerId,
                                                            const std::optional<QDateTime>& from);

@@ -122,6 +122,18 @@ QFuture<QList<SpaceItemRow>> SpaceItemRepository::getRowsForSource(const QString
     });
 }
 
+QFuture<QList<SpaceItem>> SpaceItemRepository::getTopLevelGoalsForSource(const QString& sourceId)
+{
+    return m_db.run([sourceId](sql::Connection& c) {
+        QList<SpaceItem> goals;
+        for (const SpaceItemRow& row : space_item_rows::selectTopLevel(c, sourceId)) {
+            if (auto goal = fromRow(row))
+                goals << std::move(*goal);
+        }
+        return goals;
+    });
+}
+
 QFuture<std::optional<SpaceItemRow>> SpaceItemRepository::getRowById(const QString& id)
 {
     return m_db.run([id](sql::Connection& c) { return space_item_rows::selectById(c, id); });
@@ -213,12 +225,31 @@ std::optional<SpaceItemRow> selectById(sql::Connection& c, const QString& id)
     return readRow(s);
 }
 
+QList<SpaceItemRow> selectTopLevel(sql::Connection& c, const QString& sourceId)
+{
+    auto s = c.prepare(
+        QStringLiteral("SELECT %1 FROM space_items WHERE source_id = ? AND parent_id IS NULL ORDER BY rowid")
+            .arg(kColumns));
+    s.bindAll(sourceId);
+    QList<SpaceItemRow> rows;
+    while (s.step())
+        rows << readRow(s);
+    return rows;
+}
+
 QList<SpaceItemRow> selectChildren(sql::Connection& c, const QString& sourceId, const QString& parentId,
                                    const QString& itemType)
 {
-    auto s = c.prepare(QStringLiteral("SELECT %1 FROM space_items WHERE parent_id = ? AND source_id = ? AND "
-                                      "item_type = ? ORDER BY rowid")
-                           .arg(kColumns));
+    sql::StatementCache statements(c);
+    return selectChildren(statements, sourceId, parentId, itemType);
+}
+
+QList<SpaceItemRow> selectChildren(sql::StatementCache& statements, const QString& sourceId,
+                                   const QString& parentId, const QString& itemType)
+{
+    sql::Statement& s = statements.get(QStringLiteral("SELECT %1 FROM space_items WHERE parent_id = ? AND "
+                                                      "source_id = ? AND item_type = ? ORDER BY rowid")
+                                           .arg(kColumns));
     s.bindAll(parentId, sourceId, itemType);
     QList<SpaceItemRow> rows;
     while (s.step())

@@ -44,6 +44,9 @@ public:
     [[nodiscard]] QFuture<QList<SpaceItemRow>> getRowsForSource(const QString& sourceId,
                                                                 const std::optional<QString>& itemType = {});
     [[nodiscard]] QFuture<std::optional<SpaceItemRow>> getRowById(const QString& id);
+    // The source's top-level goals (no parent), in storage order, read into their kinds on the database
+    // worker. Fails when a goal row cannot be read.
+    [[nodiscard]] QFuture<QList<SpaceItem>> getTopLevelGoalsForSource(const QString& sourceId);
     // The rows of the source whose parent is `parentId` and whose type is `itemType`, in storage order.
     [[nodiscard]] QFuture<QList<SpaceItemRow>> getChildRows(const QString& sourceId, const QString& parentId,
                                                             const QString& itemType);
@@ -71,7 +74,11 @@ namespace space_item_rows {
 [[nodiscard]] QList<SpaceItemRow> selectForSource(sql::Connection& c, const QString& sourceId,
                                                   const std::optional<QString>& itemType);
 [[nodiscard]] std::optional<SpaceItemRow> selectById(sql::Connection& c, const QString& id);
+// The rows of the source without a parent, in storage order.
+[[nodiscard]] QList<SpaceItemRow> selectTopLevel(sql::Connection& c, const QString& sourceId);
 [[nodiscard]] QList<SpaceItemRow> selectChildren(sql::Connection& c, const QString& sourceId,
+                                                 const QString& parentId, const QString& itemType);
+[[nodiscard]] QList<SpaceItemRow> selectChildren(sql::StatementCache& statements, const QString& sourceId,
                                                  const QString& parentId, const QString& itemType);
 // Reads and bumps the space's item sequence inside its own transaction.
 [[nodiscard]] AllocatedSpaceItemId allocate(sql::Connection& c, const QString& spaceId, const QString& newId);

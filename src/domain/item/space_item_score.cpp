@@ -70,7 +70,8 @@ double targetRule(std::optional<double> measure, std::optional<double> target, G
 Task<QList<TrackerEntry>> entriesSinceYesterday(ScoreContext ctx, QString name, QString itemId,
                                                 TrackerType type = TrackerType::counter)
 {
-    const QString trackerId = co_await ctx.reads->trackerId(ctx.spaceId, name, itemId, type);
+    const TrackerPrefetch along{true, ctx.times->sinceYesterdayMs, false, std::nullopt};
+    const QString trackerId = co_await ctx.reads->trackerId(ctx.spaceId, name, itemId, type, along);
     const StampedEntries read = co_await ctx.reads->entriesSinceMs(trackerId, ctx.times->sinceYesterdayMs);
     co_return read.entries;
 }
@@ -91,11 +92,13 @@ bool inPeriod(std::int64_t at, const ScoreTimes::Period& period)
 Task<TrackedEntries> trackedEntries(ScoreContext ctx, QString name, QString itemId, bool withPeriod,
                                     GoalPeriod period)
 {
-    const QString trackerId = co_await ctx.reads->trackerId(ctx.spaceId, name, itemId);
     const ScoreTimes::Period& current = ctx.times->period(period);
     std::optional<qint64> from = ctx.times->sinceYesterdayMs;
     if (withPeriod)
         from = !current.startMs ? std::nullopt : std::optional<qint64>(std::min(*current.startMs, *from));
+    const TrackerPrefetch along{true, from, false, std::nullopt};
+    const QString trackerId =
+        co_await ctx.reads->trackerId(ctx.spaceId, name, itemId, TrackerType::counter, along);
     const StampedEntries read = co_await ctx.reads->entriesSinceMs(trackerId, from);
     TrackedEntries out;
     out.freshness = freshnessSince(read, *ctx.times);
@@ -145,11 +148,22 @@ struct PositionFigures {
 
 Task<PositionFigures> positionFigures(const PositionGoalItem& goal, ScoreContext ctx, bool withProgress)
 {
-    const QString trackerId =
-        co_await ctx.reads->trackerId(ctx.spaceId, mainTrackerName(goal.codeId), goal.id);
     const qint64 sinceMs = ctx.times->sinceYesterdayMs;
     const ScoreTimes::Period& current = ctx.times->period(goal.period);
     const PeriodBoundaries& bounds = current.bounds;
+    // The reads below, made along with the id when it has to be looked up.
+    TrackerPrefetch along{true, sinceMs, false, std::nullopt};
+    if (withProgress && (goal.period == GoalPeriod::total || !bounds.start)) {
+        along.reading = true;
+        if (current.endMs)
+            along.readingBefore = *current.endMs + 1;
+    } else if (withProgress) {
+        along.entriesFrom = std::min(*current.startMs, sinceMs);
+        along.reading = true;
+        along.readingBefore = current.startMs;
+    }
+    const QString trackerId = co_await ctx.reads->trackerId(ctx.spaceId, mainTrackerName(goal.codeId),
+                                                            goal.id, TrackerType::counter, along);
     if (!withProgress) {
         const StampedEntries recent = co_await ctx.reads->entriesSinceMs(trackerId, sinceMs);
         co_return PositionFigures{freshnessSince(recent, *ctx.times), 0.0};

@@ -9,18 +9,6 @@
 
 using state::Ref;
 
-namespace {
-
-bool isGoalType(const QString& type)
-{
-    static const QStringList goalTypes{QStringLiteral("goalBasic"),    QStringLiteral("goalAccumulate"),
-                                       QStringLiteral("goalPosition"), QStringLiteral("goalCompound"),
-                                       QStringLiteral("goalValue"),    QStringLiteral("goalInterval")};
-    return goalTypes.contains(type);
-}
-
-} // namespace
-
 size_t qHash(const CompoundGoalItem& goal, size_t seed)
 {
     return qHash(goal.id, seed);
@@ -63,14 +51,8 @@ const state::AsyncFamily<QList<ItemListItem>, QString> itemListsForSourceProvide
 const state::AsyncFamily<QList<SpaceItem>, QString> goalItemsForSourceProvider{
     [](Ref ref, QString sourceId) -> Task<QList<SpaceItem>> {
         const auto repository = ref.watch(spaceItemRepositoryProvider);
-        const QList<SpaceItemRow> rows = co_await repository->getRowsForSource(sourceId);
-        QList<SpaceItem> goals;
-        for (const SpaceItemRow& row : rows) {
-            if (!isGoalType(row.itemType) || row.parentId)
-                continue;
-            if (auto goal = SpaceItemRepository::fromRow(row))
-                goals << std::move(*goal);
-        }
+        // Read into goals on the database worker, off the UI thread.
+        QList<SpaceItem> goals = co_await repository->getTopLevelGoalsForSource(sourceId);
         co_return goals;
     }};
 
