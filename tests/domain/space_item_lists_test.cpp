@@ -216,4 +216,14 @@ TEST(SpaceItemListsTest, FreshListsAppearOnceEverySourceHasLoadedOrFailed)
     EXPECT_EQ(f.titles(spaceList), QStringList{"Water the plants"});
     EXPECT_EQ(homeSeen, QList<QStringList>{both});
     EXPECT_EQ(spaceSeen, QList<QStringList>{QStringList{"Water the plants"}});
+
+    // Nor do they show an empty list while the spaces themselves are still being read.
+    f.container = f.makeContainer();
+    homeSeen.clear();
+    spaceSeen.clear();
+    ASSERT_TRUE(spinUntil(look, 5000));
+    drainEvents();
+    look();
+    EXPECT_EQ(homeSeen, QList<QStringList>{both});
+    EXPECT_EQ(spaceSeen, QList<QStringList>{QStringList{"Water the plants"}});
 }

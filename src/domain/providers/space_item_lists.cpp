@@ -48,6 +48,17 @@ template <typename P> Task<void> firstLoad(Ref ref, P p)
     }
 }
 
+// As `firstLoad` for a provider that outlives the wait (a global one, or one held by the caller).
+template <typename P> Task<void> firstLoadOf(Ref ref, const P& p)
+{
+    try {
+        (void)co_await ref.future(p);
+    } catch (const CanceledError&) {
+        throw;
+    } catch (...) {
+    }
+}
+
 // Waits until every per-source list of `spaces` that has never loaded has data or an error, so the
 // lists are scored once with everything instead of once per arriving source. Lists that already
 // have a value (even while they reload) are not waited for. This computation still reruns when one
@@ -151,6 +162,9 @@ std::optional<Space> findSpace(const std::optional<QList<Space>>& spaces, const 
 
 const state::AsyncFamily<QList<SpaceItem>, SpaceSelected> spaceItemsForSpace{
     [](Ref ref, SpaceSelected selection) -> Task<QList<SpaceItem>> {
+        // Until the spaces are known the list stays loading rather than empty.
+        if (ref.read(activeSpaces).isLoading())
+            co_await firstLoadOf(ref, activeSpaces);
         const std::optional<Space> space = findSpace(ref.watch(activeSpaces).value(), selection.spaceId);
         if (!space)
             co_return QList<SpaceItem>{};
@@ -170,12 +184,18 @@ const state::AsyncFamily<QList<SpaceItem>, SpaceSelected> spaceItemsForSpace{
 
 const state::AsyncFamily<QList<SpaceItem>, HomeSelection> spaceItemsForHomeScreen{
     [](Ref ref, HomeSelection selection) -> Task<QList<SpaceItem>> {
+        // Until the spaces are known the list stays loading rather than empty.
+        if (ref.read(activeSpaces).isLoading())
+            co_await firstLoadOf(ref, activeSpaces);
         const std::optional<QList<Space>> all = ref.watch(activeSpaces).value();
         QList<Space> shown;
         if (std::holds_alternative<AllOfMeSelected>(selection)) {
             shown = all.value_or(QList<Space>{});
         } else if (const auto* context = std::get_if<ContextSelected>(&selection)) {
-            shown = ref.watch(spacesFromContextId(context->contextId)).value().value_or(QList<Space>{});
+            const auto ofContext = spacesFromContextId(context->contextId);
+            if (ref.read(ofContext).isLoading())
+                co_await firstLoadOf(ref, ofContext);
+            shown = ref.watch(ofContext).value().value_or(QList<Space>{});
         } else if (const auto space = findSpace(all, std::get<SpaceSelected>(selection).spaceId)) {
             shown << *space;
         }
