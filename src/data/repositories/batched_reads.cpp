@@ -360,6 +360,16 @@ BatchedRead<QList<PositionGoalItem>> BatchedReads::subGoals(const QString& sourc
     return read;
 }
 
+std::pair<quint64, quint64> BatchedReads::trackerVersion(const QString& trackerId) const
+{
+    return {m_state->entriesGeneration, m_state->trackerGenerations.value(trackerId)};
+}
+
+quint64 BatchedReads::structureVersion() const
+{
+    return m_state->structureGeneration;
+}
+
 void BatchedReads::forgetTracker(const QString& trackerId)
 {
     m_state->trackers.remove(trackerId);

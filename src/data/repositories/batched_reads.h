@@ -12,6 +12,7 @@
 #include <exception>
 #include <memory>
 #include <optional>
+#include <utility>
 
 class AppDatabase;
 class Clock;
@@ -107,6 +108,11 @@ public:
     // a row that does not read as one is left out.
     [[nodiscard]] BatchedRead<QList<PositionGoalItem>> subGoals(const QString& sourceId,
                                                                 const QString& parentId);
+
+    // Changes whenever what is kept of this tracker may have changed (any of its entries, or everything).
+    [[nodiscard]] std::pair<quint64, quint64> trackerVersion(const QString& trackerId) const;
+    // Changes whenever tracker ids or sub-goals may have changed.
+    [[nodiscard]] quint64 structureVersion() const;
 
     // What the tracker repository calls before it writes: an entry of this tracker changes.
     void forgetTracker(const QString& trackerId);

@@ -19,6 +19,16 @@ struct ScoreContext {
     BatchedReads* reads;
     QString spaceId;
     const ScoreTimes* times;
+    ScoreDeps* deps;
+
+    // Notes that the score reads this tracker, as it is now.
+    void uses(const QString& trackerId) const
+    {
+        if (deps) {
+            deps->trackers << trackerId;
+            deps->versions << reads->trackerVersion(trackerId);
+        }
+    }
 
     [[nodiscard]] const QDateTime& now() const { return times->now; }
     [[nodiscard]] QDate today() const { return times->today; }
@@ -72,6 +82,7 @@ Task<QList<TrackerEntry>> entriesSinceYesterday(ScoreContext ctx, QString name, 
 {
     const TrackerPrefetch along{true, ctx.times->sinceYesterdayMs, false, std::nullopt};
     const QString trackerId = co_await ctx.reads->trackerId(ctx.spaceId, name, itemId, type, along);
+    ctx.uses(trackerId);
     const StampedEntries read = co_await ctx.reads->entriesSinceMs(trackerId, ctx.times->sinceYesterdayMs);
     co_return read.entries;
 }
@@ -99,6 +110,7 @@ Task<TrackedEntries> trackedEntries(ScoreContext ctx, QString name, QString item
     const TrackerPrefetch along{true, from, false, std::nullopt};
     const QString trackerId =
         co_await ctx.reads->trackerId(ctx.spaceId, name, itemId, TrackerType::counter, along);
+    ctx.uses(trackerId);
     const StampedEntries read = co_await ctx.reads->entriesSinceMs(trackerId, from);
     TrackedEntries out;
     out.freshness = freshnessSince(read, *ctx.times);
@@ -164,6 +176,7 @@ Task<PositionFigures> positionFigures(const PositionGoalItem& goal, ScoreContext
     }
     const QString trackerId = co_await ctx.reads->trackerId(ctx.spaceId, mainTrackerName(goal.codeId),
                                                             goal.id, TrackerType::counter, along);
+    ctx.uses(trackerId);
     if (!withProgress) {
         const StampedEntries recent = co_await ctx.reads->entriesSinceMs(trackerId, sinceMs);
         co_return PositionFigures{freshnessSince(recent, *ctx.times), 0.0};
@@ -225,6 +238,8 @@ Task<double> baseScore(const ValueGoalItem& goal, ScoreContext ctx)
 
 Task<double> baseScore(const CompoundGoalItem& goal, ScoreContext ctx)
 {
+    if (ctx.deps)
+        ctx.deps->subGoals = true;
     const QList<PositionGoalItem> subGoals = co_await ctx.reads->subGoals(goal.sourceId, goal.id);
     Freshness any;
     double progress = 0.0;
@@ -334,9 +349,10 @@ ScoreTimes::ScoreTimes(QDateTime at) : now(std::move(at))
     }
 }
 
-Task<double> spaceItemScore(SpaceItem item, QString spaceId, BatchedReads& reads, const ScoreTimes& times)
+Task<double> spaceItemScore(SpaceItem item, QString spaceId, BatchedReads& reads, const ScoreTimes& times,
+                            ScoreDeps* deps)
 {
-    const ScoreContext ctx{&reads, spaceId, &times};
+    const ScoreContext ctx{&reads, spaceId, &times, deps};
     // Each branch hands its kind to a coroutine that refers to it in `item`, which outlives it here.
     const double base = co_await std::visit([&ctx](const auto& kind) { return baseScore(kind, ctx); }, item);
     co_return base + spaceItemFlagBonus(itemBase(item).flagged);

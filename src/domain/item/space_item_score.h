@@ -8,6 +8,7 @@
 #include <QString>
 #include <array>
 #include <optional>
+#include <utility>
 
 class BatchedReads;
 
@@ -47,5 +48,14 @@ private:
 // creates it when it does not exist yet. `spaceId` is the item's space; `now` fixes today. Reads go
 // through `reads`, so scores started together read together; it must outlive the returned task.
 Task<double> spaceItemScore(SpaceItem item, QString spaceId, BatchedReads& reads, QDateTime now);
-// The same with the moments of a whole pass; `times` must outlive the returned task.
-Task<double> spaceItemScore(SpaceItem item, QString spaceId, BatchedReads& reads, const ScoreTimes& times);
+// What a score read: the trackers (with their versions when their ids were known) and whether sub-goals.
+struct ScoreDeps {
+    QList<QString> trackers;
+    QList<std::pair<quint64, quint64>> versions;
+    bool subGoals = false;
+};
+
+// The same with the moments of a whole pass; `times` (and `deps`, which receives what the score read,
+// when given) must outlive the returned task.
+Task<double> spaceItemScore(SpaceItem item, QString spaceId, BatchedReads& reads, const ScoreTimes& times,
+                            ScoreDeps* deps = nullptr);

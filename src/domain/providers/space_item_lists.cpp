@@ -3,6 +3,7 @@
 #include "data/repositories/batched_reads.h"
 #include "data/repositories/space_item_repository.h"
 #include "data/repositories/tracker_repository.h"
+#include "domain/item/score_memo.h"
 #include "domain/item/space_item_score.h"
 #include "domain/providers/item_providers.h"
 #include "domain/providers/repository_providers.h"
@@ -122,12 +123,13 @@ Task<QList<Scored>> scoreAll(Ref ref, const ItemsToScore& pairs)
     (void)ref.watch(spaceItemRepositoryProvider);
     (void)ref.watch(trackerRepositoryProvider);
     const auto reads = ref.watch(batchedReadsProvider);
+    const auto memo = ref.watch(scoreMemoProvider);
     const ScoreTimes times(ref.watch(state::clockProvider)->now());
 
     std::vector<Task<double>> running;
     running.reserve(pairs.size());
     for (const auto& [item, spaceId] : pairs)
-        running.push_back(spaceItemScore(item, spaceId, *reads, times));
+        running.push_back(memo->score(item, spaceId, *reads, times));
 
     QList<Scored> scored;
     std::exception_ptr failure;
@@ -159,6 +161,12 @@ std::optional<Space> findSpace(const std::optional<QList<Space>>& spaces, const 
 }
 
 } // namespace
+
+const state::Provider<std::shared_ptr<ScoreMemo>> scoreMemoProvider{[](Ref& ref) {
+    // Kept scores refer to what the reads keep, so they go with them.
+    (void)ref.watch(batchedReadsProvider);
+    return std::make_shared<ScoreMemo>();
+}};
 
 const state::AsyncFamily<QList<SpaceItem>, SpaceSelected> spaceItemsForSpace{
     [](Ref ref, SpaceSelected selection) -> Task<QList<SpaceItem>> {
