@@ -633,6 +633,26 @@ void flattenTasks(const QList<TaskItem>& tasks, QList<SpaceItem>& out)
 // One full re-plan as the reminder service runs it: every space's remindable items (tasks at every depth,
 // lists, every goal the item repository can build), each scored and asked for its occurrences, all at once;
 // then the merge.
+// A reminded item with its score and occurrences, computed while the others are.
+struct PendingSource {
+    SpaceItem item;
+    Task<double> score;
+    Task<LazySequence<ReminderOccurrence>> occurrences;
+};
+
+// Waits for every item's score and occurrences, then merges them into the plan.
+Task<QList<ReminderOccurrence>> mergePlan(std::vector<PendingSource> pending, QDateTime now)
+{
+    QList<ReminderSource> sources;
+    for (PendingSource& p : pending) {
+        const double score = co_await std::move(p.score);
+        // Awaited into a named value: g++ 12 destroys a co_await temporary inside braces twice.
+        LazySequence<ReminderOccurrence> occurrences = co_await std::move(p.occurrences);
+        sources.append(ReminderSource{p.item, score, std::move(occurrences)});
+    }
+    co_return planReminders(now, std::move(sources));
+}
+
 // Every source's tasks, lists and goal rows, all asked for at once.
 struct SourceReads {
     QFuture<QList<TaskItem>> tasks;
@@ -651,12 +671,7 @@ Task<QList<ReminderOccurrence>> replan(std::shared_ptr<AppDatabase> db, QDateTim
     SpaceItemRepository items(*db, ids);
     const ScoreTimes times(now);
 
-    struct Pending {
-        SpaceItem item;
-        Task<double> score;
-        Task<LazySequence<ReminderOccurrence>> occurrences;
-    };
-    std::vector<Pending> pending;
+    std::vector<PendingSource> pending;
     const QList<Space> all = co_await spaces.getAll();
     std::vector<SourceReads> sourceReads;
     for (const Space& space : all) {
@@ -689,17 +704,11 @@ Task<QList<ReminderOccurrence>> replan(std::shared_ptr<AppDatabase> db, QDateTim
             }
         }
         for (const SpaceItem& item : remindable)
-            pending.push_back(Pending{item, spaceItemScore(item, space.id, reads, times),
-                                      reminderOccurrences(item, now, context)});
+            pending.push_back(PendingSource{item, spaceItemScore(item, space.id, reads, times),
+                                            reminderOccurrences(item, now, context)});
     }
-    QList<ReminderSource> sources;
-    for (Pending& p : pending) {
-        const double score = co_await std::move(p.score);
-        // Awaited into a named value: g++ 12 destroys a co_await temporary inside braces twice.
-        LazySequence<ReminderOccurrence> occurrences = co_await std::move(p.occurrences);
-        sources.append(ReminderSource{p.item, score, std::move(occurrences)});
-    }
-    co_return planReminders(now, std::move(sources));
+    QList<ReminderOccurrence> plan = co_await mergePlan(std::move(pending), now);
+    co_return plan;
 }
 
 // The re-plan of the running app: its items come from the per-source lists the container already holds
@@ -708,12 +717,7 @@ Task<QList<ReminderOccurrence>> replanInApp(state::Container& c, QDateTime now)
 {
     const auto reads = c.read(batchedReadsProvider);
     const ScoreTimes times(now);
-    struct Pending {
-        SpaceItem item;
-        Task<double> score;
-        Task<LazySequence<ReminderOccurrence>> occurrences;
-    };
-    std::vector<Pending> pending;
+    std::vector<PendingSource> pending;
     const QList<Space> all = *c.read(activeSpaces).value();
     for (const Space& space : all) {
         const PlanningContext context{*reads, space.id, space.name};
@@ -727,18 +731,12 @@ Task<QList<ReminderOccurrence>> replanInApp(state::Container& c, QDateTime now)
         }
         for (const SpaceItem& item : found) {
             if (itemBase(item).reminder)
-                pending.push_back(Pending{item, spaceItemScore(item, space.id, *reads, times),
-                                          reminderOccurrences(item, now, context)});
+                pending.push_back(PendingSource{item, spaceItemScore(item, space.id, *reads, times),
+                                                reminderOccurrences(item, now, context)});
         }
     }
-    QList<ReminderSource> sources;
-    for (Pending& p : pending) {
-        const double score = co_await std::move(p.score);
-        // Awaited into a named value: g++ 12 destroys a co_await temporary inside braces twice.
-        LazySequence<ReminderOccurrence> occurrences = co_await std::move(p.occurrences);
-        sources.append(ReminderSource{p.item, score, std::move(occurrences)});
-    }
-    co_return planReminders(now, std::move(sources));
+    QList<ReminderOccurrence> plan = co_await mergePlan(std::move(pending), now);
+    co_return plan;
 }
 
 // The re-plan the running app makes after a change: one entry logged and the tracker data invalidated as

@@ -43,18 +43,6 @@ struct Freshness {
     [[nodiscard]] double score() const { return (loggedToday ? 0.0 : 2.0) + (loggedBeforeToday ? 1.0 : 0.0); }
 };
 
-Freshness freshnessOf(const QList<TrackerEntry>& sinceYesterday, const QDateTime& startOfToday)
-{
-    Freshness f;
-    for (const TrackerEntry& e : sinceYesterday) {
-        if (e.timestamp >= startOfToday)
-            f.loggedToday = true;
-        else
-            f.loggedBeforeToday = true;
-    }
-    return f;
-}
-
 // The freshness of the entries since yesterday among `entries`.
 Freshness freshnessSince(const StampedEntries& entries, const ScoreTimes& times)
 {
@@ -77,14 +65,14 @@ double targetRule(std::optional<double> measure, std::optional<double> target, G
     return reached ? -2.0 : 0.0;
 }
 
-Task<QList<TrackerEntry>> entriesSinceYesterday(ScoreContext ctx, QString name, QString itemId,
-                                                TrackerType type = TrackerType::counter)
+Task<StampedEntries> entriesSinceYesterday(ScoreContext ctx, QString name, QString itemId,
+                                           TrackerType type = TrackerType::counter)
 {
     const TrackerPrefetch along{true, ctx.times->sinceYesterdayMs, false, std::nullopt};
     const QString trackerId = co_await ctx.reads->trackerId(ctx.spaceId, name, itemId, type, along);
     ctx.uses(trackerId);
-    const StampedEntries read = co_await ctx.reads->entriesSinceMs(trackerId, ctx.times->sinceYesterdayMs);
-    co_return read.entries;
+    StampedEntries read = co_await ctx.reads->entriesSinceMs(trackerId, ctx.times->sinceYesterdayMs);
+    co_return read;
 }
 
 // A tracked goal's entries for freshness and for its target rule, read once: the entries since yesterday
@@ -232,8 +220,8 @@ Task<double> baseScore(const PositionGoalItem& goal, ScoreContext ctx)
 
 Task<double> baseScore(const ValueGoalItem& goal, ScoreContext ctx)
 {
-    const auto recent = co_await entriesSinceYesterday(ctx, mainTrackerName(goal.codeId), goal.id);
-    co_return freshnessOf(recent, ctx.startOfToday()).score();
+    const StampedEntries recent = co_await entriesSinceYesterday(ctx, mainTrackerName(goal.codeId), goal.id);
+    co_return freshnessSince(recent, *ctx.times).score();
 }
 
 Task<double> baseScore(const CompoundGoalItem& goal, ScoreContext ctx)
@@ -257,12 +245,13 @@ Task<double> baseScore(const CompoundGoalItem& goal, ScoreContext ctx)
 
 Task<double> baseScore(const IntervalGoalItem& goal, ScoreContext ctx)
 {
-    const auto recent =
+    const StampedEntries recent =
         co_await entriesSinceYesterday(ctx, spanTrackerName(goal.codeId), goal.id, TrackerType::interval);
-    double score = freshnessOf(recent, ctx.startOfToday()).score();
-    if (isRunningSpan(recent))
+    double score = freshnessSince(recent, *ctx.times).score();
+    if (isRunningSpan(recent.entries))
         score += 10.0;
-    if (goal.targetHoursPerDay && hoursOnDay(recent, ctx.today(), ctx.now()) >= *goal.targetHoursPerDay)
+    if (goal.targetHoursPerDay &&
+        hoursOnDay(recent.entries, ctx.today(), ctx.now()) >= *goal.targetHoursPerDay)
         score -= 2.0;
     co_return score;
 }

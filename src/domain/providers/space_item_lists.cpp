@@ -37,9 +37,9 @@ template <typename P> auto currentList(const Ref& ref, const P& p)
     return v.hasData() && v.value() ? *v.value() : List{};
 }
 
-// Waits for a list's first settled value; its error is left to `currentList`, which counts it as
-// empty.
-template <typename P> Task<void> firstLoad(Ref ref, P p)
+// Waits for a provider's first settled value; its error is left to whoever reads the value next (a
+// list counts it as empty). `p` must outlive the wait: a global provider, or one the caller holds.
+template <typename P> Task<void> firstLoadOf(Ref ref, const P& p)
 {
     try {
         (void)co_await ref.future(p);
@@ -49,15 +49,10 @@ template <typename P> Task<void> firstLoad(Ref ref, P p)
     }
 }
 
-// As `firstLoad` for a provider that outlives the wait (a global one, or one held by the caller).
-template <typename P> Task<void> firstLoadOf(Ref ref, const P& p)
+// As `firstLoadOf` for a family member made for the wait, kept in this frame.
+template <typename P> Task<void> firstLoad(Ref ref, P p)
 {
-    try {
-        (void)co_await ref.future(p);
-    } catch (const CanceledError&) {
-        throw;
-    } catch (...) {
-    }
+    co_await firstLoadOf(ref, p);
 }
 
 // Waits until every per-source list of `spaces` that has never loaded has data or an error, so the
