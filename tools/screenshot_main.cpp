@@ -3,11 +3,14 @@
 //
 //   orvanti_screenshot WIDTH HEIGHT OUT.png [--drawer] [--about] [--start-ms EPOCH_MS]
 //                      [--seed] [--add-space] [--edit-locked] [--contexts] [--space-menu]
+//                      [--confirm-delete] [--filter-popup] [--flag-picker]
 //
 // --seed stores three spaces (a palette icon, an emoji, no icon), a task in the first and two
 // contexts through the repositories; --add-space, --edit-locked (the first seeded space) and
 // --contexts open the space form or the contexts screen from the sidebar; --space-menu opens the
-// menu of the first seeded space's sidebar row.
+// menu of the first seeded space's sidebar row. --confirm-delete opens the delete confirmation of the
+// open form or contexts screen (with --edit-locked or --contexts), --filter-popup the home screen's
+// filter list, and --flag-picker the flag picker of the first item card (needs --seed).
 
 #include "app/app_services.h"
 #include "app/application.h"
@@ -104,7 +107,10 @@ int main(int argc, char* argv[])
     QGuiApplication app(argc, argv);
     const QStringList args = QGuiApplication::arguments();
     if (args.size() < 4) {
-        std::fprintf(stderr, "usage: %s WIDTH HEIGHT OUT.png [--drawer] [--about] [--start-ms EPOCH_MS]\n",
+        std::fprintf(stderr,
+                     "usage: %s WIDTH HEIGHT OUT.png [--drawer] [--about] [--start-ms EPOCH_MS] [--seed] "
+                     "[--add-space] [--edit-locked] [--contexts] [--space-menu] [--confirm-delete] "
+                     "[--filter-popup] [--flag-picker]\n",
                      argv[0]);
         return 2;
     }
@@ -118,6 +124,9 @@ int main(int argc, char* argv[])
     const bool editLocked = args.contains(QStringLiteral("--edit-locked"));
     const bool openContexts = args.contains(QStringLiteral("--contexts"));
     const bool openSpaceMenu = args.contains(QStringLiteral("--space-menu"));
+    const bool confirmDelete = args.contains(QStringLiteral("--confirm-delete"));
+    const bool filterPopup = args.contains(QStringLiteral("--filter-popup"));
+    const bool flagPicker = args.contains(QStringLiteral("--flag-picker"));
     const int startIndex = args.indexOf(QStringLiteral("--start-ms"));
     const qint64 startMs =
         startIndex > 0 && startIndex + 1 < args.size() ? args[startIndex + 1].toLongLong() : 0;
@@ -216,6 +225,37 @@ int main(int argc, char* argv[])
             return 1;
         }
         click(window, button);
+        settle(500);
+    }
+    if (confirmDelete) {
+        QObject* dialog = window->findChild<QObject*>(QStringLiteral("deleteSpaceDialog"));
+        if (!dialog)
+            dialog = window->findChild<QObject*>(QStringLiteral("deleteContextDialog"));
+        if (!dialog) {
+            std::fprintf(stderr, "no delete confirmation (needs --edit-locked or --contexts)\n");
+            return 1;
+        }
+        QMetaObject::invokeMethod(dialog, "open");
+        settle(500);
+    }
+    if (filterPopup) {
+        QObject* combo = window->findChild<QObject*>(QStringLiteral("homeFilterCombo"));
+        QObject* popup = combo ? combo->property("popup").value<QObject*>() : nullptr;
+        if (!popup) {
+            std::fprintf(stderr, "no home filter\n");
+            return 1;
+        }
+        QMetaObject::invokeMethod(popup, "open");
+        settle(500);
+    }
+    if (flagPicker) {
+        QQuickItem* flag = findVisual(window->contentItem(), QStringLiteral("cardFlag"));
+        if (!flag) {
+            std::fprintf(stderr, "no item card with a flag (needs --seed)\n");
+            return 1;
+        }
+        QMetaObject::invokeMethod(flag, "openPicker", Q_ARG(QVariant, flag->width() / 2),
+                                  Q_ARG(QVariant, flag->height()));
         settle(500);
     }
     const QImage image = window->grabWindow();

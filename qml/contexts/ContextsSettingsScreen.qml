@@ -156,8 +156,9 @@ Page {
         width: 56
         height: 56
         highlighted: true
-        Material.elevation: 3
+        background.layer.enabled: false
         Accessible.name: "Add context"
+        ButtonShadow {}
         ToolTip.text: "Add context"
         ToolTip.visible: hovered
         ToolTip.delay: 500

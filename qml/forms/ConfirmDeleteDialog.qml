@@ -17,6 +17,9 @@ Dialog {
     // Fixed widths: left to their implicit sizes, the dialog, its text and its button box size
     // each other in a loop.
     width: 320 + leftPadding + rightPadding
+    background: RaisedSurface {
+        elevation: dialog.Material.elevation
+    }
 
     Label {
         objectName: "confirmDeleteText"

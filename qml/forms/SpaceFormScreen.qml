@@ -184,14 +184,14 @@ Page {
                 font.weight: Font.Medium
                 color: AppTheme.onSurfaceVariant
             }
-            SwitchDelegate {
+            SwitchRow {
                 objectName: "tasksSwitch"
                 Layout.fillWidth: true
                 text: "Tasks"
                 checked: form.tasksEnabled
                 onToggled: form.tasksEnabled = checked
             }
-            SwitchDelegate {
+            SwitchRow {
                 objectName: "subtasksSwitch"
                 Layout.fillWidth: true
                 Layout.leftMargin: 24
@@ -243,14 +243,14 @@ Page {
                     }
                 }
             }
-            SwitchDelegate {
+            SwitchRow {
                 objectName: "itemListsSwitch"
                 Layout.fillWidth: true
                 text: "Item lists"
                 checked: form.itemListsEnabled
                 onToggled: form.itemListsEnabled = checked
             }
-            SwitchDelegate {
+            SwitchRow {
                 objectName: "goalsSwitch"
                 Layout.fillWidth: true
                 text: "Goals"

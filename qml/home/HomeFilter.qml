@@ -52,6 +52,10 @@ Pane {
             name: "arrow_drop_down"
             color: combo.enabled ? combo.Material.foreground : combo.Material.hintTextColor
         }
+        // The style's list draws its background with a shadow effect the software renderer cannot draw.
+        popup.background: RaisedSurface {
+            elevation: 8
+        }
         onActivated: index => {
             bar.homeModel.choose(valueAt(index));
             // Choosing replaced the binding; the shown entry follows the selection again.

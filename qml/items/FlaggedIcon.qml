@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Controls.Material
 import Orvanti
 
 // An item's flag as a small icon. Press and hold to pick another flag; a plain tap does nothing.
@@ -58,11 +59,17 @@ Item {
         id: pickerComponent
 
         Popup {
+            id: pickerPopup
             objectName: "flagPicker"
             parent: Overlay.overlay
             padding: 4
+            // Opened at the press, it is moved left or up where it would run off the window.
+            margins: 8
             modal: false
             closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
+            background: RaisedSurface {
+                elevation: pickerPopup.Material.elevation
+            }
 
             contentItem: Row {
                 spacing: 2

@@ -98,8 +98,15 @@ ItemDelegate {
         id: menuComponent
 
         Menu {
+            id: menu
             objectName: "spaceMenu"
             y: parent.height
+            background: RaisedSurface {
+                implicitWidth: 200
+                implicitHeight: menu.Material.menuItemHeight
+                radius: 3
+                elevation: menu.Material.elevation
+            }
 
             MenuItem {
                 objectName: "addItemEntry"

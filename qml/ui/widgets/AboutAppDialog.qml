@@ -15,6 +15,9 @@ Dialog {
     anchors.centerIn: parent
     closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
     onAboutToShow: about.load()
+    background: RaisedSurface {
+        elevation: dialog.Material.elevation
+    }
 
     AboutDialogModel {
         id: about

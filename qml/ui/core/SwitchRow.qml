@@ -1,0 +1,25 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+import QtQuick.Controls.Material.impl
+
+// A switch with its label, as a list row. The style's switch handle casts its shadow through a
+// shader effect, which the software renderer cannot draw (the handle then disappears); this one
+// turns that off and draws the shadow with plain items.
+SwitchDelegate {
+    id: control
+
+    indicator: SwitchIndicator {
+        id: indicator
+        x: control.text ? (control.mirrored ? control.leftPadding : control.width - width - control.rightPadding) : control.leftPadding + (control.availableWidth - width) / 2
+        y: control.topPadding + (control.availableHeight - height) / 2
+        control: control
+        Material.elevation: 0
+
+        Elevation {
+            parent: indicator.handle
+            elevation: 1
+            radius: width / 2
+        }
+    }
+}

@@ -1,0 +1,186 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+import QtTest
+import Orvanti
+
+// Dialogs, menus, popups and switch handles are drawn, with their shadows, by the software renderer
+// these tests run on (the style's own backgrounds of these controls vanish there).
+Rectangle {
+    id: root
+    width: 800
+    height: 600
+    color: "#7f9f7f"
+
+    Component {
+        id: aboutComponent
+        AboutAppDialog {}
+    }
+    Component {
+        id: confirmComponent
+        ConfirmDeleteDialog {
+            title: "Delete space?"
+            text: "This cannot be undone."
+        }
+    }
+    Component {
+        id: rowComponent
+        SpaceRow {
+            x: 100
+            y: 100
+            width: 280
+            spaceName: "Garden"
+            iconKind: "letter"
+            iconText: "G"
+        }
+    }
+    Component {
+        id: filterComponent
+        HomeFilter {
+            width: 400
+            homeModel: QtObject {
+                property var filterEntries: [{
+                        "key": "all",
+                        "text": "All of Me",
+                        "header": false
+                    }, {
+                        "key": "space:1",
+                        "text": "Garden",
+                        "header": false
+                    }]
+                property int shownIndex: 0
+                function choose(key) {
+                }
+            }
+        }
+    }
+    Component {
+        id: flagComponent
+        FlaggedIcon {
+            x: 200
+            y: 200
+        }
+    }
+    Component {
+        id: switchComponent
+        SwitchRow {
+            x: 100
+            y: 300
+            width: 300
+            text: "Tasks"
+        }
+    }
+
+    TestCase {
+        name: "RaisedSurfaces"
+        when: windowShown
+
+        function init() {
+            failOnWarning(/.?/);
+        }
+
+        function opened(popup) {
+            verify(popup);
+            tryCompare(popup, "opened", true);
+            return popup;
+        }
+
+        // Opens the surface and gives the item its fill is drawn on.
+        function openSurface(tag) {
+            switch (tag) {
+            case "about dialog":
+                {
+                    const dialog = createTemporaryObject(aboutComponent, root);
+                    dialog.open();
+                    return opened(dialog).background;
+                }
+            case "confirm dialog":
+                {
+                    const dialog = createTemporaryObject(confirmComponent, root);
+                    dialog.open();
+                    return opened(dialog).background;
+                }
+            case "space menu":
+                {
+                    const row = createTemporaryObject(rowComponent, root);
+                    mouseClick(findChild(row, "spaceMenuButton"));
+                    return opened(row.menu).background;
+                }
+            case "filter list":
+                {
+                    const filter = createTemporaryObject(filterComponent, root);
+                    const combo = findChild(filter, "homeFilterCombo");
+                    combo.popup.open();
+                    return opened(combo.popup).background;
+                }
+            case "flag picker":
+                {
+                    const flag = createTemporaryObject(flagComponent, root);
+                    flag.openPicker(0, flag.height);
+                    return opened(flag.picker).background;
+                }
+            }
+            fail("unknown surface " + tag);
+        }
+
+        function pixelAt(image, item, x, y) {
+            const p = item.mapToItem(root, x, y);
+            return image.pixel(Math.round(p.x), Math.round(p.y));
+        }
+
+        // Equal but for rounding: a grab taken right as a popup's fade-in ends can be one step off.
+        function near(a, b) {
+            const step = 2 / 255;
+            return Math.abs(a.r - b.r) <= step && Math.abs(a.g - b.g) <= step && Math.abs(a.b - b.b) <= step;
+        }
+
+        function brightness(c) {
+            return c.r + c.g + c.b;
+        }
+
+        function test_surfaceFillAndShadow_data() {
+            return [{
+                    "tag": "about dialog"
+                }, {
+                    "tag": "confirm dialog"
+                }, {
+                    "tag": "space menu"
+                }, {
+                    "tag": "filter list"
+                }, {
+                    "tag": "flag picker"
+                }];
+        }
+
+        function test_surfaceFillAndShadow(data) {
+            const surface = openSurface(data.tag);
+            verify(surface.width > 20 && surface.height > 20, "the surface has its size");
+            const image = grabImage(root);
+            // A blank spot inside the bottom left corner, where only the fill is drawn (the
+            // first entry of a list is highlighted).
+            const fill = pixelAt(image, surface, 4, surface.height - 4);
+            verify(near(fill, surface.color), "fill " + fill + " expected " + surface.color);
+            // Below the bottom edge the shadow darkens the window behind the surface (dimmed or
+            // not) compared with a spot far to the right at the same height.
+            const belowAt = surface.mapToItem(root, surface.width / 2, surface.height + 2);
+            const below = image.pixel(Math.round(belowAt.x), Math.round(belowAt.y));
+            const away = image.pixel(root.width - 2, Math.round(belowAt.y));
+            verify(brightness(below) < brightness(away) - 0.02, "shadow " + below + " over " + away);
+        }
+
+        function test_switchHandleIsDrawnWithItsShadow() {
+            const row = createTemporaryObject(switchComponent, root);
+            const handle = row.indicator.handle;
+            for (const checked of [false, true]) {
+                row.checked = checked;
+                tryCompare(handle, "x", checked ? row.indicator.width - handle.width : 0);
+                const image = grabImage(root);
+                const centre = pixelAt(image, handle, handle.width / 2, handle.height / 2);
+                verify(near(centre, handle.color), "handle " + centre + " expected " + handle.color);
+                const below = pixelAt(image, handle, handle.width / 2, handle.height + 0.5);
+                const beside = pixelAt(image, row.indicator, row.indicator.width / 2, row.indicator.height - 1);
+                verify(brightness(below) < brightness(beside), "shadow " + below + " beside " + beside);
+            }
+        }
+    }
+}
