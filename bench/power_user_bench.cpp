@@ -681,6 +681,7 @@ Task<QList<ReminderOccurrence>> replan(std::shared_ptr<AppDatabase> db, QDateTim
                                               items.getRowsForSource(id)});
         }
     }
+    (void)co_await reads.preloadSince(times.sinceYesterdayMs);
     size_t next = 0;
     for (const Space& space : all) {
         const PlanningContext context{reads, space.id, space.name};
@@ -719,6 +720,7 @@ Task<QList<ReminderOccurrence>> replanInApp(state::Container& c, QDateTime now)
     const ScoreTimes times(now);
     std::vector<PendingSource> pending;
     const QList<Space> all = *c.read(activeSpaces).value();
+    (void)co_await reads->preloadSince(times.sinceYesterdayMs);
     for (const Space& space : all) {
         const PlanningContext context{*reads, space.id, space.name};
         QList<SpaceItem> found;

@@ -175,3 +175,66 @@ TEST_F(BatchedReadsTest, ReadsOfAClosedDatabaseFailInsteadOfWaitingForEver)
     t.db->close();
     EXPECT_THROW(get(reads.entriesSince(QStringLiteral("x"), std::optional<QDateTime>())), AppError);
 }
+
+TEST_F(BatchedReadsTest, APreloadAnswersIdsRecentEntriesAndSubGoalsLikeTheDatabase)
+{
+    waitFor(t.db->run([](sql::Connection& c) {
+        const auto item = [&c](const char* id, const char* type, const char* parent, const char* code) {
+            auto s = c.prepare(QStringLiteral("INSERT INTO space_items (id, source_id, item_type, parent_id, "
+                                              "code_id, title, status, created_at, updated_at) VALUES (?, "
+                                              "'src', ?, ?, ?, 'Goal', 'newItem', 0, 0)"));
+            s.bindAll(QString::fromLatin1(id), QString::fromLatin1(type),
+                      parent ? std::optional<QString>(QString::fromLatin1(parent)) : std::nullopt,
+                      QString::fromLatin1(code));
+            s.run();
+        };
+        item("c1", "goalCompound", nullptr, "HOME-002");
+        item("p1", "goalPosition", "c1", "HOME-003");
+        item("p2", "goalPosition", "c1", "HOME-004");
+        item("c2", "goalCompound", nullptr, "HOME-005");
+    }));
+    const QString weight =
+        get(reads.trackerId(QStringLiteral("s1"), QStringLiteral("HOME-001"), QStringLiteral("i1")));
+    const QString quiet =
+        get(reads.trackerId(QStringLiteral("s1"), QStringLiteral("HOME-003"), QStringLiteral("p1")));
+    log(weight, DoubleValue{80}, kNow.addDays(-3));
+    const QString recent = log(weight, DoubleValue{79}, kNow.addSecs(-3600));
+    const std::int64_t from = kNow.addDays(-1).toMSecsSinceEpoch();
+
+    reads.forgetAll(); // nothing kept
+    EXPECT_FALSE(reads.preloadSince(from).await_ready());
+    // One sent before an entry is written keeps nothing.
+    BatchedRead<bool> stale = reads.preloadSince(from);
+    QCoreApplication::sendPostedEvents();
+    const QString late = log(weight, IntValue{1}, kNow.addSecs(-60));
+    EXPECT_TRUE(get(std::move(stale)));
+    EXPECT_FALSE(reads.preloadSince(from).await_ready());
+
+    EXPECT_TRUE(get(reads.preloadSince(from)));
+    EXPECT_TRUE(reads.preloadSince(from + 1000).await_ready());
+    EXPECT_FALSE(reads.preloadSince(from - 1000).await_ready());
+    // Ids, entries since then and sub-goals are answered without the database, as it would answer.
+    const auto ready = [](auto read) {
+        EXPECT_TRUE(read.await_ready());
+        return get(std::move(read));
+    };
+    EXPECT_EQ(ready(reads.trackerId(QStringLiteral("s1"), QStringLiteral("HOME-001"), QStringLiteral("i1"))),
+              weight);
+    EXPECT_EQ(ready(reads.trackerId(QStringLiteral("s1"), QStringLiteral("HOME-003"), QStringLiteral("p1"))),
+              quiet);
+    EXPECT_EQ(ids(ready(reads.entriesSinceMs(weight, from)).entries), (QStringList{recent, late}));
+    EXPECT_TRUE(ready(reads.entriesSinceMs(quiet, from)).entries.isEmpty());
+    QStringList subGoals;
+    for (const PositionGoalItem& goal : ready(reads.subGoals(QStringLiteral("src"), QStringLiteral("c1"))))
+        subGoals << goal.id;
+    EXPECT_EQ(subGoals, (QStringList{QStringLiteral("p1"), QStringLiteral("p2")}));
+    EXPECT_TRUE(ready(reads.subGoals(QStringLiteral("src"), QStringLiteral("c2"))).isEmpty());
+    // Older entries still come from the database.
+    BatchedRead<StampedEntries> older = reads.entriesSinceMs(weight, kNow.addDays(-5).toMSecsSinceEpoch());
+    EXPECT_FALSE(older.await_ready());
+    EXPECT_EQ(get(std::move(older)).entries.size(), 3);
+
+    // A changed item means ids and sub-goals are read again.
+    waitFor(items.remove(QStringLiteral("p2")));
+    EXPECT_FALSE(reads.preloadSince(from).await_ready());
+}

@@ -25,11 +25,15 @@ QStringList tablesAndColumns(sql::Connection& c)
     return out;
 }
 
+// The plan of `query`, whose parameters are a tracker id and a time, or a time alone.
 QString planOf(sql::Connection& c, const QString& query)
 {
     QStringList steps;
     auto s = c.prepare(QStringLiteral("EXPLAIN QUERY PLAN ") + query);
-    s.bindAll(QStringLiteral("t1"), std::int64_t{0});
+    if (query.count(u'?') == 2)
+        s.bindAll(QStringLiteral("t1"), std::int64_t{0});
+    else
+        s.bindAll(std::int64_t{0});
     while (s.step())
         steps << s.text(3);
     return steps.join(u'\n');
@@ -53,7 +57,7 @@ TEST(SecondaryIndexTest, AVersion4FileGainsTheSecondaryIndexesAndKeepsItsFormat)
     for (int open = 0; open < 2; ++open) { // the second open finds the index and leaves it
         FixedAppPaths paths(dir.path(), dir.path());
         AppDatabase db(openAppDatabaseConnection(paths));
-        const auto [version, after, indexes, plan] = waitFor(db.run([](sql::Connection& c) {
+        const auto [version, after, indexes, plan, recentPlan] = waitFor(db.run([](sql::Connection& c) {
             QStringList names;
             auto s = c.prepare(QStringLiteral(
                 "SELECT name FROM sqlite_master WHERE type = 'index' AND sql IS NOT NULL ORDER BY name"));
@@ -62,17 +66,24 @@ TEST(SecondaryIndexTest, AVersion4FileGainsTheSecondaryIndexesAndKeepsItsFormat)
             return std::tuple(
                 c.queryInt(QStringLiteral("PRAGMA user_version")), tablesAndColumns(c), names,
                 planOf(c, QStringLiteral("SELECT id FROM tracker_entries WHERE tracker_id = ? AND "
-                                         "timestamp >= ? ORDER BY timestamp ASC")));
+                                         "timestamp >= ? ORDER BY timestamp ASC")),
+                planOf(c, QStringLiteral("SELECT id FROM tracker_entries WHERE timestamp >= ? "
+                                         "ORDER BY timestamp ASC, rowid ASC")));
         }));
         EXPECT_EQ(version, 4);
         EXPECT_EQ(after, before);
-        EXPECT_EQ(indexes, (QStringList{QStringLiteral("list_entries_by_list"),
-                                        QStringLiteral("space_items_by_parent"),
-                                        QStringLiteral("space_items_by_source"),
-                                        QStringLiteral("tracker_entries_by_tracker_time")}));
+        EXPECT_EQ(
+            indexes,
+            (QStringList{QStringLiteral("list_entries_by_list"), QStringLiteral("space_items_by_parent"),
+                         QStringLiteral("space_items_by_source"), QStringLiteral("tracker_entries_by_time"),
+                         QStringLiteral("tracker_entries_by_tracker_time")}));
         EXPECT_TRUE(plan.contains(QStringLiteral("tracker_entries_by_tracker_time")) &&
                     plan.contains(QStringLiteral("timestamp>?")))
             << plan.toStdString();
         EXPECT_FALSE(plan.contains(QStringLiteral("TEMP B-TREE"))) << plan.toStdString();
+        // Every tracker's recent entries come in time order straight from the index.
+        EXPECT_TRUE(recentPlan.contains(QStringLiteral("tracker_entries_by_time")))
+            << recentPlan.toStdString();
+        EXPECT_FALSE(recentPlan.contains(QStringLiteral("TEMP B-TREE"))) << recentPlan.toStdString();
     }
 }

@@ -131,6 +131,9 @@ const QList<SecondaryIndex>& secondaryIndexes()
         {QStringLiteral("tracker_entries"),
          QStringLiteral("CREATE INDEX IF NOT EXISTS \"tracker_entries_by_tracker_time\" "
                         "ON \"tracker_entries\" (\"tracker_id\", \"timestamp\")")},
+        // Every tracker's recent entries at once.
+        {QStringLiteral("tracker_entries"),
+         QStringLiteral("CREATE INDEX IF NOT EXISTS \"tracker_entries_by_time\" ON \"tracker_entries\" (\"timestamp\")")},
         // The per-source item lists (storage order within a source, as a table scan gives it).
         {QStringLiteral("space_items"),
          QStringLiteral("CREATE INDEX IF NOT EXISTS \"space_items_by_source\" ON \"space_items\" (\"source_id\")")},

@@ -5,6 +5,7 @@
 #include <QDateTime>
 #include <QList>
 #include <QString>
+#include <cstdint>
 
 // The kinds of tracker. The app creates only `counter` and `interval`; the others may be stored.
 enum class TrackerType { habit, counter, duration, rating, taskCount, measurement, interval };
@@ -34,6 +35,13 @@ struct Tracker {
     QDateTime createdAt;
     QList<TrackerEntry> entries; // oldest first
     bool operator==(const Tracker&) const = default;
+};
+
+// Tracker entries with each one's timestamp as stored (milliseconds since the epoch), for comparing
+// without converting local times. Both lists are in the same order.
+struct StampedEntries {
+    QList<TrackerEntry> entries;
+    QList<std::int64_t> stamps;
 };
 
 // The number of entries, of any kind.

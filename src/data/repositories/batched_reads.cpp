@@ -3,6 +3,7 @@
 #include "data/database/app_database.h"
 #include "data/repositories/space_item_repository.h"
 #include "data/repositories/tracker_queries.h"
+#include "domain/item/compound_goal_item.h"
 #include "foundation/clock.h"
 #include "foundation/errors.h"
 #include "foundation/id_generator.h"
@@ -97,6 +98,8 @@ struct BatchedReads::State {
     QHash<QString, QHash<QString, QString>> trackerIds; // by space, then name
     QHash<QString, QList<PositionGoalItem>> subGoals;   // by parent (a parent has one source)
     QHash<QString, KeptTracker> trackers;               // by tracker id
+    // Since when every tracker's entries were read in one go; gone when tracker ids and sub-goals are.
+    std::optional<Millis> preloadedFrom;
 
     std::shared_ptr<Round> pending;
 
@@ -172,6 +175,7 @@ BatchedReads::BatchedReads(AppDatabase& db, IdGenerator& ids, Clock& clock, QObj
                            ++state->structureGeneration;
                            state->trackerIds.clear();
                            state->subGoals.clear();
+                           state->preloadedFrom.reset();
                        });
 }
 
@@ -360,6 +364,53 @@ BatchedRead<QList<PositionGoalItem>> BatchedReads::subGoals(const QString& sourc
     return read;
 }
 
+BatchedRead<bool> BatchedReads::preloadSince(std::int64_t fromMs)
+{
+    if (m_state->preloadedFrom && *m_state->preloadedFrom <= fromMs)
+        return BatchedRead<bool>::ready(true);
+    struct Preload {
+        QList<tracker_queries::TrackerName> trackers;
+        QHash<QString, StampedEntries> entries; // by tracker id; trackers without any left out
+        QHash<QString, QList<PositionGoalItem>> subGoals;
+    };
+    auto preload = std::make_shared<Preload>();
+    auto read = m_state->enqueue<bool>(
+        [fromMs, preload](sql::StatementCache& s) {
+            preload->trackers = tracker_queries::allTrackers(s);
+            preload->entries = tracker_queries::entriesOfAllSince(s, fromMs);
+            const space_item_rows::ChildRowsOfAll rows = space_item_rows::selectChildrenOfAll(
+                s, QString(CompoundGoalItem::itemType), QString(PositionGoalItem::itemType));
+            QHash<QString, QList<SpaceItemRow>> byParent;
+            for (const QString& parent : rows.parentIds)
+                byParent[parent];
+            for (const SpaceItemRow& row : rows.children)
+                byParent[*row.parentId] << row;
+            for (auto it = byParent.cbegin(); it != byParent.cend(); ++it)
+                preload->subGoals.insert(it.key(), SpaceItemRepository::positionGoalsFromRows(it.value()));
+            return true;
+        },
+        [fromMs, preload](State& state, const bool&) {
+            for (const tracker_queries::TrackerName& t : preload->trackers) {
+                state.trackerIds[t.spaceId].insert(t.name, t.id);
+                KeptTracker& kept = state.trackers[t.id];
+                if (!kept.hasEntries || fromMs < kept.horizon) {
+                    kept.hasEntries = true;
+                    kept.horizon = fromMs;
+                    kept.entries = preload->entries.value(t.id);
+                }
+            }
+            for (auto it = preload->subGoals.cbegin(); it != preload->subGoals.cend(); ++it)
+                state.subGoals.insert(it.key(), it.value());
+            state.preloadedFrom = fromMs;
+        },
+        // Kept only when neither tracker ids, sub-goals nor any entry changed meanwhile.
+        [structure = m_state->structureGeneration, writes = m_state->entryWrites](const State& s) {
+            return s.structureGeneration == structure && s.entryWrites == writes;
+        });
+    scheduleFlush();
+    return read;
+}
+
 std::pair<quint64, quint64> BatchedReads::trackerVersion(const QString& trackerId) const
 {
     return {m_state->entriesGeneration, m_state->trackerGenerations.value(trackerId)};
@@ -403,4 +454,5 @@ void BatchedReads::forgetAll()
     m_state->trackerIds.clear();
     m_state->subGoals.clear();
     m_state->trackers.clear();
+    m_state->preloadedFrom.reset();
 }

@@ -52,13 +52,6 @@ private:
     std::shared_ptr<Slot> m_slot;
 };
 
-// Tracker entries with each one's timestamp as stored (milliseconds since the epoch), for comparing
-// without converting local times. Both lists are in the same order.
-struct StampedEntries {
-    QList<TrackerEntry> entries;
-    QList<std::int64_t> stamps;
-};
-
 // Reads of a tracker to make together with looking up its id (times in milliseconds since the epoch).
 struct TrackerPrefetch {
     bool entries = false;
@@ -108,6 +101,11 @@ public:
     // a row that does not read as one is left out.
     [[nodiscard]] BatchedRead<QList<PositionGoalItem>> subGoals(const QString& sourceId,
                                                                 const QString& parentId);
+
+    // Reads, in one round, the id of every tracker with its entries since `fromMs`, and the sub-goals of
+    // every compound goal; afterwards those are answered without the database until they change. Ready at
+    // once when done already, since `fromMs` or earlier, with nothing changed since that would need it.
+    [[nodiscard]] BatchedRead<bool> preloadSince(std::int64_t fromMs);
 
     // Changes whenever what is kept of this tracker may have changed (any of its entries, or everything).
     [[nodiscard]] std::pair<quint64, quint64> trackerVersion(const QString& trackerId) const;

@@ -257,6 +257,28 @@ QList<SpaceItemRow> selectChildren(sql::StatementCache& statements, const QStrin
     return rows;
 }
 
+ChildRowsOfAll selectChildrenOfAll(sql::StatementCache& statements, const QString& parentType,
+                                   const QString& childType)
+{
+    ChildRowsOfAll out;
+    sql::Statement& parents =
+        statements.get(QStringLiteral("SELECT id FROM space_items WHERE item_type = ?"));
+    parents.bindAll(parentType);
+    while (parents.step())
+        out.parentIds << parents.text(0);
+    QString columns = kColumns;
+    columns.replace(QStringLiteral(", "), QStringLiteral(", c."));
+    sql::Statement& children = statements.get(
+        QStringLiteral("SELECT c.%1 FROM space_items c JOIN space_items p ON p.id = c.parent_id "
+                       "WHERE c.item_type = ? AND p.item_type = ? AND c.source_id = p.source_id "
+                       "ORDER BY c.rowid")
+            .arg(columns));
+    children.bindAll(childType, parentType);
+    while (children.step())
+        out.children << readRow(children);
+    return out;
+}
+
 AllocatedSpaceItemId allocate(sql::Connection& c, const QString& spaceId, const QString& newId)
 {
     sql::Transaction tx(c);

@@ -80,6 +80,14 @@ namespace space_item_rows {
                                                  const QString& parentId, const QString& itemType);
 [[nodiscard]] QList<SpaceItemRow> selectChildren(sql::StatementCache& statements, const QString& sourceId,
                                                  const QString& parentId, const QString& itemType);
+// Every row of `childType` whose parent is of `parentType` in the same source, in storage order, and
+// the ids of every item of `parentType` (children or not).
+struct ChildRowsOfAll {
+    QStringList parentIds;
+    QList<SpaceItemRow> children;
+};
+[[nodiscard]] ChildRowsOfAll selectChildrenOfAll(sql::StatementCache& statements, const QString& parentType,
+                                                 const QString& childType);
 // Reads and bumps the space's item sequence inside its own transaction.
 [[nodiscard]] AllocatedSpaceItemId allocate(sql::Connection& c, const QString& spaceId, const QString& newId);
 void insert(sql::Connection& c, const SpaceItem& item);

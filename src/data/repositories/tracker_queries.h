@@ -4,6 +4,7 @@
 #include "data/repositories/tracker_rows.h"
 #include "foundation/sqlite.h"
 
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <cstdint>
@@ -20,6 +21,17 @@ namespace tracker_queries {
                                           const std::optional<std::int64_t>& from,
                                           const std::optional<std::int64_t>& until,
                                           QList<std::int64_t>* stamps = nullptr);
+// Every tracker's id by space and name.
+struct TrackerName {
+    QString id;
+    QString spaceId;
+    QString name;
+};
+[[nodiscard]] QList<TrackerName> allTrackers(sql::StatementCache& statements);
+// The entries of every tracker with timestamp >= `from`, by tracker id, each tracker's oldest first (of equal
+// timestamps the first stored first), with their stamps.
+[[nodiscard]] QHash<QString, StampedEntries> entriesOfAllSince(sql::StatementCache& statements,
+                                                               std::int64_t from);
 [[nodiscard]] std::optional<TrackerEntry> newestEntry(sql::StatementCache& statements,
                                                       const QString& trackerId);
 // The newest real-number entry with timestamp < `before` (of all entries without `before`).

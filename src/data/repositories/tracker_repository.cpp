@@ -169,6 +169,32 @@ QList<TrackerEntry> entries(sql::StatementCache& statements, const QString& trac
     return entries;
 }
 
+QList<TrackerName> allTrackers(sql::StatementCache& statements)
+{
+    sql::Statement& s = statements.get(QStringLiteral("SELECT id, space_id, name FROM trackers"));
+    QList<TrackerName> out;
+    while (s.step())
+        out << TrackerName{s.text(0), s.text(1), s.text(2)};
+    return out;
+}
+
+QHash<QString, StampedEntries> entriesOfAllSince(sql::StatementCache& statements, std::int64_t from)
+{
+    sql::Statement& s = statements.get(
+        QStringLiteral(
+            "SELECT %1 FROM tracker_entries WHERE timestamp >= ? ORDER BY timestamp ASC, rowid ASC")
+            .arg(kEntryColumns));
+    s.bindAll(from);
+    QHash<QString, StampedEntries> out;
+    while (s.step()) {
+        const TrackerEntryRow row = readEntryRow(s);
+        StampedEntries& rows = out[row.trackerId];
+        rows.stamps.append(row.timestamp);
+        rows.entries.append(toEntry(row));
+    }
+    return out;
+}
+
 std::optional<TrackerEntry> newestEntry(sql::StatementCache& statements, const QString& trackerId)
 {
     sql::Statement& s = statements.get(QStringLiteral("SELECT %1 FROM tracker_entries WHERE tracker_id = ? "

@@ -120,6 +120,8 @@ Task<QList<Scored>> scoreAll(Ref ref, const ItemsToScore& pairs)
     const auto reads = ref.watch(batchedReadsProvider);
     const auto memo = ref.watch(scoreMemoProvider);
     const ScoreTimes times(ref.watch(state::clockProvider)->now());
+    // Every tracker's id and recent entries, and every sub-goal, come in one round rather than item by item.
+    (void)co_await reads->preloadSince(times.sinceYesterdayMs);
 
     std::vector<Task<double>> running;
     running.reserve(pairs.size());
