@@ -87,6 +87,7 @@ Page {
                 model: form.spaces
 
                 CheckDelegate {
+                    id: spaceCheck
                     required property var modelData
                     required property int index
 
@@ -95,6 +96,9 @@ Page {
                     text: modelData.name
                     checked: modelData.checked
                     onToggled: form.setSpaceChosen(modelData.spaceId, checked)
+                    background: RowBackground {
+                        control: spaceCheck
+                    }
                 }
             }
         }

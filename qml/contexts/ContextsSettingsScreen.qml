@@ -99,6 +99,9 @@ Page {
             width: ListView.view.width
             implicitHeight: 64
             Accessible.name: modelData.name
+            background: RowBackground {
+                control: row
+            }
 
             contentItem: RowLayout {
                 spacing: 4

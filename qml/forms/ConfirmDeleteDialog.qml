@@ -31,18 +31,14 @@ Dialog {
     }
 
     footer: DialogButtonBox {
-        Button {
+        TextButton {
             objectName: "cancelDeleteButton"
             text: "Cancel"
-            flat: true
-            font.capitalization: Font.MixedCase
             DialogButtonBox.buttonRole: DialogButtonBox.RejectRole
         }
-        Button {
+        TextButton {
             objectName: "confirmDeleteButton"
             text: "Delete"
-            flat: true
-            font.capitalization: Font.MixedCase
             Material.foreground: dialog.destructive ? AppTheme.error : AppTheme.primary
             DialogButtonBox.buttonRole: DialogButtonBox.AcceptRole
         }

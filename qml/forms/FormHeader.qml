@@ -42,11 +42,9 @@ ToolBar {
             font.pixelSize: 22
             color: AppTheme.onSurface
         }
-        Button {
+        TextButton {
             objectName: "saveButton"
             text: "Save"
-            flat: true
-            font.capitalization: Font.MixedCase
             Material.foreground: AppTheme.primary
             enabled: bar.saveEnabled
             onClicked: bar.saveClicked()

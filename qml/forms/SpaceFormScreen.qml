@@ -265,6 +265,7 @@ Page {
                 color: AppTheme.outlineVariant
             }
             ItemDelegate {
+                id: deleteEntry
                 objectName: "deleteSpaceEntry"
                 visible: form.editing
                 Layout.fillWidth: true
@@ -272,6 +273,9 @@ Page {
                 icon.source: ""
                 Material.foreground: AppTheme.error
                 onClicked: deleteDialog.open()
+                background: RowBackground {
+                    control: deleteEntry
+                }
 
                 contentItem: RowLayout {
                     spacing: 12

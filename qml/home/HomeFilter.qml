@@ -52,6 +52,14 @@ Pane {
             name: "arrow_drop_down"
             color: combo.enabled ? combo.Material.foreground : combo.Material.hintTextColor
         }
+        background: Rectangle {
+            implicitWidth: 120
+            implicitHeight: combo.Material.buttonHeight
+            color: "transparent"
+            StateLayer {
+                control: combo
+            }
+        }
         // The style's list draws its background with a shadow effect the software renderer cannot draw.
         popup.background: RaisedSurface {
             elevation: 8
@@ -63,6 +71,7 @@ Pane {
         }
 
         delegate: ItemDelegate {
+            id: entry
             required property var modelData
             required property int index
             objectName: "homeFilterEntry_" + modelData.key
@@ -74,6 +83,9 @@ Pane {
             font.weight: modelData.header ? 600 : Font.Normal
             font.letterSpacing: modelData.header ? 0.8 : 0
             highlighted: combo.highlightedIndex === index
+            background: RowBackground {
+                control: entry
+            }
         }
     }
 }

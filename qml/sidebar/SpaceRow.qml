@@ -109,15 +109,29 @@ ItemDelegate {
             }
 
             MenuItem {
+                id: addItemEntry
                 objectName: "addItemEntry"
                 text: "Add item"
                 enabled: row.addItemEnabled
                 onTriggered: row.addItemRequested()
+                background: RowBackground {
+                    control: addItemEntry
+                    implicitWidth: 200
+                    implicitHeight: addItemEntry.Material.menuItemHeight
+                    tintsWhenHovered: false
+                }
             }
             MenuItem {
+                id: editSpaceEntry
                 objectName: "editSpaceEntry"
                 text: "Edit space"
                 onTriggered: row.editRequested()
+                background: RowBackground {
+                    control: editSpaceEntry
+                    implicitWidth: 200
+                    implicitHeight: editSpaceEntry.Material.menuItemHeight
+                    tintsWhenHovered: false
+                }
             }
         }
     }

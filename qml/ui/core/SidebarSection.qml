@@ -17,6 +17,7 @@ ColumnLayout {
     spacing: 0
 
     ItemDelegate {
+        id: header
         objectName: section.objectName + "Header"
         Layout.fillWidth: true
         implicitHeight: 40
@@ -24,6 +25,9 @@ ColumnLayout {
         rightPadding: 12
         Accessible.name: section.title
         onClicked: section.expanded = !section.expanded
+        background: RowBackground {
+            control: header
+        }
 
         contentItem: RowLayout {
             spacing: 4

@@ -5,7 +5,8 @@ import QtQuick.Controls.Material.impl
 
 // A switch with its label, as a list row. The style's switch handle casts its shadow through a
 // shader effect, which the software renderer cannot draw (the handle then disappears); this one
-// turns that off and draws the shadow with plain items.
+// turns that off and draws the shadow with plain items, and tints the row instead of the style's
+// ripple (see StateLayer).
 SwitchDelegate {
     id: control
 
@@ -21,5 +22,8 @@ SwitchDelegate {
             elevation: 1
             radius: width / 2
         }
+    }
+    background: RowBackground {
+        control: control
     }
 }

@@ -1,0 +1,19 @@
+import QtQuick
+import QtQuick.Controls.Material
+
+// The background of a list row (item, switch, check and menu delegates): the style's highlight and a
+// state tint instead of the style's ripple (see StateLayer).
+Rectangle {
+    id: background
+
+    required property Item control
+    property alias tintsWhenHovered: tint.tintsWhenHovered
+
+    implicitHeight: control.Material.delegateHeight
+    color: control.highlighted ? control.Material.listHighlightColor : "transparent"
+
+    StateLayer {
+        id: tint
+        control: background.control
+    }
+}
