@@ -4,8 +4,11 @@
 #
 #   bench/first_frame.sh [build-dir] [runs]
 #
-# The styled window (the app's style, one label on a rounded rectangle) shows what the style and the first
-# drawing of text and shapes cost on their own.
+# Modes: `empty` is an empty window on Qt Quick's default renderer (the baseline the app is held to);
+# `empty-software` the same window on Qt Quick's software renderer; `styled` (the app's style, one label
+# on a rounded rectangle) shows what the style and the first drawing of text and shapes cost on their own;
+# `app` is the app. `styled` and `app` draw with the renderer the app chooses at start (the software
+# renderer on a machine without a GPU, such as under Xvfb here).
 #
 # Each run starts the program with a fresh HOME (the app finds its documents folder there, holding a copy
 # of the dataset), prints the time from launch to the first frame, for the app also until the All of Me list
@@ -40,7 +43,7 @@ measure() {
 
 median() { sort -n | awk '{a[NR]=$1} END {if (NR == 0) print "-"; else if (NR % 2) print a[(NR+1)/2]; else print (a[NR/2]+a[NR/2+1])/2}'; }
 
-for mode in empty styled app; do
+for mode in empty empty-software styled app; do
   results=()
   for ((i = 1; i <= runs; i++)); do
     results+=("$(measure "$mode")")

@@ -6,6 +6,7 @@
 
 #include "app/app_services.h"
 #include "app/application.h"
+#include "app/quick_renderer.h"
 #include "data/repositories/context_repository.h"
 #include "data/repositories/item_list_repository.h"
 #include "data/repositories/space_item_repository.h"
@@ -131,6 +132,7 @@ int main(int argc, char* argv[])
     QGuiApplication::setApplicationName(QStringLiteral("Orvanti"));
     QGuiApplication::setOrganizationName(QStringLiteral("Orvanti"));
     configureQuickStyle();
+    configureQuickRenderer();
     const auto services = AppServices::createDefault();
     const Space shown = seed(services->container());
 

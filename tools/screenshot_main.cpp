@@ -14,6 +14,7 @@
 
 #include "app/app_services.h"
 #include "app/application.h"
+#include "app/quick_renderer.h"
 #include "data/repositories/task_item_repository.h"
 #include "domain/providers/space_context_providers.h"
 
@@ -135,6 +136,7 @@ int main(int argc, char* argv[])
     QGuiApplication::setOrganizationName(QStringLiteral("Orvanti"));
     QGuiApplication::setApplicationVersion(QStringLiteral(ORVANTI_VERSION));
     configureQuickStyle();
+    configureQuickRenderer();
     const auto services = AppServices::createDefault();
     QQmlApplicationEngine engine;
     setUpEngine(engine, *services);

@@ -1,11 +1,13 @@
 // Start-up to first frame of the app's real window, or of an empty Qt Quick window measured the same way,
 // for bench/first_frame.sh (under Xvfb, with /usr/bin/time -v around it for the peak memory):
 //
-//   orvanti_first_frame app|empty|styled [--launch-ms EPOCH_MS] [--stay-ms MS]
+//   orvanti_first_frame app|empty|empty-software|styled [--launch-ms EPOCH_MS] [--stay-ms MS]
 //
-// `styled` is the smallest window in the app's style: one label on a rounded rectangle. It shows what the
-// style and the first drawing of text and shapes cost before any of the app's own screens (on a software
-// rasterizer, compiling the first shaders is most of it).
+// `empty` is Qt Quick's default renderer (on a machine without a GPU: OpenGL on a software rasterizer);
+// `empty-software` is the same window on Qt Quick's software renderer. `styled` is the smallest window in
+// the app's style: one label on a rounded rectangle. It shows what the style and the first drawing of text
+// and shapes cost before any of the app's own screens. `styled` and `app` draw with the renderer the app
+// chooses at start.
 //
 // Prints "first_frame_ms=N" (from --launch-ms, the moment the script started the process, else from the
 // start of main) and, for the app, "home_list_ms=N" when the All of Me list has its data. Keeps running
@@ -14,6 +16,7 @@
 
 #include "app/app_services.h"
 #include "app/application.h"
+#include "app/quick_renderer.h"
 #include "domain/providers/space_item_lists.h"
 #include "foundation/local_time_zone.h"
 #include "state/container.h"
@@ -52,8 +55,10 @@ int main(int argc, char* argv[])
     pinLocalTimeZone(); // as the app does at start (the empty window too, to measure both the same way)
     QGuiApplication app(argc, argv);
     const QStringList args = QGuiApplication::arguments();
-    if (args.size() < 2 || !QStringList{"app", "empty", "styled"}.contains(args[1])) {
-        std::fprintf(stderr, "usage: %s app|empty|styled [--launch-ms EPOCH_MS] [--stay-ms MS]\n", argv[0]);
+    if (args.size() < 2 || !QStringList{"app", "empty", "empty-software", "styled"}.contains(args[1])) {
+        std::fprintf(stderr,
+                     "usage: %s app|empty|empty-software|styled [--launch-ms EPOCH_MS] [--stay-ms MS]\n",
+                     argv[0]);
         return 2;
     }
     const bool realApp = args[1] == QLatin1String("app");
@@ -76,6 +81,7 @@ int main(int argc, char* argv[])
         QGuiApplication::setOrganizationName(QStringLiteral("Orvanti"));
         QGuiApplication::setApplicationVersion(QStringLiteral(ORVANTI_VERSION));
         configureQuickStyle();
+        configureQuickRenderer();
         services = AppServices::createDefault();
         setUpEngine(engine, *services);
     }
@@ -122,7 +128,11 @@ int main(int argc, char* argv[])
         engine.load(mainQmlUrl());
     } else if (args[1] == QLatin1String("styled")) {
         configureQuickStyle();
+        configureQuickRenderer();
         engine.loadData(kStyledWindow);
+    } else if (args[1] == QLatin1String("empty-software")) {
+        QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+        engine.loadData(kEmptyWindow);
     } else {
         engine.loadData(kEmptyWindow);
     }

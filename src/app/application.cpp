@@ -1,6 +1,7 @@
 #include "app/application.h"
 
 #include "app/app_services.h"
+#include "app/quick_renderer.h"
 #include "ui/core/icon_font.h"
 
 #include <QGuiApplication>
@@ -37,6 +38,7 @@ int runOrvanti(int argc, char* argv[])
     QGuiApplication::setOrganizationName(QStringLiteral("Orvanti"));
     QGuiApplication::setApplicationVersion(QStringLiteral(ORVANTI_VERSION));
     configureQuickStyle();
+    configureQuickRenderer();
 
     const auto services = AppServices::createDefault();
     QQmlApplicationEngine engine;
