@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <string_view>
 #include <unordered_map>
 
 struct sqlite3;
@@ -101,6 +102,8 @@ public:
     [[nodiscard]] bool isNull(int column) const;
     [[nodiscard]] QString text(int column) const;
     [[nodiscard]] std::optional<QString> optText(int column) const;
+    // The column's UTF-8 bytes, valid until the next step or reset; empty for NULL.
+    [[nodiscard]] std::string_view utf8View(int column) const;
     [[nodiscard]] std::int64_t int64(int column) const;
     [[nodiscard]] std::optional<std::int64_t> optInt64(int column) const;
     [[nodiscard]] double real(int column) const;

@@ -70,6 +70,20 @@ struct BatchedReadsTest : ::testing::Test {
     {
         for (const std::optional<QDateTime>& bound : bounds) {
             const QString at = bound ? bound->toString(Qt::ISODate) : QStringLiteral("no bound");
+            // Totals from the bound to a day ago, both ends included (first from the database, later from
+            // what the reads before kept).
+            const std::int64_t until = kNow.addDays(-1).toMSecsSinceEpoch();
+            QList<TrackerEntry> span;
+            for (const TrackerEntry& e : waitFor(trackers.entriesForTracker(trackerId, bound))) {
+                if (e.timestamp.toMSecsSinceEpoch() <= until)
+                    span << e;
+            }
+            std::optional<std::int64_t> from;
+            if (bound)
+                from = bound->toMSecsSinceEpoch();
+            EXPECT_EQ(get(reads.totalsMs(trackerId, from, until)),
+                      (EntryTotals{span.size(), sumEntries(span)}))
+                << "totals since " << at.toStdString();
             EXPECT_EQ(ids(get(reads.entriesSince(trackerId, bound)).entries),
                       ids(waitFor(trackers.entriesForTracker(trackerId, bound))))
                 << "entries since " << at.toStdString();

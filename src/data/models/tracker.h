@@ -44,6 +44,14 @@ struct StampedEntries {
     QList<std::int64_t> stamps;
 };
 
+// How many entries a span of time holds and what their numeric values add up to (as `countEntries` and
+// `sumEntries` give them).
+struct EntryTotals {
+    qsizetype count = 0;
+    double sum = 0.0;
+    bool operator==(const EntryTotals&) const = default;
+};
+
 // The number of entries, of any kind.
 [[nodiscard]] inline double countEntries(const QList<TrackerEntry>& entries)
 {

@@ -20,7 +20,8 @@ namespace {
 using Millis = std::int64_t;
 constexpr Millis kNoBound = std::numeric_limits<Millis>::min();
 constexpr Millis kNoBefore = std::numeric_limits<Millis>::max();
-// Newest readings kept per tracker, by their bound; period bounds move on, so old ones are let go.
+// Newest readings (and period totals) kept per tracker, by their bounds; period bounds move on, so old ones
+// are let go.
 constexpr qsizetype kKeptReadingsPerTracker = 16;
 
 // What is kept of one tracker.
@@ -29,7 +30,8 @@ struct KeptTracker {
     bool hasEntries = false;
     Millis horizon = kNoBound;
     StampedEntries entries;
-    QHash<Millis, std::optional<TrackerEntry>> readings; // by `before`
+    QHash<Millis, std::optional<TrackerEntry>> readings;  // by `before`
+    QHash<std::pair<Millis, Millis>, EntryTotals> totals; // by `from` and `until`
     std::optional<std::optional<TrackerEntry>> newest;
 };
 
@@ -321,6 +323,41 @@ BatchedRead<std::optional<TrackerEntry>> BatchedReads::newestReadingBeforeMs(con
             if (kept.readings.size() >= kKeptReadingsPerTracker)
                 kept.readings.clear();
             kept.readings.insert(b, reading);
+        },
+        m_state->trackerUnchanged(trackerId));
+    scheduleFlush();
+    return read;
+}
+
+BatchedRead<EntryTotals> BatchedReads::totalsMs(const QString& trackerId, std::optional<Millis> fromMs,
+                                                std::optional<Millis> untilMs)
+{
+    const Millis from = fromMs.value_or(kNoBound);
+    const Millis until = untilMs.value_or(kNoBefore);
+    if (auto it = m_state->trackers.constFind(trackerId); it != m_state->trackers.cend()) {
+        if (it->hasEntries && it->horizon <= from) {
+            EntryTotals totals;
+            for (qsizetype i = firstFrom(*it, from); i < it->entries.stamps.size(); ++i) {
+                if (it->entries.stamps.at(i) > until)
+                    break;
+                ++totals.count;
+                if (const auto n = numericValue(it->entries.entries.at(i).value))
+                    totals.sum += *n;
+            }
+            return BatchedRead<EntryTotals>::ready(totals);
+        }
+        if (auto t = it->totals.constFind({from, until}); t != it->totals.cend())
+            return BatchedRead<EntryTotals>::ready(*t);
+    }
+    auto read = m_state->enqueue<EntryTotals>(
+        [trackerId, fromMs, untilMs](sql::StatementCache& s) {
+            return tracker_queries::totals(s, trackerId, fromMs, untilMs);
+        },
+        [trackerId, from, until](State& state, const EntryTotals& totals) {
+            KeptTracker& kept = state.trackers[trackerId];
+            if (kept.totals.size() >= kKeptReadingsPerTracker)
+                kept.totals.clear();
+            kept.totals.insert({from, until}, totals);
         },
         m_state->trackerUnchanged(trackerId));
     scheduleFlush();

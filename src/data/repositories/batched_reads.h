@@ -95,6 +95,11 @@ public:
     newestReading(const QString& trackerId, const std::optional<QDateTime>& before);
     [[nodiscard]] BatchedRead<std::optional<TrackerEntry>>
     newestReadingBeforeMs(const QString& trackerId, std::optional<std::int64_t> before);
+    // The count and sum of the tracker's entries with `fromMs` <= timestamp <= `untilMs` (each bound only
+    // when given); kept entries answer it when they reach back far enough.
+    [[nodiscard]] BatchedRead<EntryTotals> totalsMs(const QString& trackerId,
+                                                    std::optional<std::int64_t> fromMs,
+                                                    std::optional<std::int64_t> untilMs);
     // The newest entry (latest timestamp; of equal ones the last stored).
     [[nodiscard]] BatchedRead<std::optional<TrackerEntry>> newestEntry(const QString& trackerId);
     // A compound goal's sub-goals: the position goals of its source whose parent it is, in stored order;

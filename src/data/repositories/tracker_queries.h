@@ -32,6 +32,11 @@ struct TrackerName {
 // timestamps the first stored first), with their stamps.
 [[nodiscard]] QHash<QString, StampedEntries> entriesOfAllSince(sql::StatementCache& statements,
                                                                std::int64_t from);
+// The count and sum of the entries with `from` <= timestamp <= `until` (each bound only when given), summed
+// oldest first without reading the entries themselves.
+[[nodiscard]] EntryTotals totals(sql::StatementCache& statements, const QString& trackerId,
+                                 const std::optional<std::int64_t>& from,
+                                 const std::optional<std::int64_t>& until);
 [[nodiscard]] std::optional<TrackerEntry> newestEntry(sql::StatementCache& statements,
                                                       const QString& trackerId);
 // The newest real-number entry with timestamp < `before` (of all entries without `before`).

@@ -169,6 +169,36 @@ QList<TrackerEntry> entries(sql::StatementCache& statements, const QString& trac
     return entries;
 }
 
+EntryTotals totals(sql::StatementCache& statements, const QString& trackerId,
+                   const std::optional<std::int64_t>& from, const std::optional<std::int64_t>& until)
+{
+    QString query = QStringLiteral(
+        "SELECT value_type, value_int, value_double FROM tracker_entries WHERE tracker_id = ?");
+    if (from)
+        query += QStringLiteral(" AND timestamp >= ?");
+    if (until)
+        query += QStringLiteral(" AND timestamp <= ?");
+    query += QStringLiteral(" ORDER BY timestamp ASC, rowid ASC");
+    sql::Statement& s = statements.get(query);
+    int i = 1;
+    s.bind(i++, trackerId);
+    if (from)
+        s.bind(i++, *from);
+    if (until)
+        s.bind(i++, *until);
+    EntryTotals out;
+    while (s.step()) {
+        ++out.count;
+        // Only whole and real numbers count, as the entries read them (a missing number reads as 0).
+        const std::string_view type = s.utf8View(0);
+        if (type == "int")
+            out.sum += static_cast<double>(s.optInt64(1).value_or(0));
+        else if (type == "double")
+            out.sum += s.optReal(2).value_or(0.0);
+    }
+    return out;
+}
+
 QList<TrackerName> allTrackers(sql::StatementCache& statements)
 {
     sql::Statement& s = statements.get(QStringLiteral("SELECT id, space_id, name FROM trackers"));

@@ -75,72 +75,58 @@ Task<StampedEntries> entriesSinceYesterday(ScoreContext ctx, QString name, QStri
     co_return read;
 }
 
-// A tracked goal's entries for freshness and for its target rule, read once: the entries since yesterday
-// and those of the current period (both ends inclusive) come out of one read of the tracker.
-struct TrackedEntries {
+// A tracked goal's freshness and, for its target rule, the totals of its current period (both ends
+// inclusive). Both reads go out together; the entries of the period are not read themselves.
+struct TrackedFigures {
     Freshness freshness;
-    QList<TrackerEntry> period; // in the current period; only read when asked for
+    EntryTotals period; // only read when asked for
 };
 
-bool inPeriod(std::int64_t at, const ScoreTimes::Period& period)
-{
-    return (!period.startMs || at >= *period.startMs) && (!period.endMs || at <= *period.endMs);
-}
-
-// `withPeriod` adds the entries of `bounds`.
-Task<TrackedEntries> trackedEntries(ScoreContext ctx, QString name, QString itemId, bool withPeriod,
+Task<TrackedFigures> trackedFigures(ScoreContext ctx, QString name, QString itemId, bool withPeriod,
                                     GoalPeriod period)
 {
-    const ScoreTimes::Period& current = ctx.times->period(period);
-    std::optional<qint64> from = ctx.times->sinceYesterdayMs;
-    if (withPeriod)
-        from = !current.startMs ? std::nullopt : std::optional<qint64>(std::min(*current.startMs, *from));
-    const TrackerPrefetch along{true, from, false, std::nullopt};
+    const qint64 sinceMs = ctx.times->sinceYesterdayMs;
+    const TrackerPrefetch along{true, sinceMs, false, std::nullopt};
     const QString trackerId =
         co_await ctx.reads->trackerId(ctx.spaceId, name, itemId, TrackerType::counter, along);
     ctx.uses(trackerId);
-    const StampedEntries read = co_await ctx.reads->entriesSinceMs(trackerId, from);
-    TrackedEntries out;
-    out.freshness = freshnessSince(read, *ctx.times);
+    BatchedRead<StampedEntries> recentRead = ctx.reads->entriesSinceMs(trackerId, sinceMs);
+    std::optional<BatchedRead<EntryTotals>> totalsRead;
     if (withPeriod) {
-        // Usually every entry read lies in the period, and the list is shared rather than copied.
-        const bool allInPeriod = std::all_of(read.stamps.cbegin(), read.stamps.cend(),
-                                             [&current](std::int64_t at) { return inPeriod(at, current); });
-        if (allInPeriod) {
-            out.period = read.entries;
-        } else {
-            for (qsizetype i = 0; i < read.entries.size(); ++i) {
-                if (inPeriod(read.stamps.at(i), current))
-                    out.period << read.entries.at(i);
-            }
-        }
+        const ScoreTimes::Period& current = ctx.times->period(period);
+        totalsRead.emplace(ctx.reads->totalsMs(trackerId, current.startMs, current.endMs));
     }
+    const StampedEntries recent = co_await std::move(recentRead);
+    TrackedFigures out;
+    out.freshness = freshnessSince(recent, *ctx.times);
+    if (totalsRead)
+        out.period = co_await std::move(*totalsRead);
     co_return out;
 }
 
 Task<double> baseScore(const BasicGoalItem& goal, ScoreContext ctx)
 {
-    const TrackedEntries tracked = co_await trackedEntries(ctx, logTrackerName(goal.codeId), goal.id,
+    const TrackedFigures tracked = co_await trackedFigures(ctx, logTrackerName(goal.codeId), goal.id,
                                                            goal.target.has_value(), goal.period);
     std::optional<double> count;
     if (goal.target)
-        count = countEntries(tracked.period);
+        count = static_cast<double>(tracked.period.count);
     co_return tracked.freshness.score() + targetRule(count, goal.target, goal.direction);
 }
 
 Task<double> baseScore(const AccumulateGoalItem& goal, ScoreContext ctx)
 {
-    const TrackedEntries tracked = co_await trackedEntries(ctx, mainTrackerName(goal.codeId), goal.id,
+    const TrackedFigures tracked = co_await trackedFigures(ctx, mainTrackerName(goal.codeId), goal.id,
                                                            goal.target.has_value(), goal.period);
     std::optional<double> sum;
     if (goal.target)
-        sum = sumEntries(tracked.period);
+        sum = tracked.period.sum;
     co_return tracked.freshness.score() + targetRule(sum, goal.target, goal.direction);
 }
 
 // A position goal's (or sub-goal's) freshness, and with `withProgress` its progress in its current period.
-// The progress needs the readings of the period and the last reading before it (the baseline), or for a
-// total goal only the newest reading; older history is never read.
+// The progress needs the period's last reading and the last reading before the period (the baseline), or
+// for a total goal only the newest reading; no other history is read.
 struct PositionFigures {
     Freshness freshness;
     double progress = 0.0;
@@ -158,7 +144,6 @@ Task<PositionFigures> positionFigures(const PositionGoalItem& goal, ScoreContext
         if (current.endMs)
             along.readingBefore = *current.endMs + 1;
     } else if (withProgress) {
-        along.entriesFrom = std::min(*current.startMs, sinceMs);
         along.reading = true;
         along.readingBefore = current.startMs;
     }
@@ -169,44 +154,30 @@ Task<PositionFigures> positionFigures(const PositionGoalItem& goal, ScoreContext
         const StampedEntries recent = co_await ctx.reads->entriesSinceMs(trackerId, sinceMs);
         co_return PositionFigures{freshnessSince(recent, *ctx.times), 0.0};
     }
-    if (goal.period == GoalPeriod::total || !bounds.start) {
-        // Both reads are queued at once; the second is ready by the time the first is awaited.
-        BatchedRead<StampedEntries> recentRead = ctx.reads->entriesSinceMs(trackerId, sinceMs);
-        std::optional<qint64> until;
-        if (current.endMs)
-            until = *current.endMs + 1;
-        BatchedRead<std::optional<TrackerEntry>> newestRead =
-            ctx.reads->newestReadingBeforeMs(trackerId, until);
-        const StampedEntries recent = co_await std::move(recentRead);
-        const std::optional<TrackerEntry> newest = co_await std::move(newestRead);
-        QList<TrackerEntry> readings;
-        if (newest)
-            readings << *newest;
-        co_return PositionFigures{
-            freshnessSince(recent, *ctx.times),
-            periodDeltaFromEntries(readings, goal.period, bounds.start, goal.startingPosition)};
+    // The progress runs from the baseline (the last reading before the period; none for a total goal) to the
+    // period's last reading; the readings between them do not change it, so only those two are read. All
+    // reads go out at once.
+    const bool hasStart = goal.period != GoalPeriod::total && bounds.start;
+    BatchedRead<StampedEntries> recentRead = ctx.reads->entriesSinceMs(trackerId, sinceMs);
+    std::optional<BatchedRead<std::optional<TrackerEntry>>> baselineRead;
+    if (hasStart)
+        baselineRead.emplace(ctx.reads->newestReadingBeforeMs(trackerId, current.startMs));
+    std::optional<qint64> afterEnd;
+    if (current.endMs)
+        afterEnd = *current.endMs + 1;
+    BatchedRead<std::optional<TrackerEntry>> lastRead = ctx.reads->newestReadingBeforeMs(trackerId, afterEnd);
+    const StampedEntries recent = co_await std::move(recentRead);
+    QList<TrackerEntry> readings;
+    if (baselineRead) {
+        if (const std::optional<TrackerEntry> baseline = co_await std::move(*baselineRead))
+            readings << *baseline;
     }
-    BatchedRead<StampedEntries> entriesRead =
-        ctx.reads->entriesSinceMs(trackerId, std::min(*current.startMs, sinceMs));
-    BatchedRead<std::optional<TrackerEntry>> baselineRead =
-        ctx.reads->newestReadingBeforeMs(trackerId, current.startMs);
-    const StampedEntries entries = co_await std::move(entriesRead);
-    const std::optional<TrackerEntry> baseline = co_await std::move(baselineRead);
-    // The period's change runs from the baseline to the period's last reading; the readings between
-    // them do not change it, so only those two are handed on.
-    QList<TrackerEntry> period;
-    if (baseline)
-        period << *baseline;
-    for (qsizetype i = entries.entries.size(); i > 0; --i) {
-        const TrackerEntry& e = entries.entries.at(i - 1);
-        if (std::holds_alternative<DoubleValue>(e.value) && inPeriod(entries.stamps.at(i - 1), current)) {
-            period << e;
-            break;
-        }
-    }
+    const std::optional<TrackerEntry> last = co_await std::move(lastRead);
+    if (last && (!hasStart || last->timestamp.toMSecsSinceEpoch() >= *current.startMs))
+        readings << *last;
     co_return PositionFigures{
-        freshnessSince(entries, *ctx.times),
-        periodDeltaFromEntries(period, goal.period, bounds.start, goal.startingPosition)};
+        freshnessSince(recent, *ctx.times),
+        periodDeltaFromEntries(readings, goal.period, bounds.start, goal.startingPosition)};
 }
 
 Task<double> baseScore(const PositionGoalItem& goal, ScoreContext ctx)
