@@ -252,6 +252,18 @@ public:
         return out;
     }
 
+    // The first two columns of every row as text.
+    QList<std::pair<QString, QString>> pairs(const char* sql)
+    {
+        sqlite3_stmt* s = statement(sql);
+        QList<std::pair<QString, QString>> out;
+        while (sqlite3_step(s) == SQLITE_ROW)
+            out.append({QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(s, 0))),
+                        QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(s, 1)))});
+        sqlite3_reset(s);
+        return out;
+    }
+
     // The first column of every row as text.
     QStringList column(const char* sql)
     {
@@ -297,9 +309,6 @@ const std::string kRowsOfType = std::string("SELECT ") + kItemColumns +
 const std::string kTopLevelRowsOfSource =
     std::string("SELECT ") + kItemColumns +
     " FROM space_items WHERE source_id = ? AND parent_id IS NULL ORDER BY rowid";
-const std::string kChildRows =
-    std::string("SELECT ") + kItemColumns +
-    " FROM space_items WHERE parent_id = ? AND source_id = ? AND item_type = ? ORDER BY rowid";
 constexpr const char* kEntryColumnsFrom =
     "SELECT id, tracker_id, timestamp, value_type, value_bool, value_int, value_duration_ms, value_double, "
     "value_interval_start, value_interval_end FROM tracker_entries ";
@@ -309,13 +318,23 @@ const std::string kEntriesFrom = std::string(kEntryColumnsFrom) +
                                  "WHERE tracker_id = ? AND timestamp >= ? ORDER BY timestamp ASC, rowid ASC";
 const std::string kNewestEntry =
     std::string(kEntryColumnsFrom) + "WHERE tracker_id = ? ORDER BY timestamp DESC, rowid DESC LIMIT 1";
-const std::string kNewestReading =
-    std::string(kEntryColumnsFrom) +
-    "WHERE tracker_id = ? AND value_type = 'double' ORDER BY timestamp DESC, rowid DESC LIMIT 1";
 const std::string kNewestReadingBefore =
     std::string(kEntryColumnsFrom) + "WHERE tracker_id = ? AND value_type = 'double' AND timestamp < ? ORDER "
                                      "BY timestamp DESC, rowid DESC LIMIT 1";
-constexpr const char* kTrackerId = "SELECT id FROM trackers WHERE space_id = ? AND name = ?";
+constexpr const char* kTotals =
+    "SELECT value_type, value_int, value_double FROM tracker_entries WHERE tracker_id "
+    "= ? AND timestamp >= ? AND timestamp <= ? ORDER BY timestamp ASC, rowid ASC";
+const std::string kEntriesOfAllSince =
+    std::string(kEntryColumnsFrom) + "WHERE timestamp >= ? ORDER BY timestamp ASC, rowid ASC";
+constexpr const char* kCompoundIds = "SELECT id FROM space_items WHERE item_type = ?";
+const std::string kSubGoalsOfAll = [] {
+    QString columns = QString::fromLatin1(kItemColumns);
+    columns.replace(QStringLiteral(", "), QStringLiteral(", c."));
+    return "SELECT c." + columns.toStdString() +
+           " FROM space_items c JOIN space_items p ON p.id = c.parent_id WHERE c.item_type = ? AND "
+           "p.item_type = "
+           "? AND c.source_id = p.source_id ORDER BY c.rowid";
+}();
 
 Millis ms(const QDateTime& t)
 {
@@ -349,8 +368,8 @@ void rawSourceItems(Raw& raw, const QString& sourceId)
     raw.rows(kTopLevelRowsOfSource.c_str(), sourceId);
 }
 
-// The reads that scoring one item needs: its trackers' ids, the entries since yesterday and, for goals with a
-// target, the entries of the current period (position goals: everything up to the period's end).
+// The reads that scoring one item needs beyond the preload: for goals with a target, the totals of the
+// current period (position goals: the readings around it).
 struct ScoreReads {
     QString spaceId;
     QString sourceId;
@@ -367,40 +386,48 @@ QDateTime sinceYesterday()
     return power_user::now().date().startOfDay().addMSecs(-24LL * 3600 * 1000);
 }
 
-// One tracker's reads as scoring makes them: the entries since yesterday, widened to the period's start when
-// the target rule needs the period; a position goal's progress adds its newest reading before the period
-// (for a total goal the newest reading of all).
-void rawTrackerReads(Raw& raw, const ScoreReads& r)
+// What a score pass reads before scoring: every tracker's id, every tracker's entries since yesterday, and
+// the sub-goals of every compound goal. Gives the tracker ids by space and name.
+using TrackerIds = QHash<QString, QString>;
+QString trackerKey(const QString& spaceId, const QString& name)
 {
-    const QString trackerId = raw.text(kTrackerId, r.spaceId, r.trackerName);
-    const Millis since = ms(sinceYesterday());
+    return spaceId + u'/' + name;
+}
+TrackerIds rawPreload(Raw& raw)
+{
+    TrackerIds ids;
+    for (const auto& [id, key] : raw.pairs("SELECT id, space_id || '/' || name FROM trackers"))
+        ids.insert(key, id);
+    raw.rows(kEntriesOfAllSince.c_str(), ms(sinceYesterday()));
+    raw.rows(kCompoundIds, QStringLiteral("goalCompound"));
+    raw.rows(kSubGoalsOfAll.c_str(), QStringLiteral("goalPosition"), QStringLiteral("goalCompound"));
+    return ids;
+}
+
+// One tracker's reads beyond the preload, as scoring makes them: a period goal's totals over its current
+// period; a position goal's newest reading before the period (none for a total goal) and before its end.
+void rawTrackerReads(Raw& raw, const TrackerIds& ids, const ScoreReads& r)
+{
+    const QString trackerId = ids.value(trackerKey(r.spaceId, r.trackerName));
+    const Millis start = r.bounds.start ? ms(*r.bounds.start) : std::numeric_limits<Millis>::min();
+    const Millis end = r.bounds.end ? ms(*r.bounds.end) : std::numeric_limits<Millis>::max() - 1;
     if (r.window == ScoreReads::Window::period) {
-        if (r.bounds.start)
-            raw.rows(kEntriesFrom.c_str(), trackerId, std::min(ms(*r.bounds.start), since));
-        else
-            raw.rows(kEntriesAll.c_str(), trackerId);
+        raw.rows(kTotals, trackerId, start, end);
     } else if (r.window == ScoreReads::Window::untilEnd) {
-        if (r.bounds.start) {
-            raw.rows(kEntriesFrom.c_str(), trackerId, std::min(ms(*r.bounds.start), since));
-            raw.rows(kNewestReadingBefore.c_str(), trackerId, ms(*r.bounds.start));
-        } else {
-            raw.rows(kEntriesFrom.c_str(), trackerId, since);
-            raw.rows(kNewestReading.c_str(), trackerId);
-        }
-    } else {
-        raw.rows(kEntriesFrom.c_str(), trackerId, since);
+        if (r.bounds.start)
+            raw.rows(kNewestReadingBefore.c_str(), trackerId, start);
+        raw.rows(kNewestReadingBefore.c_str(), trackerId, end + 1);
     }
 }
 
-void rawScoreReads(Raw& raw, const QList<ScoreReads>& reads)
+void rawScoreReads(Raw& raw, const TrackerIds& ids, const QList<ScoreReads>& reads)
 {
     for (const ScoreReads& r : reads) {
         if (r.compound) {
-            raw.rows(kChildRows.c_str(), r.itemId, r.sourceId, QStringLiteral("goalPosition"));
             for (const auto& [childId, child] : r.children)
-                rawTrackerReads(raw, child);
+                rawTrackerReads(raw, ids, child);
         } else if (!r.trackerName.isEmpty()) {
-            rawTrackerReads(raw, r);
+            rawTrackerReads(raw, ids, r);
         }
     }
 }
@@ -550,7 +577,8 @@ void BM_FirstHomeList_RawReads(benchmark::State& state)
         rawSpaces(raw);
         for (const QString& source : w.sourceIds())
             rawSourceItems(raw, source);
-        rawScoreReads(raw, w.homeReads());
+        const TrackerIds ids = rawPreload(raw);
+        rawScoreReads(raw, ids, w.homeReads());
         benchmark::DoNotOptimize(raw.sink());
     }
 }
@@ -577,13 +605,15 @@ void BM_HomeListAfterLog(benchmark::State& state)
 }
 BENCHMARK(BM_HomeListAfterLog)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// The per-source lists are cached; only the scores read anything.
+// The per-source lists are cached; only the scores read anything (here all of them, as a pass that kept
+// nothing would).
 void BM_HomeListAfterLog_RawReads(benchmark::State& state)
 {
     const Warm& w = warm();
     Raw raw(files().dbPath());
     for (auto _ : state) {
-        rawScoreReads(raw, w.homeReads());
+        const TrackerIds ids = rawPreload(raw);
+        rawScoreReads(raw, ids, w.homeReads());
         benchmark::DoNotOptimize(raw.sink());
     }
 }
@@ -612,7 +642,8 @@ void BM_LargestSpaceList_RawReads(benchmark::State& state)
     const Warm& w = warm();
     Raw raw(files().dbPath());
     for (auto _ : state) {
-        rawScoreReads(raw, w.largestReads());
+        const TrackerIds ids = rawPreload(raw);
+        rawScoreReads(raw, ids, w.largestReads());
         benchmark::DoNotOptimize(raw.sink());
     }
 }
@@ -817,24 +848,15 @@ void BM_ReminderReplan_Cold_RawReads(benchmark::State& state)
         }
     }
     Raw raw(files().dbPath());
-    const Millis quiet = ms(power_user::now().addSecs(-3 * 3600));
     for (auto _ : state) {
         rawSpaces(raw);
         for (const QString& source : w.sourceIds())
             rawSourceItems(raw, source);
-        rawScoreReads(raw, reminded);
-        for (const ScoreReads& r : reminded) {
-            if (r.compound) {
-                raw.rows(kChildRows.c_str(), r.itemId, r.sourceId, QStringLiteral("goalPosition"));
-                for (const auto& [childId, child] : r.children)
-                    raw.rows(kEntriesFrom.c_str(), raw.text(kTrackerId, child.spaceId, child.trackerName),
-                             quiet);
-            } else if (!r.trackerName.isEmpty() && !r.trackerName.endsWith(QLatin1String(".span"))) {
-                raw.rows(kEntriesFrom.c_str(), raw.text(kTrackerId, r.spaceId, r.trackerName), quiet);
-            }
-        }
+        // The last three hours' entries come with the preload.
+        const TrackerIds ids = rawPreload(raw);
+        rawScoreReads(raw, ids, reminded);
         for (const ScoreReads& r : newest)
-            raw.rows(kNewestEntry.c_str(), raw.text(kTrackerId, r.spaceId, r.trackerName));
+            raw.rows(kNewestEntry.c_str(), ids.value(trackerKey(r.spaceId, r.trackerName)));
         benchmark::DoNotOptimize(raw.sink());
     }
     state.counters["reminded"] = static_cast<double>(reminded.size());
@@ -847,8 +869,11 @@ void BM_ReminderReplan_RawReads(benchmark::State& state)
     Warm& w = warm();
     Raw raw(files().dbPath());
     const ScoreReads& changed = w.homeReads().first();
+    const TrackerIds ids = rawPreload(raw);
+    const QString changedId = ids.value(trackerKey(changed.spaceId, changed.trackerName));
     for (auto _ : state) {
-        rawScoreReads(raw, {changed});
+        raw.rows(kEntriesFrom.c_str(), changedId, ms(sinceYesterday()));
+        rawScoreReads(raw, ids, {changed});
         benchmark::DoNotOptimize(raw.sink());
     }
 }
