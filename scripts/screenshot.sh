@@ -1,14 +1,15 @@
 #!/usr/bin/env bash
 # Starts the app under Xvfb with a real window of WIDTH x HEIGHT and saves a screenshot:
 #   scripts/screenshot.sh WIDTH HEIGHT OUT.png [--drawer] [--about] [--seed] [--add-space] [--edit-locked] [--contexts] [--space-menu]
-#     [--confirm-delete] [--filter-popup] [--flag-picker]
-# The offscreen platform draws Material controls incompletely, so this uses a real X server.
+#     [--confirm-delete] [--context-form] [--filter-popup] [--flag-picker]
+# This uses a real X server with a real window. Xvfb has no GPU, so the app picks Qt Quick's software
+# renderer; QSG_RHI_BACKEND=opengl in the environment draws the same screen with OpenGL.
 # HOME points at a fresh temporary folder, so neither the documents folder nor the preferences of
 # the real user are touched. Builds the screenshot program in ./build when needed.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 if [ $# -lt 3 ]; then
-  echo "usage: $0 WIDTH HEIGHT OUT.png [--drawer] [--about] [--seed] [--add-space] [--edit-locked] [--contexts] [--space-menu] [--confirm-delete] [--filter-popup] [--flag-picker]" >&2
+  echo "usage: $0 WIDTH HEIGHT OUT.png [--drawer] [--about] [--seed] [--add-space] [--edit-locked] [--contexts] [--space-menu] [--confirm-delete] [--context-form] [--filter-popup] [--flag-picker]" >&2
   exit 2
 fi
 width="$1"; height="$2"; out="$3"; shift 3

@@ -3,14 +3,15 @@
 //
 //   orvanti_screenshot WIDTH HEIGHT OUT.png [--drawer] [--about] [--start-ms EPOCH_MS]
 //                      [--seed] [--add-space] [--edit-locked] [--contexts] [--space-menu]
-//                      [--confirm-delete] [--filter-popup] [--flag-picker]
+//                      [--confirm-delete] [--context-form] [--filter-popup] [--flag-picker]
 //
 // --seed stores three spaces (a palette icon, an emoji, no icon), a task in the first and two
 // contexts through the repositories; --add-space, --edit-locked (the first seeded space) and
 // --contexts open the space form or the contexts screen from the sidebar; --space-menu opens the
 // menu of the first seeded space's sidebar row. --confirm-delete opens the delete confirmation of the
-// open form or contexts screen (with --edit-locked or --contexts), --filter-popup the home screen's
-// filter list, and --flag-picker the flag picker of the first item card (needs --seed).
+// open form or of the contexts screen's first context (with --edit-locked or --contexts),
+// --context-form that context's form (with --contexts), --filter-popup the home screen's filter list,
+// and --flag-picker the flag picker of the first item card (needs --seed).
 
 #include "app/app_services.h"
 #include "app/application.h"
@@ -111,7 +112,7 @@ int main(int argc, char* argv[])
         std::fprintf(stderr,
                      "usage: %s WIDTH HEIGHT OUT.png [--drawer] [--about] [--start-ms EPOCH_MS] [--seed] "
                      "[--add-space] [--edit-locked] [--contexts] [--space-menu] [--confirm-delete] "
-                     "[--filter-popup] [--flag-picker]\n",
+                     "[--context-form] [--filter-popup] [--flag-picker]\n",
                      argv[0]);
         return 2;
     }
@@ -126,6 +127,7 @@ int main(int argc, char* argv[])
     const bool openContexts = args.contains(QStringLiteral("--contexts"));
     const bool openSpaceMenu = args.contains(QStringLiteral("--space-menu"));
     const bool confirmDelete = args.contains(QStringLiteral("--confirm-delete"));
+    const bool contextForm = args.contains(QStringLiteral("--context-form"));
     const bool filterPopup = args.contains(QStringLiteral("--filter-popup"));
     const bool flagPicker = args.contains(QStringLiteral("--flag-picker"));
     const int startIndex = args.indexOf(QStringLiteral("--start-ms"));
@@ -229,16 +231,23 @@ int main(int argc, char* argv[])
         click(window, button);
         settle(500);
     }
-    if (confirmDelete) {
-        QObject* dialog = window->findChild<QObject*>(QStringLiteral("deleteSpaceDialog"));
-        if (!dialog)
-            dialog = window->findChild<QObject*>(QStringLiteral("deleteContextDialog"));
-        if (!dialog) {
-            std::fprintf(stderr, "no delete confirmation (needs --edit-locked or --contexts)\n");
+    if (confirmDelete || contextForm) {
+        // On the contexts screen through the first row's buttons, so the dialog or form shows that context.
+        QQuickItem* contextRow = findVisual(window->contentItem(), QStringLiteral("contextRow0"));
+        QQuickItem* rowButton = findVisual(contextRow, confirmDelete ? QStringLiteral("deleteButton")
+                                                                     : QStringLiteral("editButton"));
+        QObject* spaceDialog = window->findChild<QObject*>(QStringLiteral("deleteSpaceDialog"));
+        if (rowButton) {
+            click(window, rowButton);
+        } else if (confirmDelete && spaceDialog) {
+            QMetaObject::invokeMethod(spaceDialog, "open");
+        } else {
+            std::fprintf(
+                stderr,
+                "no delete confirmation or context form (needs --edit-locked or --seed --contexts)\n");
             return 1;
         }
-        QMetaObject::invokeMethod(dialog, "open");
-        settle(500);
+        settle(800);
     }
     if (filterPopup) {
         QObject* combo = window->findChild<QObject*>(QStringLiteral("homeFilterCombo"));
