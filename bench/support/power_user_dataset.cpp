@@ -29,7 +29,8 @@ namespace power_user {
 
 namespace {
 
-constexpr int kGeneratorVersion = 1;
+// Raised whenever a file made before would differ (data, or the indexes an open adds), so caches are remade.
+constexpr int kGeneratorVersion = 2;
 constexpr std::uint64_t kSeed = 20261214;
 constexpr int kHistoryDays = 3 * 365;
 constexpr int kLargestSpaceItems = 300;
