@@ -688,7 +688,7 @@ Task<QList<ReminderOccurrence>> mergePlan(std::vector<PendingSource> pending, QD
 struct SourceReads {
     QFuture<QList<TaskItem>> tasks;
     QFuture<QList<ItemListItem>> lists;
-    QFuture<QList<SpaceItemRow>> rows;
+    QFuture<QList<SpaceItem>> goals;
 };
 
 // A re-plan that reads everything itself; `reads` are fresh ones (nothing kept yet).
@@ -709,7 +709,7 @@ Task<QList<ReminderOccurrence>> replan(std::shared_ptr<AppDatabase> db, QDateTim
         for (const Source& source : space.sources) {
             const QString id = sourceId(source);
             sourceReads.push_back(SourceReads{tasks.getRootTasksForSource(id), lists.getListsForSource(id),
-                                              items.getRowsForSource(id)});
+                                              items.getTopLevelGoalsForSource(id)});
         }
     }
     (void)co_await reads.preloadSince(times.sinceYesterdayMs);
@@ -725,11 +725,8 @@ Task<QList<ReminderOccurrence>> replan(std::shared_ptr<AppDatabase> db, QDateTim
             const QList<ItemListItem> itemLists = co_await read.lists;
             for (const ItemListItem& list : itemLists)
                 found << SpaceItem{list};
-            const QList<SpaceItemRow> rows = co_await read.rows;
-            for (const SpaceItemRow& row : rows) {
-                if (auto goal = SpaceItemRepository::fromRow(row))
-                    found << *goal;
-            }
+            const QList<SpaceItem> goals = co_await read.goals;
+            found << goals;
             for (const SpaceItem& item : found) {
                 if (itemBase(item).reminder)
                     remindable << item;
