@@ -234,6 +234,9 @@ Page {
                         value: form.depthSliderValue
                         onMoved: form.setMaxTaskDepth(value)
                         Accessible.name: "Max task depth"
+                        handle: SliderKnob {
+                            control: depthSlider
+                        }
                     }
                     Label {
                         objectName: "depthValue"

@@ -61,6 +61,17 @@ Rectangle {
             y: 200
         }
     }
+    // The window's content as the app has it.
+    Component {
+        id: windowComponent
+        StackView {
+            id: rootNavigator
+            anchors.fill: parent
+            initialItem: AppShell {
+                rootNavigator: rootNavigator
+            }
+        }
+    }
     Component {
         id: switchComponent
         SwitchRow {
@@ -81,7 +92,7 @@ Rectangle {
 
         function opened(popup) {
             verify(popup);
-            tryCompare(popup, "opened", true);
+            tryCompare(popup, "opened", true, 5000, popup.objectName + " opens");
             return popup;
         }
 
@@ -166,6 +177,81 @@ Rectangle {
             const below = image.pixel(Math.round(belowAt.x), Math.round(belowAt.y));
             const away = image.pixel(root.width - 2, Math.round(belowAt.y));
             verify(brightness(below) < brightness(away) - 0.02, "shadow " + below + " over " + away);
+        }
+
+        // Items the software renderer draws wrongly: anything rendered through a layer (the style's
+        // shadows) and the style's ripple (drawn at the window's corner).
+        function badlyDrawnIn(item, found) {
+            if (item.layer && item.layer.enabled)
+                found.push("layer on " + item + " in " + item.parent);
+            if (String(item).startsWith("QQuickMaterialRipple"))
+                found.push("ripple in " + item.parent + " of " + item.parent.parent);
+            for (let i = 0; i < item.children.length; ++i)
+                badlyDrawnIn(item.children[i], found);
+            return found;
+        }
+
+        function test_theWindowAndItsOverlaysDrawNothingTheSoftwareRendererCannot() {
+            homeData.clearAll();
+            const space = homeData.createSpace("Garden", "GARD");
+            homeData.createTask(space, "Plant tulips");
+            homeData.createContext("Outside", [space]);
+            const stack = createTemporaryObject(windowComponent, root);
+            const top = root.Window.window.contentItem;
+            const sidebar = findChild(stack, "sidebar");
+            tryVerify(() => findChild(sidebar, "spaceRow_" + space) !== null);
+            tryVerify(() => findChild(stack, "cardFlag") !== null);
+            compare(badlyDrawnIn(top, []), [], "home screen");
+
+            const row = findChild(sidebar, "spaceRow_" + space);
+            mouseClick(findChild(row, "spaceMenuButton"));
+            opened(row.menu);
+            compare(badlyDrawnIn(top, []), [], "space menu");
+            row.menu.close();
+            tryCompare(row.menu, "visible", false);
+
+            const combo = findChild(stack, "homeFilterCombo");
+            combo.popup.open();
+            opened(combo.popup);
+            compare(badlyDrawnIn(top, []), [], "filter list");
+            combo.popup.close();
+            tryCompare(combo.popup, "visible", false);
+
+            const flag = findChild(stack, "cardFlag");
+            flag.openPicker(0, 0);
+            opened(flag.picker);
+            compare(badlyDrawnIn(top, []), [], "flag picker");
+            flag.picker.close();
+            tryCompare(flag.picker, "visible", false);
+
+            mouseClick(findChild(sidebar, "aboutButton"));
+            const about = findChild(sidebar, "aboutDialog");
+            opened(about);
+            compare(badlyDrawnIn(top, []), [], "about dialog");
+            about.close();
+            tryCompare(about, "visible", false);
+
+            mouseClick(findChild(sidebar, "addSpaceButton"));
+            const sheet = findChild(sidebar, "modalSheet");
+            opened(sheet);
+            compare(badlyDrawnIn(top, []), [], "space form");
+            sheet.close();
+            tryCompare(sheet, "visible", false);
+
+            sidebar.openContexts();
+            tryVerify(() => findChild(stack, "contextRow0") !== null);
+            // A stack ignores clicks while a page slides in.
+            tryCompare(findChild(stack, "contentNavigator"), "busy", false);
+            mouseClick(findChild(findChild(stack, "contextRow0"), "deleteButton"));
+            const confirm = findChild(stack, "deleteContextDialog");
+            opened(confirm);
+            compare(badlyDrawnIn(top, []), [], "contexts and their delete confirmation");
+            confirm.close();
+            tryCompare(confirm, "visible", false);
+            mouseClick(findChild(findChild(stack, "contextRow0"), "editButton"));
+            tryVerify(() => findChild(stack, "spaceCheck0") !== null);
+            compare(badlyDrawnIn(top, []), [], "context form");
+            homeData.clearAll();
         }
 
         function test_switchHandleIsDrawnWithItsShadow() {
