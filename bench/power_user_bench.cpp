@@ -703,6 +703,8 @@ Task<QList<ReminderOccurrence>> replan(std::shared_ptr<AppDatabase> db, QDateTim
     const ScoreTimes times(now);
 
     std::vector<PendingSource> pending;
+    // What scoring reads first goes to the database along with the item reads.
+    BatchedRead<bool> preload = reads.preloadSince(times.sinceYesterdayMs);
     const QList<Space> all = co_await spaces.getAll();
     std::vector<SourceReads> sourceReads;
     for (const Space& space : all) {
@@ -712,7 +714,7 @@ Task<QList<ReminderOccurrence>> replan(std::shared_ptr<AppDatabase> db, QDateTim
                                               items.getTopLevelGoalsForSource(id)});
         }
     }
-    (void)co_await reads.preloadSince(times.sinceYesterdayMs);
+    (void)co_await std::move(preload);
     size_t next = 0;
     for (const Space& space : all) {
         const PlanningContext context{reads, space.id, space.name};

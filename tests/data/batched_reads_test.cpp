@@ -215,11 +215,11 @@ TEST_F(BatchedReadsTest, APreloadAnswersIdsRecentEntriesAndSubGoalsLikeTheDataba
     const QString recent = log(weight, DoubleValue{79}, kNow.addSecs(-3600));
     const std::int64_t from = kNow.addDays(-1).toMSecsSinceEpoch();
 
+    drainEvents(20);   // the change notices of the rows above
     reads.forgetAll(); // nothing kept
-    EXPECT_FALSE(reads.preloadSince(from).await_ready());
-    // One sent before an entry is written keeps nothing.
+    // One asked for before an entry is written keeps nothing.
     BatchedRead<bool> stale = reads.preloadSince(from);
-    QCoreApplication::sendPostedEvents();
+    EXPECT_FALSE(stale.await_ready());
     const QString late = log(weight, IntValue{1}, kNow.addSecs(-60));
     EXPECT_TRUE(get(std::move(stale)));
     EXPECT_FALSE(reads.preloadSince(from).await_ready());

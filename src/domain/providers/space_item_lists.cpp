@@ -61,6 +61,10 @@ template <typename P> Task<void> firstLoad(Ref ref, P p)
 // of them is invalidated; `itemsOfSpace` then watches their values.
 Task<void> awaitFirstLoads(Ref ref, QList<Space> spaces)
 {
+    // What scoring reads first goes to the database along with the lists, not after them.
+    BatchedRead<bool> preload =
+        ref.read(batchedReadsProvider)
+            ->preloadSince(ScoreTimes(ref.read(state::clockProvider)->now()).sinceYesterdayMs);
     std::vector<Task<void>> loading;
     const auto start = [&](const auto& p) {
         if (ref.read(p).isLoading())
@@ -83,6 +87,11 @@ Task<void> awaitFirstLoads(Ref ref, QList<Space> spaces)
             if (!canceled)
                 canceled = std::current_exception();
         }
+    }
+    try {
+        (void)co_await std::move(preload);
+    } catch (...) {
+        // Scoring asks again and meets the failure itself.
     }
     if (canceled)
         std::rethrow_exception(canceled);
