@@ -5,8 +5,12 @@
 PerBucket::PerBucket(QList<TrackerEntry> entries, QList<IntervalBucket> buckets)
     : m_entries(std::move(entries)), m_buckets(std::move(buckets))
 {
-    std::stable_sort(m_entries.begin(), m_entries.end(),
-                     [](const TrackerEntry& a, const TrackerEntry& b) { return a.timestamp < b.timestamp; });
+    const auto earlier = [](const TrackerEntry& a, const TrackerEntry& b) {
+        return a.timestamp < b.timestamp;
+    };
+    // Entries usually come in order; checking first leaves a shared list shared instead of copying it.
+    if (!std::is_sorted(m_entries.cbegin(), m_entries.cend(), earlier))
+        std::stable_sort(m_entries.begin(), m_entries.end(), earlier);
 }
 
 qsizetype PerBucket::firstAtOrAfter(const QDateTime& t) const
