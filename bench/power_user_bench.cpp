@@ -327,6 +327,9 @@ constexpr const char* kTotals =
 const std::string kEntriesOfAllSince =
     std::string(kEntryColumnsFrom) + "WHERE timestamp >= ? ORDER BY timestamp ASC, rowid ASC";
 constexpr const char* kCompoundIds = "SELECT id FROM space_items WHERE item_type = ?";
+const std::string kChildRows =
+    std::string("SELECT ") + kItemColumns +
+    " FROM space_items WHERE parent_id = ? AND source_id = ? AND item_type = ? ORDER BY rowid";
 const std::string kSubGoalsOfAll = [] {
     QString columns = QString::fromLatin1(kItemColumns);
     columns.replace(QStringLiteral(", "), QStringLiteral(", c."));
@@ -393,12 +396,14 @@ QString trackerKey(const QString& spaceId, const QString& name)
 {
     return spaceId + u'/' + name;
 }
-TrackerIds rawPreload(Raw& raw)
+TrackerIds rawPreload(Raw& raw, bool withSubGoals = true)
 {
     TrackerIds ids;
     for (const auto& [id, key] : raw.pairs("SELECT id, space_id || '/' || name FROM trackers"))
         ids.insert(key, id);
     raw.rows(kEntriesOfAllSince.c_str(), ms(sinceYesterday()));
+    if (!withSubGoals)
+        return ids;
     raw.rows(kCompoundIds, QStringLiteral("goalCompound"));
     raw.rows(kSubGoalsOfAll.c_str(), QStringLiteral("goalPosition"), QStringLiteral("goalCompound"));
     return ids;
@@ -703,8 +708,9 @@ Task<QList<ReminderOccurrence>> replan(std::shared_ptr<AppDatabase> db, QDateTim
     const ScoreTimes times(now);
 
     std::vector<PendingSource> pending;
-    // What scoring reads first goes to the database along with the item reads.
-    BatchedRead<bool> preload = reads.preloadSince(times.sinceYesterdayMs);
+    // What scoring reads first goes to the database along with the item reads; only a third of the compound
+    // goals are reminded, so their sub-goals are read one goal at a time.
+    BatchedRead<bool> preload = reads.preloadSince(times.sinceYesterdayMs, false);
     const QList<Space> all = co_await spaces.getAll();
     std::vector<SourceReads> sourceReads;
     for (const Space& space : all) {
@@ -851,8 +857,13 @@ void BM_ReminderReplan_Cold_RawReads(benchmark::State& state)
         rawSpaces(raw);
         for (const QString& source : w.sourceIds())
             rawSourceItems(raw, source);
-        // The last three hours' entries come with the preload.
-        const TrackerIds ids = rawPreload(raw);
+        // The last three hours' entries come with the preload; the sub-goals of reminded compound goals one
+        // goal at a time.
+        const TrackerIds ids = rawPreload(raw, false);
+        for (const ScoreReads& r : reminded) {
+            if (r.compound)
+                raw.rows(kChildRows.c_str(), r.itemId, r.sourceId, QStringLiteral("goalPosition"));
+        }
         rawScoreReads(raw, ids, reminded);
         for (const ScoreReads& r : newest)
             raw.rows(kNewestEntry.c_str(), ids.value(trackerKey(r.spaceId, r.trackerName)));

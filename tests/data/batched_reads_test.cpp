@@ -251,4 +251,14 @@ TEST_F(BatchedReadsTest, APreloadAnswersIdsRecentEntriesAndSubGoalsLikeTheDataba
     // A changed item means ids and sub-goals are read again.
     waitFor(items.remove(QStringLiteral("p2")));
     EXPECT_FALSE(reads.preloadSince(from).await_ready());
+
+    // Without sub-goals: ids and entries only; a later preload that wants them still reads them.
+    drainEvents(20);
+    reads.forgetAll();
+    EXPECT_TRUE(get(reads.preloadSince(from, false)));
+    EXPECT_TRUE(reads.preloadSince(from, false).await_ready());
+    EXPECT_EQ(ready(reads.trackerId(QStringLiteral("s1"), QStringLiteral("HOME-001"), QStringLiteral("i1"))),
+              weight);
+    EXPECT_FALSE(reads.subGoals(QStringLiteral("src"), QStringLiteral("c1")).await_ready());
+    EXPECT_FALSE(reads.preloadSince(from).await_ready());
 }

@@ -102,6 +102,7 @@ struct BatchedReads::State {
     QHash<QString, KeptTracker> trackers;               // by tracker id
     // Since when every tracker's entries were read in one go; gone when tracker ids and sub-goals are.
     std::optional<Millis> preloadedFrom;
+    bool subGoalsPreloaded = false;
 
     std::shared_ptr<Round> pending;
 
@@ -178,6 +179,7 @@ BatchedReads::BatchedReads(AppDatabase& db, IdGenerator& ids, Clock& clock, QObj
                            state->trackerIds.clear();
                            state->subGoals.clear();
                            state->preloadedFrom.reset();
+                           state->subGoalsPreloaded = false;
                        });
 }
 
@@ -401,9 +403,10 @@ BatchedRead<QList<PositionGoalItem>> BatchedReads::subGoals(const QString& sourc
     return read;
 }
 
-BatchedRead<bool> BatchedReads::preloadSince(std::int64_t fromMs)
+BatchedRead<bool> BatchedReads::preloadSince(std::int64_t fromMs, bool withSubGoals)
 {
-    if (m_state->preloadedFrom && *m_state->preloadedFrom <= fromMs)
+    if (m_state->preloadedFrom && *m_state->preloadedFrom <= fromMs &&
+        (!withSubGoals || m_state->subGoalsPreloaded))
         return BatchedRead<bool>::ready(true);
     struct Preload {
         QList<tracker_queries::TrackerName> trackers;
@@ -412,9 +415,11 @@ BatchedRead<bool> BatchedReads::preloadSince(std::int64_t fromMs)
     };
     auto preload = std::make_shared<Preload>();
     auto read = m_state->enqueue<bool>(
-        [fromMs, preload](sql::StatementCache& s) {
+        [fromMs, withSubGoals, preload](sql::StatementCache& s) {
             preload->trackers = tracker_queries::allTrackers(s);
             preload->entries = tracker_queries::entriesOfAllSince(s, fromMs);
+            if (!withSubGoals)
+                return true;
             const space_item_rows::ChildRowsOfAll rows = space_item_rows::selectChildrenOfAll(
                 s, QString(CompoundGoalItem::itemType), QString(PositionGoalItem::itemType));
             QHash<QString, QList<SpaceItemRow>> byParent;
@@ -426,7 +431,7 @@ BatchedRead<bool> BatchedReads::preloadSince(std::int64_t fromMs)
                 preload->subGoals.insert(it.key(), SpaceItemRepository::positionGoalsFromRows(it.value()));
             return true;
         },
-        [fromMs, preload](State& state, const bool&) {
+        [fromMs, withSubGoals, preload](State& state, const bool&) {
             for (const tracker_queries::TrackerName& t : preload->trackers) {
                 state.trackerIds[t.spaceId].insert(t.name, t.id);
                 KeptTracker& kept = state.trackers[t.id];
@@ -439,6 +444,7 @@ BatchedRead<bool> BatchedReads::preloadSince(std::int64_t fromMs)
             for (auto it = preload->subGoals.cbegin(); it != preload->subGoals.cend(); ++it)
                 state.subGoals.insert(it.key(), it.value());
             state.preloadedFrom = fromMs;
+            state.subGoalsPreloaded = state.subGoalsPreloaded || withSubGoals;
         },
         // Kept only when neither tracker ids, sub-goals nor any entry changed meanwhile.
         [structure = m_state->structureGeneration, writes = m_state->entryWrites](const State& s) {
@@ -492,4 +498,5 @@ void BatchedReads::forgetAll()
     m_state->subGoals.clear();
     m_state->trackers.clear();
     m_state->preloadedFrom.reset();
+    m_state->subGoalsPreloaded = false;
 }

@@ -107,10 +107,12 @@ public:
     [[nodiscard]] BatchedRead<QList<PositionGoalItem>> subGoals(const QString& sourceId,
                                                                 const QString& parentId);
 
-    // Reads, in one round, the id of every tracker with its entries since `fromMs`, and the sub-goals of
-    // every compound goal; afterwards those are answered without the database until they change. Ready at
-    // once when done already, since `fromMs` or earlier, with nothing changed since that would need it.
-    [[nodiscard]] BatchedRead<bool> preloadSince(std::int64_t fromMs);
+    // Reads, in one round, the id of every tracker with its entries since `fromMs`, and (`withSubGoals`) the
+    // sub-goals of every compound goal; afterwards those are answered without the database until they
+    // change. Ready at once when done already, since `fromMs` or earlier, with nothing changed since that
+    // would need it. Sub-goals are worth it when most compound goals will be read (a whole list), not for a
+    // few.
+    [[nodiscard]] BatchedRead<bool> preloadSince(std::int64_t fromMs, bool withSubGoals = true);
 
     // Changes whenever what is kept of this tracker may have changed (any of its entries, or everything).
     [[nodiscard]] std::pair<quint64, quint64> trackerVersion(const QString& trackerId) const;
