@@ -504,6 +504,7 @@ public:
         auto items = m_container->read(spaceItemRepositoryProvider);
         qsizetype largest = -1;
         for (const Space& space : spaces) {
+            m_spaceIds << space.id;
             qsizetype count = 0;
             for (const Source& source : space.sources) {
                 const QString id = sourceId(source);
@@ -532,6 +533,14 @@ public:
     }
 
     state::Container& container() { return *m_container; }
+    // Waits until every list the container has computed is current again, so work a benchmark left behind
+    // (lists it invalidated but did not wait for) does not run inside the next one.
+    void settleAll()
+    {
+        settleHome(*m_container);
+        for (const QString& space : m_spaceIds)
+            settleSpace(*m_container, space);
+    }
     [[nodiscard]] const QStringList& sourceIds() const { return m_sourceIds; }
     [[nodiscard]] const QList<ScoreReads>& homeReads() const { return m_homeReads; }
     [[nodiscard]] const QList<ScoreReads>& largestReads() const { return m_largestReads; }
@@ -541,6 +550,7 @@ public:
 
 private:
     std::unique_ptr<state::Container> m_container;
+    QStringList m_spaceIds;
     QStringList m_sourceIds;
     QHash<QString, QList<PositionGoalItem>> m_subGoals;
     QList<ScoreReads> m_homeReads;
@@ -607,6 +617,7 @@ void BM_HomeListAfterLog(benchmark::State& state)
         c.invalidate(trackerRepositoryProvider);
         benchmark::DoNotOptimize(settleHome(c));
     }
+    w.settleAll();
 }
 BENCHMARK(BM_HomeListAfterLog)->Unit(benchmark::kMillisecond)->UseRealTime();
 
@@ -638,6 +649,7 @@ void BM_LargestSpaceList(benchmark::State& state)
         if (list.size() != w.largestCount())
             state.SkipWithError("the space list lost items");
     }
+    w.settleAll();
     state.counters["items"] = static_cast<double>(w.largestCount());
 }
 BENCHMARK(BM_LargestSpaceList)->Unit(benchmark::kMillisecond)->UseRealTime();
@@ -798,6 +810,7 @@ void BM_ReminderReplan(benchmark::State& state)
             state.SkipWithError("the plan is not full");
         sources = static_cast<int>(plan.size());
     }
+    w.settleAll();
     benchmark::DoNotOptimize(sources);
 }
 BENCHMARK(BM_ReminderReplan)->Unit(benchmark::kMillisecond)->UseRealTime();

@@ -14,6 +14,9 @@ template <typename Done> void spinUntil(Done done)
 {
     while (!done())
         QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 5);
+    // Outside a running event loop nothing delivers deleteLater(); left queued, the objects would pile up
+    // and every later turn of the loop would walk past them.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 template <typename T> T waitFor(QFuture<T> future)
