@@ -277,7 +277,25 @@ public:
 
     [[nodiscard]] std::int64_t sink() const { return m_sink; }
 
+    // One read transaction around a benchmark's reads, as the app reads a round of them: the file is locked
+    // and checked for changes once rather than at every statement.
+    class Read {
+    public:
+        explicit Read(Raw& raw) : m_raw(raw) { m_raw.exec("BEGIN"); }
+        ~Read() { m_raw.exec("COMMIT"); }
+        Read(const Read&) = delete;
+        Read& operator=(const Read&) = delete;
+
+    private:
+        Raw& m_raw;
+    };
+
 private:
+    void exec(const char* sql)
+    {
+        if (sqlite3_exec(m_db, sql, nullptr, nullptr, nullptr) != SQLITE_OK)
+            throw std::runtime_error(std::string("raw exec failed: ") + sqlite3_errmsg(m_db));
+    }
     sqlite3_stmt* statement(const char* sql)
     {
         auto it = m_statements.find(sql);
@@ -589,6 +607,7 @@ void BM_FirstHomeList_RawReads(benchmark::State& state)
     const Warm& w = warm();
     for (auto _ : state) {
         Raw raw(files().dbPath());
+        const Raw::Read read(raw);
         rawSpaces(raw);
         for (const QString& source : w.sourceIds())
             rawSourceItems(raw, source);
@@ -628,6 +647,7 @@ void BM_HomeListAfterLog_RawReads(benchmark::State& state)
     const Warm& w = warm();
     Raw raw(files().dbPath());
     for (auto _ : state) {
+        const Raw::Read read(raw);
         const TrackerIds ids = rawPreload(raw);
         rawScoreReads(raw, ids, w.homeReads());
         benchmark::DoNotOptimize(raw.sink());
@@ -659,6 +679,7 @@ void BM_LargestSpaceList_RawReads(benchmark::State& state)
     const Warm& w = warm();
     Raw raw(files().dbPath());
     for (auto _ : state) {
+        const Raw::Read read(raw);
         const TrackerIds ids = rawPreload(raw);
         rawScoreReads(raw, ids, w.largestReads());
         benchmark::DoNotOptimize(raw.sink());
@@ -867,6 +888,7 @@ void BM_ReminderReplan_Cold_RawReads(benchmark::State& state)
     }
     Raw raw(files().dbPath());
     for (auto _ : state) {
+        const Raw::Read read(raw);
         rawSpaces(raw);
         for (const QString& source : w.sourceIds())
             rawSourceItems(raw, source);
@@ -895,6 +917,7 @@ void BM_ReminderReplan_RawReads(benchmark::State& state)
     const TrackerIds ids = rawPreload(raw);
     const QString changedId = ids.value(trackerKey(changed.spaceId, changed.trackerName));
     for (auto _ : state) {
+        const Raw::Read read(raw);
         raw.rows(kEntriesFrom.c_str(), changedId, ms(sinceYesterday()));
         rawScoreReads(raw, ids, {changed});
         benchmark::DoNotOptimize(raw.sink());
@@ -1005,6 +1028,7 @@ void BM_ChartDataAll_RawReads(benchmark::State& state)
     const HeavyGoal& heavy = heavyGoal();
     Raw raw(files().dbPath());
     for (auto _ : state) {
+        const Raw::Read read(raw);
         const int n = raw.rows(kEntriesAll.c_str(), heavy.trackerId);
         if (n < power_user::kHeavyGoalEntries)
             state.SkipWithError("the heavy goal lost entries");

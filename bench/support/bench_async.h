@@ -2,6 +2,7 @@
 
 #include "foundation/task.h"
 
+#include <QAbstractEventDispatcher>
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <QFuture>
@@ -12,8 +13,11 @@ namespace bench {
 
 template <typename Done> void spinUntil(Done done)
 {
+    // QCoreApplication::processEvents with a time limit never blocks, so waiting that way would spin; the
+    // dispatcher itself sleeps until the next event (every result of the worker is one).
+    QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance();
     while (!done())
-        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 5);
+        dispatcher->processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
     // Outside a running event loop nothing delivers deleteLater(); left queued, the objects would pile up
     // and every later turn of the loop would walk past them.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
