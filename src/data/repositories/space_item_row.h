@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QtGlobal>
 #include <optional>
 
 // One row of space_items as stored: date-times in milliseconds, the status and flag as stored names,
@@ -25,3 +26,6 @@ struct SpaceItemRow {
 
     bool operator==(const SpaceItemRow&) const = default;
 };
+
+// Rows are collected by the thousand; growing a list of them moves the strings instead of copying them.
+Q_DECLARE_TYPEINFO(SpaceItemRow, Q_RELOCATABLE_TYPE);

@@ -11,6 +11,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <exception>
+#include <vector>
 
 namespace {
 
@@ -200,14 +202,28 @@ Task<double> baseScore(const CompoundGoalItem& goal, ScoreContext ctx)
     if (ctx.deps)
         ctx.deps->subGoals = true;
     const QList<PositionGoalItem> subGoals = co_await ctx.reads->subGoals(goal.sourceId, goal.id);
+    // Every sub-goal's reads go out in the same round; the figures are then added up in sub-goal order.
+    // Each task refers to its sub-goal, so all of them are waited for before a failure leaves this frame.
+    std::vector<Task<PositionFigures>> running;
+    running.reserve(static_cast<size_t>(subGoals.size()));
+    for (const PositionGoalItem& child : subGoals)
+        running.push_back(positionFigures(child, ctx, goal.target.has_value()));
     Freshness any;
     double progress = 0.0;
-    for (const PositionGoalItem& child : subGoals) {
-        const PositionFigures figures = co_await positionFigures(child, ctx, goal.target.has_value());
-        any.loggedToday = any.loggedToday || figures.freshness.loggedToday;
-        any.loggedBeforeToday = any.loggedBeforeToday || figures.freshness.loggedBeforeToday;
-        progress += figures.progress;
+    std::exception_ptr failure;
+    for (Task<PositionFigures>& task : running) {
+        try {
+            const PositionFigures figures = co_await std::move(task);
+            any.loggedToday = any.loggedToday || figures.freshness.loggedToday;
+            any.loggedBeforeToday = any.loggedBeforeToday || figures.freshness.loggedBeforeToday;
+            progress += figures.progress;
+        } catch (...) {
+            if (!failure)
+                failure = std::current_exception();
+        }
     }
+    if (failure)
+        std::rethrow_exception(failure);
     double score = any.score();
     if (goal.target)
         score += targetRule(progress, goal.target, goal.direction);
