@@ -138,15 +138,12 @@ void insertTracker(sql::Connection& c, const TrackerRow& row)
         .run();
 }
 
-} // namespace
-
-namespace tracker_queries {
-
-QList<TrackerEntry> entries(sql::StatementCache& statements, const QString& trackerId,
-                            const std::optional<std::int64_t>& from, const std::optional<std::int64_t>& until,
-                            QList<std::int64_t>* stamps)
+// The statement selecting `columns` of one tracker's entries within the optional bounds (both inclusive),
+// oldest first, bound and ready to step.
+sql::Statement& entriesBetween(sql::StatementCache& statements, const QString& columns, const QString& trackerId,
+                               const std::optional<Millis>& from, const std::optional<Millis>& until)
 {
-    QString query = QStringLiteral("SELECT %1 FROM tracker_entries WHERE tracker_id = ?").arg(kEntryColumns);
+    QString query = QStringLiteral("SELECT %1 FROM tracker_entries WHERE tracker_id = ?").arg(columns);
     if (from)
         query += QStringLiteral(" AND timestamp >= ?");
     if (until)
@@ -159,6 +156,18 @@ QList<TrackerEntry> entries(sql::StatementCache& statements, const QString& trac
         s.bind(i++, *from);
     if (until)
         s.bind(i++, *until);
+    return s;
+}
+
+} // namespace
+
+namespace tracker_queries {
+
+QList<TrackerEntry> entries(sql::StatementCache& statements, const QString& trackerId,
+                            const std::optional<std::int64_t>& from, const std::optional<std::int64_t>& until,
+                            QList<std::int64_t>* stamps)
+{
+    sql::Statement& s = entriesBetween(statements, kEntryColumns, trackerId, from, until);
     QList<TrackerEntry> entries;
     while (s.step()) {
         const TrackerEntryRow row = readEntryRow(s);
@@ -172,20 +181,8 @@ QList<TrackerEntry> entries(sql::StatementCache& statements, const QString& trac
 EntryTotals totals(sql::StatementCache& statements, const QString& trackerId,
                    const std::optional<std::int64_t>& from, const std::optional<std::int64_t>& until)
 {
-    QString query = QStringLiteral(
-        "SELECT value_type, value_int, value_double FROM tracker_entries WHERE tracker_id = ?");
-    if (from)
-        query += QStringLiteral(" AND timestamp >= ?");
-    if (until)
-        query += QStringLiteral(" AND timestamp <= ?");
-    query += QStringLiteral(" ORDER BY timestamp ASC, rowid ASC");
-    sql::Statement& s = statements.get(query);
-    int i = 1;
-    s.bind(i++, trackerId);
-    if (from)
-        s.bind(i++, *from);
-    if (until)
-        s.bind(i++, *until);
+    sql::Statement& s = entriesBetween(statements, QStringLiteral("value_type, value_int, value_double"),
+                                       trackerId, from, until);
     EntryTotals out;
     while (s.step()) {
         ++out.count;
