@@ -1,13 +1,18 @@
 #!/usr/bin/env bash
 # Installs what is missing, then builds and runs every test twice: a normal build and an
-# AddressSanitizer + UndefinedBehaviorSanitizer build.
+# AddressSanitizer + UndefinedBehaviorSanitizer build (which builds only the test programs).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
+bash scripts/check_layers.sh
 jobs=$(nproc)
+ccache -z >/dev/null 2>&1 || true
 
 bash scripts/build.sh build
 (cd build && ctest --output-on-failure -j "$jobs")
 
-bash scripts/build.sh build-asan -DORVANTI_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug
+ORVANTI_TARGETS="orvanti_tests orvanti_qml_tests" \
+  bash scripts/build.sh build-asan -DORVANTI_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug
+echo "ccache statistics of this run's builds:"
+ccache -s 2>/dev/null || true
 (cd build-asan && ctest --output-on-failure -j "$jobs")

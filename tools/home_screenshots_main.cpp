@@ -4,7 +4,6 @@
 //
 //   orvanti_home_screenshots WIDTH HEIGHT OUT.png [--space]
 
-#include "app/app_services.h"
 #include "app/application.h"
 #include "app/quick_renderer.h"
 #include "data/repositories/context_repository.h"
@@ -15,6 +14,7 @@
 #include "domain/providers/item_providers.h"
 #include "domain/providers/repository_providers.h"
 #include "state/container.h"
+#include "ui/shell/app_services.h"
 
 #include <QElapsedTimer>
 #include <QGuiApplication>

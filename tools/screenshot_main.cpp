@@ -13,11 +13,11 @@
 // --context-form that context's form (with --contexts), --filter-popup the home screen's filter list,
 // and --flag-picker the flag picker of the first item card (needs --seed).
 
-#include "app/app_services.h"
 #include "app/application.h"
 #include "app/quick_renderer.h"
 #include "data/repositories/task_item_repository.h"
 #include "domain/providers/space_context_providers.h"
+#include "ui/shell/app_services.h"
 
 #include <QDateTime>
 #include <QElapsedTimer>

@@ -14,12 +14,12 @@
 // --stay-ms (default 3000) after the first frame, so that the peak memory includes what loads after it,
 // then quits.
 
-#include "app/app_services.h"
 #include "app/application.h"
 #include "app/quick_renderer.h"
 #include "domain/providers/space_item_lists.h"
 #include "foundation/local_time_zone.h"
 #include "state/container.h"
+#include "ui/shell/app_services.h"
 
 #include <QDateTime>
 #include <QElapsedTimer>

@@ -1,8 +1,8 @@
 #include "app/application.h"
 
-#include "app/app_services.h"
 #include "app/quick_renderer.h"
-#include "ui/core/icon_font.h"
+#include "ui/controls/icon_font.h"
+#include "ui/shell/app_services.h"
 
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>

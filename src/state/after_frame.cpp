@@ -1,25 +1,12 @@
 #include "state/after_frame.h"
 
-#include <QGuiApplication>
 #include <QPointer>
-#include <QQuickWindow>
 #include <QTimer>
 
 namespace state {
 
 namespace {
-
 constexpr int kGraceMs = 100;
-
-QQuickWindow* windowOnScreen()
-{
-    for (QWindow* w : QGuiApplication::topLevelWindows()) {
-        if (auto* quick = qobject_cast<QQuickWindow*>(w); quick && quick->isExposed())
-            return quick;
-    }
-    return nullptr;
-}
-
 } // namespace
 
 void invalidateAfterFrame(Container& container, std::function<void()> action)
@@ -32,21 +19,18 @@ void invalidateAfterFrame(Container& container, std::function<void()> action)
         action();
     };
 
-    QQuickWindow* window =
-        qobject_cast<QGuiApplication*>(QCoreApplication::instance()) ? windowOnScreen() : nullptr;
-    if (!window) {
+    const std::shared_ptr<FrameSignal> frames =
+        container.isDisposed() ? nullptr : container.read(frameSignalProvider);
+    auto connection = std::make_shared<QMetaObject::Connection>();
+    if (frames)
+        *connection = frames->afterNextFrame(&container, [runOnce, connection] {
+            QObject::disconnect(*connection);
+            runOnce();
+        });
+    if (!*connection) {
         QTimer::singleShot(0, &container, runOnce);
         return;
     }
-    // frameSwapped comes from the render thread with the threaded loop; queue it to the UI thread.
-    auto connection = std::make_shared<QMetaObject::Connection>();
-    *connection = QObject::connect(
-        window, &QQuickWindow::frameSwapped, &container,
-        [runOnce, connection] {
-            QObject::disconnect(*connection);
-            runOnce();
-        },
-        Qt::QueuedConnection);
     QTimer::singleShot(kGraceMs, &container, [runOnce, connection] {
         QObject::disconnect(*connection);
         runOnce();

@@ -2,9 +2,24 @@
 
 #include "state/container.h"
 
+#include <QMetaObject>
 #include <functional>
+#include <memory>
 
 namespace state {
+
+// Tells when the frame the window is building or drawing is done. The app's window provides one;
+// without one (tests, tools without a window) a refresh runs on the next event-loop turn.
+class FrameSignal {
+public:
+    virtual ~FrameSignal() = default;
+    // Connects `onFrame` (run on `context`'s thread) to the end of the next frame of a window on
+    // screen; an invalid connection when no window is on screen.
+    virtual QMetaObject::Connection afterNextFrame(QObject* context, std::function<void()> onFrame) = 0;
+};
+
+inline const Provider<std::shared_ptr<FrameSignal>> frameSignalProvider{
+    [](Ref&) { return std::shared_ptr<FrameSignal>(); }};
 
 // Runs `action` once on the UI thread right after the frame that the application's window is
 // building or drawing, so a refresh never lands in the middle of a build. It does not ask for a

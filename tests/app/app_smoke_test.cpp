@@ -1,4 +1,3 @@
-#include "app/app_services.h"
 #include "app/application.h"
 #include "foundation/app_paths.h"
 #include "foundation/clock.h"
@@ -8,6 +7,7 @@
 #include "foundation/version_info.h"
 #include "support/async.h"
 #include "support/message_log.h"
+#include "ui/shell/app_services.h"
 
 #include <QQmlApplicationEngine>
 #include <QQuickItem>

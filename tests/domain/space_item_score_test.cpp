@@ -162,6 +162,9 @@ TEST_F(SpaceItemScoreTest, ItemListsScoreRecentChangesOpenEntriesAndRecentTicks)
     EXPECT_EQ(score(list), 4.0);
     list.lastCheckedAt = kNow.addSecs(-3600);
     EXPECT_EQ(score(list), 6.0);
+    // An hour and a fraction of a second is more than an hour.
+    list.lastCheckedAt = kNow.addMSecs(-3600 * 1000 - 500);
+    EXPECT_EQ(score(list), 4.0);
 
     list.lastCheckedAt.reset();
     list.updatedAt = at(11, 0, 1); // yesterday

@@ -6,7 +6,7 @@
 #include "domain/providers/space_providers.h"
 #include "state/app_context.h"
 #include "support/provider_fixture.h"
-#include "ui/active_context_title_model.h"
+#include "ui/home/active_context_title_model.h"
 
 #include <gtest/gtest.h>
 
@@ -103,7 +103,7 @@ TEST(SpaceProvidersTest, TheNarrowTitleFollowsTheActiveContextAndItsName)
     ASSERT_TRUE(spinUntil([&] { return model.buildCount() >= 1; }));
     (void)f.settled(contextsProvider);
     drainEvents();
-    EXPECT_EQ(model.title(), QStringLiteral("All of me"));           // "home" is no context's id
+    EXPECT_EQ(model.title(), QStringLiteral("All of me")); // "home" is no context's id
 
     ActiveContextIdNotifier(f.c()).set(ctx.id);
     ASSERT_TRUE(spinUntil([&] { return model.title() == QStringLiteral("Evenings"); }));

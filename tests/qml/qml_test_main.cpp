@@ -3,7 +3,6 @@
 // tests as `testServices`. Each test fails on warnings (failOnWarning in init); QML warnings outside
 // test functions fail the run.
 
-#include "app/app_services.h"
 #include "app/application.h"
 #include "data/repositories/task_item_repository.h"
 #include "domain/providers/space_context_providers.h"
@@ -15,6 +14,8 @@
 #include "foundation/version_info.h"
 #include "qml/support/home_test_data.h"
 #include "state/app_context.h"
+#include "support/test_environment.h"
+#include "ui/shell/app_services.h"
 
 #include <QCoreApplication>
 #include <QQmlContext>
@@ -223,6 +224,7 @@ private:
 
 int main(int argc, char** argv)
 {
+    test_support::setTestEnvironment();
     QTEST_SET_MAIN_SOURCE_PATH
     QmlTestSetup setup;
     const int result = quick_test_main_with_setup(argc, argv, "orvanti_qml", QUICK_TEST_SOURCE_DIR, &setup);

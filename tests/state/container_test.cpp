@@ -1,6 +1,6 @@
 #include "state/container.h"
 #include "support/async.h"
-#include "ui/view_model.h"
+#include "ui/controls/view_model.h"
 
 #include <QPromise>
 #include <gtest/gtest.h>

@@ -1,6 +1,7 @@
 #include "data/repositories/space_item_repository.h"
 
 #include <QDebug>
+#include <nlohmann/json.hpp>
 
 #include <cstdint>
 

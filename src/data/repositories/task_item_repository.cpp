@@ -2,6 +2,7 @@
 
 #include <QHash>
 #include <QSet>
+#include <nlohmann/json.hpp>
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include "data/models/reminder.h"
 
 #include <QString>
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 #include <optional>
 
 // The stored JSON of an item's reminder. Writing emits compact JSON with the keys in a fixed order and leaves

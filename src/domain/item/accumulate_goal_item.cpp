@@ -1,4 +1,5 @@
 #include "domain/item/accumulate_goal_item.h"
+#include "domain/item/goal_target_fields.h"
 
 void AccumulateGoalItem::populateDetails(ItemDetails& details) const
 {

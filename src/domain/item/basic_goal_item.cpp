@@ -1,4 +1,5 @@
 #include "domain/item/basic_goal_item.h"
+#include "domain/item/goal_target_fields.h"
 
 void BasicGoalItem::populateDetails(ItemDetails& details) const
 {

@@ -1,4 +1,5 @@
 #include "domain/item/compound_goal_item.h"
+#include "domain/item/goal_target_fields.h"
 
 void CompoundGoalItem::populateDetails(ItemDetails& details) const
 {

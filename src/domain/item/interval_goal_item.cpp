@@ -1,5 +1,7 @@
 #include "domain/item/interval_goal_item.h"
 
+#include <nlohmann/json.hpp>
+
 void IntervalGoalItem::populateDetails(ItemDetails& details) const
 {
     details["reminder"] = item_details::reminder(reminder);

@@ -5,7 +5,7 @@
 
 #include <QDateTime>
 #include <QString>
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 #include <optional>
 
 // The kind's own fields of an item, stored as one JSON object in the item's details column.

@@ -1,6 +1,7 @@
 #include "domain/item/item_list_item.h"
 
 #include <algorithm>
+#include <nlohmann/json.hpp>
 
 int ItemListItem::uncheckedCount() const
 {

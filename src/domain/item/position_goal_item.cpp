@@ -1,4 +1,5 @@
 #include "domain/item/position_goal_item.h"
+#include "domain/item/goal_target_fields.h"
 
 void PositionGoalItem::populateDetails(ItemDetails& details) const
 {

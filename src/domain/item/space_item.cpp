@@ -2,6 +2,8 @@
 
 #include "foundation/overloaded.h"
 
+#include <nlohmann/json.hpp>
+
 const SpaceItemBase& itemBase(const SpaceItem& item)
 {
     return std::visit([](const auto& kind) -> const SpaceItemBase& { return kind; }, item);

@@ -249,7 +249,7 @@ Task<double> baseScore(const ItemListItem& list, ScoreContext ctx)
     double score = (sinceChange == 0 || sinceChange == 1) ? 2.0 : 0.0;
     if (list.uncheckedCount() > 0)
         score += 2.0;
-    if (list.lastCheckedAt && list.lastCheckedAt->secsTo(ctx.now()) <= 3600)
+    if (list.lastCheckedAt && list.lastCheckedAt->msecsTo(ctx.now()) <= 3600 * 1000)
         score += 2.0;
     co_return score;
 }

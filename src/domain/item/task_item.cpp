@@ -2,6 +2,8 @@
 
 #include "data/serializers/recurrence_serializer.h"
 
+#include <nlohmann/json.hpp>
+
 TaskItem TaskItem::copyWith(const TaskChanges& changes, const QDateTime& now) const
 {
     TaskItem copy = *this;

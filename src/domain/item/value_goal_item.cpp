@@ -1,5 +1,7 @@
 #include "domain/item/value_goal_item.h"
 
+#include <nlohmann/json.hpp>
+
 void ValueGoalItem::populateDetails(ItemDetails& details) const
 {
     details["reminder"] = item_details::reminder(reminder);

@@ -1,6 +1,7 @@
 #include "data/repositories/item_fixture.h"
 
 #include <QSignalSpy>
+#include <nlohmann/json.hpp>
 
 namespace {
 
@@ -366,5 +367,6 @@ TEST_F(SpaceItemRepositoryTest, RowsForSourceFilterBySourceAndType)
               QStringLiteral("source-2"));
     EXPECT_EQ(ids(waitFor(items.getChildRows(QStringLiteral("source-1"), QStringLiteral("2"), position))),
               (QStringList{"6", "5"}));
-    EXPECT_TRUE(waitFor(items.getChildRows(QStringLiteral("source-1"), QStringLiteral("1"), position)).isEmpty());
+    EXPECT_TRUE(
+        waitFor(items.getChildRows(QStringLiteral("source-1"), QStringLiteral("1"), position)).isEmpty());
 }

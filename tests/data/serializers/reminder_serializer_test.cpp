@@ -2,6 +2,7 @@
 #include "data/serializers/reminder_serializer.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 namespace {
 

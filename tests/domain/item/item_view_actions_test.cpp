@@ -3,7 +3,7 @@
 #include "domain/item/item_list_model_view.h"
 #include "domain/item/task_model_view.h"
 #include "domain/providers/space_item_lists.h"
-#include "ui/space_items/goal_view_fixture.h"
+#include "ui/goals/goal_view_fixture.h"
 
 namespace {
 

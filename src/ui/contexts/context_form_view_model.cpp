@@ -1,0 +1,137 @@
+#include "ui/contexts/context_form_view_model.h"
+
+#include "domain/providers/space_context_providers.h"
+#include "state/after_frame.h"
+
+#include <QPointer>
+#include <QVariantMap>
+
+ContextFormViewModel::ContextFormViewModel(QObject* parent) : ViewModel(parent) {}
+
+void ContextFormViewModel::setContextId(const QString& id)
+{
+    if (m_contextId == id)
+        return;
+    m_contextId = id;
+    Q_EMIT changed();
+}
+
+QString ContextFormViewModel::title() const
+{
+    return m_contextId.isEmpty() ? QStringLiteral("New Context") : QStringLiteral("Edit Context");
+}
+
+void ContextFormViewModel::setName(const QString& name)
+{
+    if (m_name == name)
+        return;
+    m_name = name;
+    Q_EMIT changed();
+}
+
+void ContextFormViewModel::setChosenSpaceIds(const QStringList& ids)
+{
+    if (m_chosen == ids)
+        return;
+    m_chosen = ids;
+    Q_EMIT changed();
+}
+
+void ContextFormViewModel::build(BuildRef& ref)
+{
+    const auto spaces = ref.watch(state::activeSpaces);
+    m_spaces.clear();
+    if (!spaces.value()) {
+        m_spacesStatus = spaces.hasError() ? QStringLiteral("error") : QStringLiteral("loading");
+        return;
+    }
+    for (const Space& space : *spaces.value())
+        m_spaces.append({space.id, space.name});
+    m_spacesStatus = QStringLiteral("list");
+}
+
+QVariantList ContextFormViewModel::spaces() const
+{
+    QVariantList list;
+    for (const auto& [id, name] : m_spaces) {
+        list << QVariantMap{{QStringLiteral("spaceId"), id},
+                            {QStringLiteral("name"), name},
+                            {QStringLiteral("checked"), m_chosen.contains(id)}};
+    }
+    return list;
+}
+
+void ContextFormViewModel::setSpaceChosen(const QString& spaceId, bool chosen)
+{
+    if (chosen == m_chosen.contains(spaceId))
+        return;
+    if (chosen)
+        m_chosen << spaceId;
+    else
+        m_chosen.removeAll(spaceId);
+    Q_EMIT changed();
+}
+
+bool ContextFormViewModel::validate()
+{
+    m_nameError = m_name.trimmed().isEmpty() ? QStringLiteral("Name is required") : QString();
+    Q_EMIT changed();
+    return m_nameError.isEmpty();
+}
+
+void ContextFormViewModel::setSaving(bool on)
+{
+    if (m_saving == on)
+        return;
+    m_saving = on;
+    Q_EMIT changed();
+}
+
+void ContextFormViewModel::save()
+{
+    [[maybe_unused]] Task<void> task = saveTask();
+}
+
+Task<void> ContextFormViewModel::saveTask()
+{
+    state::Container* c = container();
+    if (m_saving || !c || !validate())
+        co_return;
+    setSaving(true);
+    const QPointer<ContextFormViewModel> self(this);
+    const QString name = m_name.trimmed();
+    // Only spaces that still exist: a space deleted while the form was open would fail the whole step.
+    QStringList spaceIds = m_chosen;
+    if (m_spacesStatus == QStringLiteral("list")) {
+        spaceIds.clear();
+        for (const auto& [id, spaceName] : m_spaces) {
+            if (m_chosen.contains(id))
+                spaceIds << id;
+        }
+    }
+    try {
+        const auto repo = c->read(state::contextRepositoryProvider);
+        QString id = m_contextId;
+        // Futures held in named values: g++ 12 mishandles some temporaries inside co_await.
+        if (id.isEmpty()) {
+            QFuture<Context> created = repo->create(name);
+            const Context context = co_await created;
+            id = context.id;
+        } else {
+            QFuture<void> updated = repo->update(id, name);
+            co_await updated;
+        }
+        QFuture<void> membersSet = repo->setSpaceIds(id, spaceIds);
+        co_await membersSet;
+        state::invalidateAfterFrame(*c, state::contextsProvider);
+        state::invalidateAfterFrame(*c, state::activeSpaces);
+    } catch (...) {
+        if (self)
+            self->setSaving(false);
+        throw;
+    }
+    if (!self)
+        co_return;
+    setSaving(false);
+    Q_EMIT closeRequested();
+}

@@ -1,0 +1,36 @@
+#include "ui/controls/formatting.h"
+
+#include <cmath>
+
+QString fmtNum(double n)
+{
+    if (n == std::trunc(n))
+        return QString::number(n, 'f', 0);
+    // std::round takes halves away from zero (2.25 → 2.3); adding 0.0 turns -0.0 into 0.0.
+    const double rounded = std::round(n * 10.0) / 10.0 + 0.0;
+    return QString::number(rounded, 'f', 1);
+}
+
+QString fmtWithUnit(const std::optional<QString>& unit, double n)
+{
+    if (unit && !unit->isEmpty())
+        return fmtNum(n) + QLatin1Char(' ') + *unit;
+    return fmtNum(n);
+}
+
+QString targetCaption(GoalDirection direction, GoalPeriod period)
+{
+    return targetCaptionWords(period, direction);
+}
+
+QString lastTrackedText(const std::optional<QDateTime>& time, const QDateTime& now)
+{
+    if (!time)
+        return QStringLiteral("Not tracked yet");
+    const qint64 days = time->toLocalTime().date().daysTo(now.toLocalTime().date());
+    if (days < 1)
+        return QStringLiteral("Last tracked today");
+    if (days == 1)
+        return QStringLiteral("Last tracked yesterday");
+    return QStringLiteral("Last tracked %1 days ago").arg(days);
+}

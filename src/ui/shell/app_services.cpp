@@ -1,0 +1,66 @@
+#include "ui/shell/app_services.h"
+
+#include "foundation/app_paths.h"
+#include "foundation/clock.h"
+#include "foundation/id_generator.h"
+#include "foundation/preferences.h"
+#include "foundation/url_launcher.h"
+#include "foundation/version_info.h"
+#include "state/seams.h"
+#include "ui/shell/window_frame_signal.h"
+
+#include <QQmlEngine>
+
+namespace {
+constexpr const char* kEngineProperty = "orvantiServices";
+}
+
+AppServices::AppServices(std::shared_ptr<Clock> clock, std::shared_ptr<IdGenerator> ids,
+                         std::shared_ptr<Preferences> preferences, std::shared_ptr<AppPaths> paths,
+                         QObject* parent)
+    : AppServices(std::move(clock), std::move(ids), std::move(preferences), std::move(paths),
+                  std::make_shared<RecordingUrlLauncher>(), std::make_shared<FixedVersionInfo>(), parent)
+{
+}
+
+AppServices::AppServices(std::shared_ptr<Clock> clock, std::shared_ptr<IdGenerator> ids,
+                         std::shared_ptr<Preferences> preferences, std::shared_ptr<AppPaths> paths,
+                         std::shared_ptr<UrlLauncher> urlLauncher, std::shared_ptr<VersionInfo> versionInfo,
+                         QObject* parent)
+    : QObject(parent), m_clock(std::move(clock)), m_ids(std::move(ids)),
+      m_preferences(std::move(preferences)), m_paths(std::move(paths)), m_urlLauncher(std::move(urlLauncher)),
+      m_versionInfo(std::move(versionInfo)), m_container(std::make_unique<state::Container>())
+{
+    m_container->overrideWith(state::clockProvider, m_clock);
+    m_container->overrideWith(state::idGeneratorProvider, m_ids);
+    m_container->overrideWith(state::preferencesProvider, m_preferences);
+    m_container->overrideWith(state::appPathsProvider, m_paths);
+    m_container->overrideWith(state::frameSignalProvider,
+                              std::shared_ptr<state::FrameSignal>(std::make_shared<WindowFrameSignal>()));
+}
+
+AppServices::~AppServices()
+{
+    m_container->dispose();
+}
+
+std::unique_ptr<AppServices> AppServices::createDefault()
+{
+    return std::make_unique<AppServices>(
+        std::make_shared<SystemClock>(), std::make_shared<UuidGenerator>(),
+        std::make_shared<SettingsPreferences>(), std::make_shared<StandardAppPaths>(),
+        std::make_shared<DesktopUrlLauncher>(), std::make_shared<ApplicationVersionInfo>());
+}
+
+void AppServices::installInto(QQmlEngine& engine)
+{
+    engine.setProperty(kEngineProperty, QVariant::fromValue(static_cast<QObject*>(this)));
+}
+
+AppServices* AppServices::of(const QObject* qmlObject)
+{
+    const QQmlEngine* engine = qmlObject ? qmlEngine(qmlObject) : nullptr;
+    if (!engine)
+        return nullptr;
+    return qobject_cast<AppServices*>(engine->property(kEngineProperty).value<QObject*>());
+}
