@@ -59,7 +59,7 @@ TEST(AppSmokeTest, TheApplicationWindowLoadsAndRendersWithoutWarnings)
             bool framed = false;
             QObject::connect(window, &QQuickWindow::frameSwapped, window, [&] { framed = true; });
             EXPECT_TRUE(spinUntil([&] { return framed; })) << "no frame was drawn";
-            drainEvents(100);
+            deliverPostedEvents();
 
             const char* layout = width >= 600 ? "wideLayout" : "narrowLayout";
             const auto* layoutItem = window->findChild<QQuickItem*>(QString::fromLatin1(layout));

@@ -126,7 +126,7 @@ TEST(AppDatabaseTest, NoticesNameTheTablesOfEachCommittedWriteAndNoneForARollbac
                           [&](const QSet<QString>& tables) { notices << tables; });
 
     waitFor(t.db->run([](sql::Connection& c) { insertSpace(c, QStringLiteral("s1"), QStringLiteral("ONE")); }));
-    drainEvents();
+    deliverPostedEvents();
     ASSERT_EQ(notices.size(), 1);
     EXPECT_EQ(notices[0], QSet<QString>{QStringLiteral("spaces")});
 
@@ -134,7 +134,7 @@ TEST(AppDatabaseTest, NoticesNameTheTablesOfEachCommittedWriteAndNoneForARollbac
         insertSpace(c, QStringLiteral("s2"), QStringLiteral("TWO"));
         c.exec(QStringLiteral("INSERT INTO sources (id, space_id, name) VALUES ('src2', 's2', 'Local')"));
     }));
-    drainEvents();
+    deliverPostedEvents();
     ASSERT_EQ(notices.size(), 2);
     EXPECT_EQ(notices[1], (QSet<QString>{QStringLiteral("spaces"), QStringLiteral("sources")}));
 
@@ -143,7 +143,7 @@ TEST(AppDatabaseTest, NoticesNameTheTablesOfEachCommittedWriteAndNoneForARollbac
                      insertSpace(c, QStringLiteral("s4"), QStringLiteral("ONE")); // repeated code
                  })),
                  sql::SqliteError);
-    drainEvents();
+    deliverPostedEvents();
     EXPECT_EQ(notices.size(), 2);
     EXPECT_EQ(waitFor(t.db->run([](sql::Connection& c) { return c.queryInt(QStringLiteral("SELECT count(*) FROM spaces")); })), 2);
 
@@ -151,7 +151,7 @@ TEST(AppDatabaseTest, NoticesNameTheTablesOfEachCommittedWriteAndNoneForARollbac
     waitFor(t.db->run([](sql::Connection& c) {
         c.exec(QStringLiteral("INSERT INTO contexts (id, name) VALUES ('c1', 'Work')"));
     }));
-    drainEvents();
+    deliverPostedEvents();
     EXPECT_EQ(notices.size(), 2);
 }
 

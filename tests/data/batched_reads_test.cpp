@@ -215,7 +215,7 @@ TEST_F(BatchedReadsTest, APreloadAnswersIdsRecentEntriesAndSubGoalsLikeTheDataba
     const QString recent = log(weight, DoubleValue{79}, kNow.addSecs(-3600));
     const std::int64_t from = kNow.addDays(-1).toMSecsSinceEpoch();
 
-    drainEvents(20);   // the change notices of the rows above
+    deliverPostedEvents(); // the change notices of the rows above
     reads.forgetAll(); // nothing kept
     // One asked for before an entry is written keeps nothing.
     BatchedRead<bool> stale = reads.preloadSince(from);
@@ -253,7 +253,7 @@ TEST_F(BatchedReadsTest, APreloadAnswersIdsRecentEntriesAndSubGoalsLikeTheDataba
     EXPECT_FALSE(reads.preloadSince(from).await_ready());
 
     // Without sub-goals: ids and entries only; a later preload that wants them still reads them.
-    drainEvents(20);
+    deliverPostedEvents();
     reads.forgetAll();
     EXPECT_TRUE(get(reads.preloadSince(from, false)));
     EXPECT_TRUE(reads.preloadSince(from, false).await_ready());

@@ -97,11 +97,11 @@ TEST_F(ContextRepositoryTest, SetSpaceIdsIsAnnouncedOnceAndARolledBackOneNotAtAl
                           [&](const QSet<QString>& tables) { notices << tables; });
 
     waitFor(contexts.setSpaceIds(ctx.id, {a.id, b.id}));
-    drainEvents();
+    deliverPostedEvents();
     EXPECT_EQ(notices, (QList<QSet<QString>>{{QStringLiteral("space_contexts")}}));
 
     EXPECT_THROW(waitFor(contexts.setSpaceIds(ctx.id, {b.id, b.id})), sql::SqliteError);
-    drainEvents();
+    deliverPostedEvents();
     EXPECT_EQ(notices.size(), 1);
 }
 

@@ -370,18 +370,18 @@ TEST_F(SpaceRepositoryTest, EachWriteIsAnnouncedOnceWithTheTablesItWrote)
     t.db->onTablesChanged(&receiver, {QStringLiteral("spaces"), QStringLiteral("sources")},
                           [&](const QSet<QString>& tables) { notices << tables; });
     const Space home = createSpace(QStringLiteral("HOME"));
-    drainEvents();
+    deliverPostedEvents();
     ASSERT_EQ(notices.size(), 1);
     EXPECT_EQ(notices[0], (QSet<QString>{QStringLiteral("spaces"), QStringLiteral("sources")}));
 
     EXPECT_THROW(createSpace(QStringLiteral("HOME")), sql::SqliteError);
     EXPECT_THROW(createSpace(QStringLiteral("HO")), DataError);
-    drainEvents();
+    deliverPostedEvents();
     EXPECT_EQ(notices.size(), 1);
 
     waitFor(spaces.update(home.id, {.name = QStringLiteral("Home")}));
     waitFor(spaces.remove(home.id));
-    drainEvents();
+    deliverPostedEvents();
     ASSERT_EQ(notices.size(), 3);
     EXPECT_EQ(notices[1], QSet<QString>{QStringLiteral("spaces")});
     // The cascade's deletions are announced with the space's own.

@@ -208,7 +208,7 @@ TEST(SpaceItemListsTest, FreshListsAppearOnceEverySourceHasLoadedOrFailed)
                !f.c().read(spaceList).isLoading() && !f.c().read(spaceList).isRefreshing();
     };
     ASSERT_TRUE(spinUntil(look, 5000));
-    drainEvents();
+    deliverPostedEvents();
     look();
 
     const QStringList both{"Water the plants", "Cut the hedge"};
@@ -222,7 +222,7 @@ TEST(SpaceItemListsTest, FreshListsAppearOnceEverySourceHasLoadedOrFailed)
     homeSeen.clear();
     spaceSeen.clear();
     ASSERT_TRUE(spinUntil(look, 5000));
-    drainEvents();
+    deliverPostedEvents();
     look();
     EXPECT_EQ(homeSeen, QList<QStringList>{both});
     EXPECT_EQ(spaceSeen, QList<QStringList>{QStringList{"Water the plants"}});

@@ -28,7 +28,13 @@ QString titleOf(ProviderFixture& f, const HomeSelection& selection)
     state::Watcher w([] {});
     BuildRef ref(f.c(), w);
     (void)getTitle(ref, selection); // starts the loads
-    drainEvents(50);
+    f.settle(contextsProvider);
+    f.settle(activeSpaces);
+    if (const auto* s = std::get_if<ContextSelected>(&selection))
+        f.settle(contextProvider(s->contextId));
+    if (const auto* s = std::get_if<SpaceSelected>(&selection))
+        f.settle(spaceById(s->spaceId));
+    deliverPostedEvents();
     return getTitle(ref, selection);
 }
 
@@ -102,7 +108,7 @@ TEST(SpaceProvidersTest, TheNarrowTitleFollowsTheActiveContextAndItsName)
     model.setContainer(&f.c());
     ASSERT_TRUE(spinUntil([&] { return model.buildCount() >= 1; }));
     (void)f.settled(contextsProvider);
-    drainEvents();
+    deliverPostedEvents();
     EXPECT_EQ(model.title(), QStringLiteral("All of me")); // "home" is no context's id
 
     ActiveContextIdNotifier(f.c()).set(ctx.id);

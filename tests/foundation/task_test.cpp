@@ -3,9 +3,9 @@
 
 #include <QPromise>
 #include <QThread>
-#include <thread>
 #include <QTimer>
 #include <gtest/gtest.h>
+#include <thread>
 
 namespace {
 
@@ -113,15 +113,18 @@ TEST(TaskTest, ADestroyedContextStopsTheStepWithoutTouchingIt)
 {
     auto* context = new QObject;
     bool reachedAfterAwait = false;
-    auto task = [](QObject* ctx, bool* reached) -> Task<void> {
-        co_await awaitOn(valueLater(1, 50), ctx);
+    auto task = [](QFuture<int> later, QObject* ctx, bool* reached) -> Task<void> {
+        co_await awaitOn(later, ctx);
         *reached = true;
     };
-    Task<void> running = task(context, &reachedAfterAwait);
+    const QFuture<int> later = valueLater(1, 50);
+    Task<void> running = task(later, context, &reachedAfterAwait);
     delete context;
     EXPECT_TRUE(spinUntil([&] { return running.isDone(); }));
     EXPECT_THROW(running.result(), CanceledError);
-    drainEvents(80); // the future finishes later; nothing may resume
+    // The future finishes later; nothing may resume then.
+    ASSERT_TRUE(spinUntil([&] { return later.isFinished(); }));
+    deliverPostedEvents();
     EXPECT_FALSE(reachedAfterAwait);
 }
 
@@ -129,9 +132,7 @@ TEST(TaskTest, ADroppedTaskKeepsRunningToItsEnd)
 {
     int result = 0;
     {
-        auto task = [](int* out) -> Task<void> {
-            *out = co_await valueLater(9);
-        };
+        auto task = [](int* out) -> Task<void> { *out = co_await valueLater(9); };
         (void)task(&result);
     }
     EXPECT_TRUE(spinUntil([&] { return result == 9; }));

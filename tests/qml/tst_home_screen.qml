@@ -231,7 +231,7 @@ Item {
             waitForTitles(screen, [title]);
             const writesBefore = homeData.itemWrites();
             pickFlag(cardTitled(named(screen, "homeItemList"), title), data.flag);
-            wait(100);
+            homeData.settle();
             compare(homeData.itemWrites(), writesBefore);
             compare(homeData.storedFlag(id), data.flag);
         }

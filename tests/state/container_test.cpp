@@ -164,7 +164,7 @@ TEST(ContainerTest, AnInvalidationDuringLoadingDropsTheStaleResult)
     gate.resolve(1, 2);
     ASSERT_TRUE(spinUntil([&] { return c.read(p).hasData(); }));
     gate.resolve(0, 1); // the stale one finishes last
-    drainEvents();
+    deliverPostedEvents();
     EXPECT_EQ(c.read(p).value(), 2);
     EXPECT_EQ(afterAwait, 2);
     EXPECT_EQ(notices, 2); // the invalidation and the fresh result, not the stale one
@@ -287,7 +287,7 @@ TEST(ContainerTest, AViewModelBuildsOnceForABurstOfChanges)
     c.set(a, 2);
     c.set(b, 20);
     c.set(a, 3);
-    drainEvents();
+    deliverPostedEvents();
     EXPECT_EQ(vm.buildCount(), 2);
     EXPECT_EQ(signals, 2);
     EXPECT_EQ(vm.seen, 23);

@@ -87,12 +87,12 @@ TEST(InvalidateAfterFrameTest, RunsAfterTheCurrentTurnAndNeverAfterTheContainerI
     EXPECT_EQ(c->read(p), 1);
     invalidateAfterFrame(*c, p);
     EXPECT_EQ(c->read(p), 1); // not in the middle of this build
-    drainEvents();
+    deliverPostedEvents();
     EXPECT_EQ(c->read(p), 2);
 
     bool ran = false;
     invalidateAfterFrame(*c, [&] { ran = true; });
     c.reset();
-    drainEvents(150);
+    deliverPostedEvents();
     EXPECT_FALSE(ran);
 }

@@ -2,15 +2,14 @@
 
 #include "foundation/task.h"
 
+#include <QAbstractEventDispatcher>
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFuture>
-#include <gtest/gtest.h>
 
 // Spins the event loop until `done()` holds or the timeout passes; false on timeout.
-template <typename Pred>
-bool spinUntil(Pred done, int timeoutMs = 10000)
+template <typename Pred> bool spinUntil(Pred done, int timeoutMs = 10000)
 {
     QElapsedTimer timer;
     timer.start();
@@ -22,18 +21,21 @@ bool spinUntil(Pred done, int timeoutMs = 10000)
     return true;
 }
 
-// Lets queued events (signals from the worker, deferred calls) run.
-inline void drainEvents(int ms = 30)
+// Delivers every event already posted (queued signals from the worker, queued calls, zero-time
+// timers) and whatever those post in turn, without waiting for time to pass. Quiet is proved by the
+// event that ends the work (a finished future, a settled provider), then this.
+inline void deliverPostedEvents()
 {
-    QElapsedTimer timer;
-    timer.start();
-    while (timer.elapsed() < ms)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance();
+    for (int pass = 0; pass < 1000; ++pass) {
+        QCoreApplication::sendPostedEvents();
+        if (!dispatcher || !dispatcher->processEvents(QEventLoop::AllEvents))
+            break;
+    }
 }
 
 // Runs a coroutine to completion inside a test and returns its value (rethrowing its exception).
-template <typename T>
-T runTask(Task<T> task, int timeoutMs = 10000)
+template <typename T> T runTask(Task<T> task, int timeoutMs = 10000)
 {
     if (!spinUntil([&] { return task.isDone(); }, timeoutMs))
         throw std::runtime_error("task timed out");
@@ -41,8 +43,7 @@ T runTask(Task<T> task, int timeoutMs = 10000)
 }
 
 // Waits for a future while the event loop runs, then returns its result (rethrowing its exception).
-template <typename T>
-T waitFor(QFuture<T> future, int timeoutMs = 10000)
+template <typename T> T waitFor(QFuture<T> future, int timeoutMs = 10000)
 {
     if (!spinUntil([&] { return future.isFinished(); }, timeoutMs))
         throw std::runtime_error("future timed out");

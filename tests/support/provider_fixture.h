@@ -36,6 +36,15 @@ struct ProviderFixture {
     // The settled data of an async provider (rethrows its error).
     template <typename P> typename P::Data settled(const P& p) { return runTask(container->future(p)); }
 
+    // Waits until an async provider has settled, with data or with an error.
+    template <typename P> void settle(const P& p)
+    {
+        try {
+            (void)settled(p);
+        } catch (...) {
+        }
+    }
+
     // A repository (or other plain provider value).
     template <typename P> typename P::Value get(const P& p) { return container->read(p); }
 };

@@ -87,6 +87,18 @@ void HomeTestData::clearAll()
     m_itemWrites = 0;
 }
 
+void HomeTestData::settle()
+{
+    AppDatabase& db = *m_container.read(dbProvider);
+    for (int round = 0; round < 2; ++round) {
+        QFuture<void> idle = db.run([](sql::Connection&) {});
+        while (!idle.isFinished())
+            QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 50);
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+    }
+}
+
 QString HomeTestData::createSpace(const QString& name, const QString& code, double color, const QString& icon)
 {
     NewSpace space{name, code};

@@ -38,6 +38,9 @@ public:
     Q_INVOKABLE QString storedFlag(const QString& itemId);
     // How many committed writes changed the item table since clearAll.
     Q_INVOKABLE int itemWrites() const { return m_itemWrites; }
+    // Returns once the database worker has finished every job sent so far and the screens have
+    // handled what those jobs answered, twice over, so work a handled answer starts is done too.
+    Q_INVOKABLE void settle();
 
 private:
     void setFlag(const QString& itemId, const QVariantMap& options);

@@ -107,7 +107,7 @@ TEST(AboutDialogModelTest, ShowsTheReportedNameAndVersionWithFallbacksUntilAndUn
         const bool changes = c.name != QStringLiteral("Orvanti") || c.versionLine != QStringLiteral(" ");
         if (changes)
             ASSERT_TRUE(spinUntil([&] { return changed.count() > 0; })) << c.label;
-        drainEvents();
+        deliverPostedEvents();
         EXPECT_EQ(model->name(), c.name) << c.label;
         EXPECT_EQ(model->versionLine(), c.versionLine) << c.label;
     }
@@ -121,7 +121,7 @@ TEST(AboutDialogModelTest, AnAnswerAfterTheDialogWentAwayIsDropped)
     model->load();
     model.reset();
     f.version->answer(AppVersion{"Orvanti", "1.0"});
-    drainEvents();
+    deliverPostedEvents();
     // A late answer must end the step quietly: an escaping error would be logged here, and a
     // write to the destroyed model shows up in the sanitizer build.
     EXPECT_TRUE(log.warnings().isEmpty()) << log.warnings().join('\n').toStdString();

@@ -211,7 +211,7 @@ TEST_F(FormsFixture, EditingKeepsOwnCodeAndALockedCode)
             form.setCode(QStringLiteral("XYZ"));
             EXPECT_EQ(form.code(), c.space.code) << "a locked code does not take edits";
         } else {
-            drainEvents();
+            deliverPostedEvents();
             EXPECT_FALSE(form.codeLocked());
         }
         form.setName(c.space.name + QStringLiteral(" renamed"));
