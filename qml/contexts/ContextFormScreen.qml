@@ -75,11 +75,11 @@ Page {
                 color: AppTheme.onSurfaceVariant
             }
             BusyIndicator {
-                visible: form.spacesStatus === "loading"
+                visible: form.spacesStatus === LoadState.Loading
                 running: visible
             }
             Label {
-                visible: form.spacesStatus === "error"
+                visible: form.spacesStatus === LoadState.Error
                 text: "Failed to load spaces"
                 color: AppTheme.error
             }

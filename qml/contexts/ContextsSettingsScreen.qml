@@ -70,13 +70,13 @@ Page {
 
     BusyIndicator {
         anchors.centerIn: parent
-        visible: settings.status === "loading"
+        visible: settings.status === LoadState.Loading
         running: visible
     }
     Label {
         anchors.centerIn: parent
-        visible: settings.status === "error" || settings.status === "empty"
-        text: settings.status === "error" ? "Failed to load contexts" : "No contexts yet. Tap + to create one."
+        visible: settings.status === LoadState.Error || settings.status === LoadState.Empty
+        text: settings.status === LoadState.Error ? "Failed to load contexts" : "No contexts yet. Tap + to create one."
         color: AppTheme.onSurfaceVariant
         font.pixelSize: 14
     }
@@ -85,7 +85,7 @@ Page {
         id: list
         objectName: "contextList"
         anchors.fill: parent
-        visible: settings.status === "list"
+        visible: settings.status === LoadState.Shown
         model: settings.contexts
         clip: true
 

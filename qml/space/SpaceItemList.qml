@@ -19,7 +19,7 @@ Item {
         objectName: "listLoading"
         anchors.centerIn: parent
         running: visible
-        visible: list.listModel && list.listModel.listState === "loading"
+        visible: list.listModel && list.listModel.listState === LoadState.Loading
     }
 
     Label {
@@ -28,7 +28,7 @@ Item {
         width: parent.width - 48
         horizontalAlignment: Text.AlignHCenter
         wrapMode: Text.Wrap
-        visible: list.listModel && list.listModel.listState === "error"
+        visible: list.listModel && list.listModel.listState === LoadState.Error
         text: visible ? "Error: " + list.listModel.errorText : ""
         color: AppTheme.error
     }
@@ -39,7 +39,7 @@ Item {
         width: parent.width - 48
         horizontalAlignment: Text.AlignHCenter
         wrapMode: Text.Wrap
-        visible: list.listModel && list.listModel.listState === "data" && list.listModel.items.count === 0
+        visible: list.listModel && list.listModel.listState === LoadState.Shown && list.listModel.items.count === 0
         text: list.emptyText
         color: AppTheme.onSurfaceVariant
     }
@@ -48,7 +48,7 @@ Item {
         id: cards
         objectName: "itemCards"
         anchors.fill: parent
-        visible: list.listModel && list.listModel.listState === "data"
+        visible: list.listModel && list.listModel.listState === LoadState.Shown
         model: list.listModel ? list.listModel.items : null
         spacing: 12
         topMargin: 12

@@ -1,4 +1,5 @@
 #include "foundation/url_launcher.h"
+#include "foundation/log_categories.h"
 
 #include <QDebug>
 #include <QDesktopServices>
@@ -6,5 +7,5 @@
 void DesktopUrlLauncher::open(const QUrl& url)
 {
     if (!QDesktopServices::openUrl(url))
-        qDebug().noquote() << "Could not open" << url.toString();
+        qCWarning(lcFoundation).noquote() << "Could not open" << url.toString();
 }

@@ -29,7 +29,7 @@ Item {
             const stack = createTemporaryObject(stackComponent, root);
             verify(stack);
             const screen = stack.currentItem;
-            tryCompare(screen.model, "status", "list");
+            tryCompare(screen.model, "status", LoadState.Shown);
             waitForRendering(stack);
             return stack;
         }
@@ -92,7 +92,7 @@ Item {
 
         function test_blankNameIsRequired() {
             const stack = createTemporaryObject(stackComponent, root);
-            tryCompare(stack.currentItem.model, "status", "empty");
+            tryCompare(stack.currentItem.model, "status", LoadState.Empty);
             mouseClick(named(stack.currentItem, "addContextButton"));
             settle(stack);
             const form = stack.currentItem;
@@ -125,7 +125,7 @@ Item {
             mouseClick(named(row(stack, 0), "deleteButton"));
             tryCompare(dialog, "opened", true);
             mouseClick(named(dialog, "confirmDeleteButton"));
-            tryCompare(stack.currentItem.model, "status", "empty");
+            tryCompare(stack.currentItem.model, "status", LoadState.Empty);
             compare(testData.activeContextId(), "home");
             compare(testData.storedContexts().length, 0);
         }

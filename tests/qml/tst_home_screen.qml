@@ -60,7 +60,7 @@ Item {
         function waitForList(screen) {
             const model = named(screen, "homeScreenModel");
             tryCompare(model, "listSettled", true);
-            compare(model.listState, "data");
+            compare(model.listState, LoadState.Shown);
             return model;
         }
 

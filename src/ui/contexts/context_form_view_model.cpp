@@ -42,12 +42,12 @@ void ContextFormViewModel::build(BuildRef& ref)
     const auto spaces = ref.watch(state::activeSpaces);
     m_spaces.clear();
     if (!spaces.value()) {
-        m_spacesStatus = spaces.hasError() ? QStringLiteral("error") : QStringLiteral("loading");
+        m_spacesStatus = spaces.hasError() ? LoadState::Value::Error : LoadState::Value::Loading;
         return;
     }
     for (const Space& space : *spaces.value())
         m_spaces.append({space.id, space.name});
-    m_spacesStatus = QStringLiteral("list");
+    m_spacesStatus = LoadState::Value::Shown;
 }
 
 QVariantList ContextFormViewModel::spaces() const
@@ -102,7 +102,7 @@ Task<void> ContextFormViewModel::saveTask()
     const QString name = m_name.trimmed();
     // Only spaces that still exist: a space deleted while the form was open would fail the whole step.
     QStringList spaceIds = m_chosen;
-    if (m_spacesStatus == QStringLiteral("list")) {
+    if (m_spacesStatus == LoadState::Value::Shown) {
         spaceIds.clear();
         for (const auto& [id, spaceName] : m_spaces) {
             if (m_chosen.contains(id))

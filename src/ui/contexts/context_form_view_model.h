@@ -1,6 +1,7 @@
 #pragma once
 
 #include "foundation/task.h"
+#include "ui/controls/load_state.h"
 #include "ui/controls/view_model.h"
 
 #include <QString>
@@ -18,8 +19,8 @@ class ContextFormViewModel : public ViewModel {
     Q_PROPERTY(QString name READ name WRITE setName NOTIFY changed)
     Q_PROPERTY(QString nameError READ nameError NOTIFY changed)
     Q_PROPERTY(QStringList chosenSpaceIds READ chosenSpaceIds WRITE setChosenSpaceIds NOTIFY changed)
-    // "loading", "error" or "list" for the spaces.
-    Q_PROPERTY(QString spacesStatus READ spacesStatus NOTIFY changed)
+    // Loading, Error or Shown for the spaces.
+    Q_PROPERTY(LoadState::Value spacesStatus READ spacesStatus NOTIFY changed)
     // [{spaceId, name, checked}] in the order of the space list.
     Q_PROPERTY(QVariantList spaces READ spaces NOTIFY changed)
     Q_PROPERTY(bool saving READ saving NOTIFY changed)
@@ -35,7 +36,7 @@ public:
     [[nodiscard]] QString nameError() const { return m_nameError; }
     [[nodiscard]] QStringList chosenSpaceIds() const { return m_chosen; }
     void setChosenSpaceIds(const QStringList& ids);
-    [[nodiscard]] QString spacesStatus() const { return m_spacesStatus; }
+    [[nodiscard]] LoadState::Value spacesStatus() const { return m_spacesStatus; }
     [[nodiscard]] QVariantList spaces() const;
     [[nodiscard]] bool saving() const { return m_saving; }
 
@@ -59,7 +60,7 @@ private:
     QString m_name;
     QString m_nameError;
     QStringList m_chosen;
-    QString m_spacesStatus = QStringLiteral("loading");
+    LoadState::Value m_spacesStatus = LoadState::Value::Loading;
     QList<QPair<QString, QString>> m_spaces; // id, name
     bool m_saving = false;
 };

@@ -17,13 +17,13 @@ void ContextsSettingsViewModel::build(BuildRef& ref)
 {
     const auto contexts = ref.watch(state::contextsProvider);
     const auto spaces = ref.watch(state::activeSpaces);
-    m_contexts.clear();
     // The counts need the spaces too: until both lists are there, the screen is loading.
     if (!contexts.value() || !spaces.value()) {
-        m_status =
-            contexts.hasError() || spaces.hasError() ? QStringLiteral("error") : QStringLiteral("loading");
+        show(contexts.hasError() || spaces.hasError() ? LoadState::Value::Error : LoadState::Value::Loading,
+             {});
         return;
     }
+    QVariantList rows;
     const QList<Space> allSpaces = spaces.value().value_or(QList<Space>{});
     for (const Context& context : *contexts.value()) {
         QStringList spaceIds;
@@ -31,13 +31,25 @@ void ContextsSettingsViewModel::build(BuildRef& ref)
             if (space.contextIds.contains(context.id))
                 spaceIds << space.id;
         }
-        m_contexts << QVariantMap{
-            {QStringLiteral("contextId"), context.id},
-            {QStringLiteral("name"), context.name},
-            {QStringLiteral("countText"), spaceCountText(static_cast<int>(spaceIds.size()))},
-            {QStringLiteral("spaceIds"), spaceIds}};
+        rows << QVariantMap{{QStringLiteral("contextId"), context.id},
+                            {QStringLiteral("name"), context.name},
+                            {QStringLiteral("countText"), spaceCountText(static_cast<int>(spaceIds.size()))},
+                            {QStringLiteral("spaceIds"), spaceIds}};
     }
-    m_status = m_contexts.isEmpty() ? QStringLiteral("empty") : QStringLiteral("list");
+    const LoadState::Value status = rows.isEmpty() ? LoadState::Value::Empty : LoadState::Value::Shown;
+    show(status, std::move(rows));
+}
+
+void ContextsSettingsViewModel::show(LoadState::Value status, QVariantList contexts)
+{
+    if (m_status != status) {
+        m_status = status;
+        Q_EMIT statusChanged();
+    }
+    if (m_contexts != contexts) {
+        m_contexts = std::move(contexts);
+        Q_EMIT contextsChanged();
+    }
 }
 
 QString ContextsSettingsViewModel::activeContextId() const

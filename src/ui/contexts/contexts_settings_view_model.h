@@ -1,6 +1,7 @@
 #pragma once
 
 #include "foundation/task.h"
+#include "ui/controls/load_state.h"
 #include "ui/controls/view_model.h"
 
 #include <QString>
@@ -10,15 +11,14 @@
 class ContextsSettingsViewModel : public ViewModel {
     Q_OBJECT
     QML_ELEMENT
-    // "loading", "error", "empty" or "list".
-    Q_PROPERTY(QString status READ status NOTIFY changed)
+    Q_PROPERTY(LoadState::Value status READ status NOTIFY statusChanged)
     // [{contextId, name, countText, spaceIds}] in the order of the context list.
-    Q_PROPERTY(QVariantList contexts READ contexts NOTIFY changed)
+    Q_PROPERTY(QVariantList contexts READ contexts NOTIFY contextsChanged)
 
 public:
     explicit ContextsSettingsViewModel(QObject* parent = nullptr);
 
-    [[nodiscard]] QString status() const { return m_status; }
+    [[nodiscard]] LoadState::Value status() const { return m_status; }
     [[nodiscard]] QVariantList contexts() const { return m_contexts; }
 
     // "1 space", "0 spaces", "3 spaces".
@@ -33,10 +33,16 @@ public:
     // The active context id, for the screen's callers.
     Q_INVOKABLE QString activeContextId() const;
 
+Q_SIGNALS:
+    void statusChanged();
+    void contextsChanged();
+
 protected:
     void build(BuildRef& ref) override;
 
 private:
-    QString m_status = QStringLiteral("loading");
+    void show(LoadState::Value status, QVariantList contexts);
+
+    LoadState::Value m_status = LoadState::Value::Loading;
     QVariantList m_contexts;
 };

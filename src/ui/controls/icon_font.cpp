@@ -1,4 +1,5 @@
 #include "ui/controls/icon_font.h"
+#include "foundation/log_categories.h"
 
 #include <QDebug>
 #include <QFontDatabase>
@@ -64,7 +65,7 @@ QString glyph(const QString& name)
     const QMutexLocker lock(&mutex);
     if (!reported.contains(name)) {
         reported.insert(name);
-        qWarning().noquote() << "Unknown Material icon:" << name;
+        qCWarning(lcUi).noquote() << "Unknown Material icon:" << name;
     }
     return {};
 }
@@ -75,7 +76,7 @@ QString fontFamily()
         const int id = QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/MaterialIcons-Regular.ttf"));
         const QStringList families = QFontDatabase::applicationFontFamilies(id);
         if (families.isEmpty()) {
-            qWarning().noquote() << "The embedded Material Icons font could not be loaded";
+            qCWarning(lcUi).noquote() << "The embedded Material Icons font could not be loaded";
             return QStringLiteral("Material Icons");
         }
         return families.first();

@@ -1,5 +1,6 @@
 #include "ui/controls/view_model.h"
 
+#include "foundation/log_categories.h"
 #include "ui/shell/app_services.h"
 
 #include <QDebug>
@@ -25,7 +26,7 @@ void ViewModel::componentComplete()
     if (AppServices* services = AppServices::of(this))
         setContainer(&services->container());
     else
-        qWarning().noquote() << metaObject()->className() << "has no state container to build from";
+        qCWarning(lcUi).noquote() << metaObject()->className() << "has no state container to build from";
 }
 
 void ViewModel::scheduleBuild()
@@ -53,7 +54,7 @@ void ViewModel::rebuildNow()
     try {
         build(ref);
     } catch (const std::exception& e) {
-        qWarning().noquote() << metaObject()->className() << "could not build:" << e.what();
+        qCWarning(lcUi).noquote() << metaObject()->className() << "could not build:" << e.what();
     }
     Q_EMIT changed();
 }

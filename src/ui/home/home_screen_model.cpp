@@ -44,7 +44,12 @@ void HomeScreenModel::build(BuildRef& ref)
     const auto contexts = ref.watch(contextsProvider);
     const QList<Space> spaceList = spaces.value().value_or(QList<Space>{});
     m_noSpaces = !spaces.hasError() && spaces.value() && spaceList.isEmpty();
-    m_entries = homeFilterEntries(contexts.value().value_or(QList<Context>{}), spaceList);
+    QList<HomeFilterEntry> entries =
+        homeFilterEntries(contexts.value().value_or(QList<Context>{}), spaceList);
+    if (entries != m_entries) {
+        m_entries = std::move(entries);
+        Q_EMIT filterEntriesChanged();
+    }
     m_shownKey = shownHomeFilterKey(m_entries, selectionKey(selection));
 
     showList(ref.watch(spaceItemsForHomeScreen(selection)));

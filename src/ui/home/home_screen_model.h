@@ -13,7 +13,7 @@ class HomeScreenModel : public ItemListViewModel {
     Q_PROPERTY(QString title READ title NOTIFY changed)
     Q_PROPERTY(bool noSpaces READ noSpaces NOTIFY changed)
     // [{key, text, header}] in drop-down order.
-    Q_PROPERTY(QVariantList filterEntries READ filterEntries NOTIFY changed)
+    Q_PROPERTY(QVariantList filterEntries READ filterEntries NOTIFY filterEntriesChanged)
     Q_PROPERTY(QString shownKey READ shownKey NOTIFY changed)
     Q_PROPERTY(int shownIndex READ shownIndex NOTIFY changed)
 
@@ -29,6 +29,10 @@ public:
 
     // Selects the entry with that key; a header key does nothing.
     Q_INVOKABLE void choose(const QString& key);
+
+Q_SIGNALS:
+    // Only when the entries themselves change, so the drop-down keeps its state across builds.
+    void filterEntriesChanged();
 
 protected:
     void build(BuildRef& ref) override;

@@ -3,6 +3,7 @@
 #include "data/repositories/space_item_repository.h"
 #include "domain/providers/item_providers.h"
 #include "domain/providers/space_providers.h"
+#include "foundation/log_categories.h"
 #include "foundation/overloaded.h"
 #include "state/after_frame.h"
 #include "ui/items/space_item_list_model.h"
@@ -50,7 +51,7 @@ Task<void> storeFlag(QPointer<state::Container> container, SpaceItem item, Space
             refreshKindAfterFrame(*container, item);
     } catch (const AppError& e) {
         // A failed write ends without a message.
-        qDebug().noquote() << "Setting the flag failed:" << e.message();
+        qCWarning(lcUi).noquote() << "Setting the flag failed:" << e.message();
     }
 }
 

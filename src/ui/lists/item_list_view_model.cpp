@@ -9,15 +9,15 @@ void ItemListViewModel::showList(const state::AsyncValue<QList<SpaceItem>>& valu
 {
     m_listSettled = !value.isLoading() && !value.isRefreshing();
     if (value.hasError()) {
-        m_listState = QStringLiteral("error");
+        m_listState = LoadState::Value::Error;
         m_errorText = value.errorMessage();
         return;
     }
     m_errorText.clear();
     if (!value.value()) {
-        m_listState = QStringLiteral("loading");
+        m_listState = LoadState::Value::Loading;
         return;
     }
-    m_listState = QStringLiteral("data");
+    m_listState = LoadState::Value::Shown;
     m_items->setItems(*value.value());
 }

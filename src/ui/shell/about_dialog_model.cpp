@@ -1,5 +1,6 @@
 #include "ui/shell/about_dialog_model.h"
 
+#include "foundation/log_categories.h"
 #include "foundation/url_launcher.h"
 #include "foundation/version_info.h"
 #include "ui/shell/app_services.h"
@@ -39,7 +40,7 @@ Task<void> AboutDialogModel::loadVersion()
     } catch (const CanceledError&) {
         co_return; // the dialog went away first
     } catch (const std::exception& e) {
-        qDebug().noquote() << "Version information unavailable:" << e.what();
+        qCWarning(lcUi).noquote() << "Version information unavailable:" << e.what();
     }
     if (!version) {
         setVersion(kFallbackName, kBlankLine);

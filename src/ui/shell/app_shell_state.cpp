@@ -1,5 +1,6 @@
 #include "ui/shell/app_shell_state.h"
 
+#include "foundation/log_categories.h"
 #include "foundation/preferences.h"
 #include "ui/shell/app_services.h"
 
@@ -77,7 +78,8 @@ void AppShellState::restoreSidebarWidth()
 {
     AppServices* services = AppServices::of(this);
     if (!services) {
-        qWarning().noquote() << "AppShellState: no services installed, the sidebar width is not restored";
+        qCWarning(lcUi).noquote()
+            << "AppShellState: no services installed, the sidebar width is not restored";
         return;
     }
     const std::optional<double> stored = services->preferences().readDouble(kSidebarWidthKey);
@@ -92,7 +94,7 @@ void AppShellState::persistSidebarWidth()
 {
     AppServices* services = AppServices::of(this);
     if (!services) {
-        qWarning().noquote() << "AppShellState: no services installed, the sidebar width is not stored";
+        qCWarning(lcUi).noquote() << "AppShellState: no services installed, the sidebar width is not stored";
         return;
     }
     services->preferences().writeDouble(kSidebarWidthKey, m_sidebarWidth);

@@ -300,7 +300,7 @@ TEST_F(FormsFixture, ContextCountsAndDeletionResetTheActiveContext)
     attach(settings);
     ASSERT_TRUE(spinUntil([&] {
         settings.rebuildNow();
-        return settings.status() == QStringLiteral("list");
+        return settings.status() == LoadState::Value::Shown;
     }));
     ASSERT_EQ(settings.contexts().size(), 2);
     EXPECT_EQ(settings.contexts()[0].toMap().value(QStringLiteral("countText")), QStringLiteral("2 spaces"));
@@ -315,7 +315,7 @@ TEST_F(FormsFixture, ContextCountsAndDeletionResetTheActiveContext)
     EXPECT_EQ(container.read(activeContextIdProvider), QStringLiteral("ctx:") + work.id);
     settings.deleteContext(QString(work.id));
     ASSERT_TRUE(spinUntil([&] { return container.read(activeContextIdProvider) == QStringLiteral("home"); }));
-    ASSERT_TRUE(spinUntil([&] { return settings.status() == QStringLiteral("empty"); }));
+    ASSERT_TRUE(spinUntil([&] { return settings.status() == LoadState::Value::Empty; }));
     EXPECT_EQ(waitFor(spaces().getAll()).size(), 2) << "the spaces stay";
 }
 

@@ -1,0 +1,9 @@
+#pragma once
+
+#include <QLoggingCategory>
+
+// The debug log, one category per area ("orvanti.<area>"); failures go out as warnings.
+Q_DECLARE_LOGGING_CATEGORY(lcFoundation)
+Q_DECLARE_LOGGING_CATEGORY(lcData)
+Q_DECLARE_LOGGING_CATEGORY(lcDomain)
+Q_DECLARE_LOGGING_CATEGORY(lcUi)
