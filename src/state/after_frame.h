@@ -1,8 +1,11 @@
 #pragma once
 
+#include "foundation/task.h"
 #include "state/container.h"
 
+#include <QFuture>
 #include <QMetaObject>
+#include <QPointer>
 #include <functional>
 #include <memory>
 
@@ -37,6 +40,24 @@ requires requires(const P& p, Container& c)
 void invalidateAfterFrame(Container& container, const P& provider)
 {
     invalidateAfterFrame(container, [&container, &provider] { container.invalidate(provider); });
+}
+
+// The one way to write and then refresh: awaits the write and, unless the container went meanwhile,
+// invalidates each provider after the frame. A failed write throws to the caller and refreshes
+// nothing. Providers are passed by address: they outlive every step.
+template <typename T, typename... P>
+Task<T> writeThenRefresh(QPointer<Container> container, QFuture<T> write, const P*... providers)
+{
+    if constexpr (std::is_void_v<T>) {
+        co_await write;
+        if (container)
+            (invalidateAfterFrame(*container, *providers), ...);
+    } else {
+        T result = co_await write;
+        if (container)
+            (invalidateAfterFrame(*container, *providers), ...);
+        co_return result;
+    }
 }
 
 } // namespace state

@@ -4,6 +4,7 @@
 #include "state/after_frame.h"
 #include "state/app_context.h"
 
+#include <QPointer>
 #include <QVariantMap>
 
 ContextsSettingsViewModel::ContextsSettingsViewModel(QObject* parent) : ViewModel(parent) {}
@@ -65,13 +66,13 @@ void ContextsSettingsViewModel::deleteContext(const QString& contextId)
 
 Task<void> ContextsSettingsViewModel::deleteTask(QString contextId)
 {
-    state::Container* c = container();
+    // The container and this model may both be gone when the deletion is done.
+    const QPointer<state::Container> c(container());
     if (!c)
         co_return;
     const auto repo = c->read(state::contextRepositoryProvider);
-    QFuture<void> removed = repo->remove(contextId);
-    co_await removed;
-    ActiveContextIdNotifier(*c).contextDeleted(contextId);
-    state::invalidateAfterFrame(*c, state::contextsProvider);
-    state::invalidateAfterFrame(*c, state::activeSpaces);
+    co_await state::writeThenRefresh(c, repo->remove(contextId), &state::contextsProvider,
+                                     &state::activeSpaces);
+    if (c)
+        ActiveContextIdNotifier(*c).contextDeleted(contextId);
 }

@@ -128,27 +128,22 @@ Task<void> storeGoal(QPointer<state::Container> container, SpaceItem goal)
     // The stamp is a common field, the same for every kind.
     std::visit([&](auto& item) { item.updatedAt = at; }, goal);
     const auto items = container->read(spaceItemRepositoryProvider);
-    co_await items->update(goal);
-    if (container)
-        refreshGoalsAfterFrame(*container);
+    co_await state::writeThenRefresh(container, items->update(goal), &spaceItemRepositoryProvider);
 }
 
 Task<void> removeGoal(QPointer<state::Container> container, QString goalId)
 {
     requireContainer(container);
     const auto items = container->read(spaceItemRepositoryProvider);
-    co_await items->remove(goalId);
-    if (container)
-        refreshGoalsAfterFrame(*container);
+    co_await state::writeThenRefresh(container, items->remove(goalId), &spaceItemRepositoryProvider);
 }
 
 Task<void> storeFlag(QPointer<state::Container> container, QString goalId, SpaceItemFlag flag)
 {
     requireContainer(container);
     const auto items = container->read(spaceItemRepositoryProvider);
-    co_await items->setFlagged(goalId, flag);
-    if (container)
-        refreshGoalsAfterFrame(*container);
+    co_await state::writeThenRefresh(container, items->setFlagged(goalId, flag),
+                                     &spaceItemRepositoryProvider);
 }
 
 void refreshGoalsAfterFrame(state::Container& container)
