@@ -111,6 +111,7 @@ ListRow {
         Menu {
             id: menu
             objectName: "spaceMenu"
+            title: "Menu for space " + row.spaceName
             y: parent.height
             focus: true
 

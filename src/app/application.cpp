@@ -2,8 +2,8 @@
 
 #include "app/quick_renderer.h"
 #include "ui/controls/icon_font.h"
-#include "ui/shell/app_services.h"
 #include "ui/controls/item_accessibility.h"
+#include "ui/shell/app_services.h"
 
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>

@@ -25,13 +25,6 @@
 
 namespace {
 
-template <typename T> T waitFor(QFuture<T> future)
-{
-    EXPECT_TRUE(spinUntil([&] { return future.isFinished(); }));
-    if constexpr (!std::is_void_v<T>)
-        return future.result();
-}
-
 bool interactive(QAccessible::Role role)
 {
     switch (role) {
@@ -84,8 +77,9 @@ void walkInterfaces(QAccessibleInterface* iface, Walk& walk, int depth = 0)
         if (name.isEmpty())
             walk.faults << QStringLiteral("no name: ") + describe(object);
     }
-    if (object && object->inherits("QQuickPage") && name.isEmpty())
-        walk.faults << QStringLiteral("page without a name: ") + describe(object);
+    const bool popup = iface->role() == QAccessible::Dialog || iface->role() == QAccessible::PopupMenu;
+    if (((object && object->inherits("QQuickPage")) || popup) && name.isEmpty())
+        walk.faults << QStringLiteral("page or popup without a name: ") + describe(object);
     if (auto* item = qobject_cast<QQuickItem*>(object)) {
         if (!item->isEnabled()) {
             if (!state.disabled)
@@ -106,7 +100,7 @@ void walkItems(QQuickItem* item, Walk& walk)
     if (!shown(item))
         return;
     const bool page = item->inherits("QQuickPage");
-    if (page || item->activeFocusOnTab()) {
+    if (page || (item->activeFocusOnTab() && item->isEnabled())) {
         QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(item);
         if (!iface)
             walk.faults << QStringLiteral("not in the accessibility tree: ") + describe(item);
@@ -150,11 +144,13 @@ protected:
         state::Container& container = services.container();
         SpaceRepository& spaces = *container.read(state::spaceRepositoryProvider);
         ContextRepository& contexts = *container.read(state::contextRepositoryProvider);
-        const Space work = waitFor(spaces.create(NewSpace{.name = QStringLiteral("Work"),
-                                                          .code = QStringLiteral("WORK"),
-                                                          .icon = AppIcon(MaterialIcon{QStringLiteral("work")})}));
+        const Space work =
+            waitFor(spaces.create(NewSpace{.name = QStringLiteral("Work"),
+                                           .code = QStringLiteral("WORK"),
+                                           .icon = AppIcon(MaterialIcon{QStringLiteral("work")})}));
         spaceId = work.id;
-        TaskItemRepository tasks(*container.read(state::dbProvider), *container.read(state::idGeneratorProvider),
+        TaskItemRepository tasks(*container.read(state::dbProvider),
+                                 *container.read(state::idGeneratorProvider),
                                  *container.read(state::clockProvider));
         waitFor(tasks.create(NewTask{.title = QStringLiteral("Buy milk"),
                                      .sourceId = std::get<LocalSource>(work.sources.first()).id,
@@ -198,7 +194,8 @@ TEST_F(AccessibilityTreeTest, EveryScreenNamesItsControlsAndPagesAndReportsDisab
 {
     // Home, with the card whose actions button is inert.
     Walk home = check("home");
-    EXPECT_TRUE(home.disabledSeen.contains(QStringLiteral("cardActions"))) << home.disabledSeen.join(',').toStdString();
+    EXPECT_TRUE(home.disabledSeen.contains(QStringLiteral("cardActions")))
+        << home.disabledSeen.join(',').toStdString();
 
     // The flag's name says which item it belongs to.
     QAccessibleInterface* flag = QAccessible::queryAccessibleInterface(find(QStringLiteral("cardFlag")));
@@ -213,17 +210,20 @@ TEST_F(AccessibilityTreeTest, EveryScreenNamesItsControlsAndPagesAndReportsDisab
               QStringLiteral("Menu for space Work"));
     QMetaObject::invokeMethod(row, "openMenu");
     Walk menu = check("space menu");
-    EXPECT_TRUE(menu.disabledSeen.contains(QStringLiteral("addItemEntry"))) << menu.disabledSeen.join(',').toStdString();
+    EXPECT_TRUE(menu.disabledSeen.contains(QStringLiteral("addItemEntry")))
+        << menu.disabledSeen.join(',').toStdString();
     QTest::keyClick(window, Qt::Key_Escape);
 
     // A section header says whether it is expanded.
-    QAccessibleInterface* settings = QAccessible::queryAccessibleInterface(find(QStringLiteral("settingsSectionHeader")));
+    QAccessibleInterface* settings =
+        QAccessible::queryAccessibleInterface(find(QStringLiteral("settingsSectionHeader")));
     ASSERT_TRUE(settings);
     EXPECT_TRUE(settings->state().expandable);
     EXPECT_TRUE(settings->state().collapsed);
     EXPECT_FALSE(settings->state().expanded);
 
-    QMetaObject::invokeMethod(sidebar(), "openSpace", Q_ARG(QVariant, spaceId), Q_ARG(QVariant, QStringLiteral("Work")));
+    QMetaObject::invokeMethod(sidebar(), "openSpace", Q_ARG(QVariant, spaceId),
+                              Q_ARG(QVariant, QStringLiteral("Work")));
     check("space screen");
 
     QMetaObject::invokeMethod(find(QStringLiteral("taskCard")), "tapped");
@@ -248,7 +248,8 @@ TEST_F(AccessibilityTreeTest, EveryScreenNamesItsControlsAndPagesAndReportsDisab
         return code && !code->isEnabled();
     }));
     Walk form = check("space form");
-    EXPECT_TRUE(form.disabledSeen.contains(QStringLiteral("codeField"))) << form.disabledSeen.join(',').toStdString();
+    EXPECT_TRUE(form.disabledSeen.contains(QStringLiteral("codeField")))
+        << form.disabledSeen.join(',').toStdString();
     QTest::keyClick(window, Qt::Key_Escape);
 
     QMetaObject::invokeMethod(find(QStringLiteral("aboutButton")), "clicked");

@@ -28,7 +28,10 @@ public:
         return m_inner->relations(match);
     }
     [[nodiscard]] QAccessibleInterface* focusChild() const override { return m_inner->focusChild(); }
-    [[nodiscard]] QAccessibleInterface* childAt(int x, int y) const override { return m_inner->childAt(x, y); }
+    [[nodiscard]] QAccessibleInterface* childAt(int x, int y) const override
+    {
+        return m_inner->childAt(x, y);
+    }
     [[nodiscard]] QAccessibleInterface* parent() const override { return m_inner->parent(); }
     [[nodiscard]] QAccessibleInterface* child(int index) const override { return m_inner->child(index); }
     [[nodiscard]] int childCount() const override { return m_inner->childCount(); }
@@ -36,7 +39,13 @@ public:
     {
         return m_inner->indexOfChild(child);
     }
-    [[nodiscard]] QString text(QAccessible::Text t) const override { return m_inner->text(t); }
+    [[nodiscard]] QString text(QAccessible::Text t) const override
+    {
+        const QString own = m_inner->text(t);
+        if (t != QAccessible::Name || !own.isEmpty() || !m_item || !m_item->inherits("QQuickPopupItem"))
+            return own;
+        return popupName(m_item->parent());
+    }
     void setText(QAccessible::Text t, const QString& text) override { m_inner->setText(t, text); }
     [[nodiscard]] QRect rect() const override { return m_inner->rect(); }
     [[nodiscard]] QAccessible::Role role() const override { return m_inner->role(); }
@@ -64,6 +73,19 @@ public:
     }
 
 private:
+    // A popup is named by its title, else by its content's name (a sheet by its screen's title).
+    [[nodiscard]] static QString popupName(QObject* popup)
+    {
+        if (!popup)
+            return {};
+        const QString title = popup->property("title").toString();
+        if (!title.isEmpty())
+            return title;
+        auto* content = popup->property("contentItem").value<QQuickItem*>();
+        QAccessibleInterface* iface = content ? QAccessible::queryAccessibleInterface(content) : nullptr;
+        return iface ? iface->text(QAccessible::Name) : QString();
+    }
+
     QPointer<QQuickItem> m_item;
     QAccessibleInterface* m_inner;
     QAccessible::Id m_innerId;
