@@ -26,8 +26,9 @@ Item {
             const top = stack.currentItem;
             const space = top.objectName === "spaceScreen" ? [top.spaceId, top.spaceName] : null;
             const contexts = top.objectName === "contextsSettingsScreen";
-            stack.pop(null, StackView.Immediate);
+            // After the switch of layouts has settled: the narrow layout that opened the pages is gone.
             Qt.callLater(() => {
+                stack.pop(null, StackView.Immediate);
                 const sidebar = layoutLoader.item ? layoutLoader.item.sidebar : null;
                 if (!sidebar)
                     return;
