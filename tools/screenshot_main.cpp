@@ -4,6 +4,7 @@
 //   orvanti_screenshot WIDTH HEIGHT OUT.png [--drawer] [--about] [--start-ms EPOCH_MS]
 //                      [--seed] [--add-space] [--edit-locked] [--contexts] [--space-menu]
 //                      [--confirm-delete] [--context-form] [--filter-popup] [--flag-picker]
+//                      [--tab-to OBJECT_NAME]
 //
 // --seed stores three spaces (a palette icon, an emoji, no icon), a task in the first and two
 // contexts through the repositories; --add-space, --edit-locked (the first seeded space) and
@@ -11,7 +12,9 @@
 // menu of the first seeded space's sidebar row. --confirm-delete opens the delete confirmation of the
 // open form or of the contexts screen's first context (with --edit-locked or --contexts),
 // --context-form that context's form (with --contexts), --filter-popup the home screen's filter list,
-// and --flag-picker the flag picker of the first item card (needs --seed).
+// and --flag-picker the flag picker of the first item card (needs --seed). --tab-to presses Tab, as a
+// keyboard user would, until the focus is on the item of that object name or inside it (a sidebar
+// row "spaceRow", a card "taskCard", a field "nameField"; a name ending in "_" matches its prefix).
 
 #include "app/application.h"
 #include "app/quick_renderer.h"
@@ -112,7 +115,7 @@ int main(int argc, char* argv[])
         std::fprintf(stderr,
                      "usage: %s WIDTH HEIGHT OUT.png [--drawer] [--about] [--start-ms EPOCH_MS] [--seed] "
                      "[--add-space] [--edit-locked] [--contexts] [--space-menu] [--confirm-delete] "
-                     "[--context-form] [--filter-popup] [--flag-picker]\n",
+                     "[--context-form] [--filter-popup] [--flag-picker] [--tab-to OBJECT_NAME]\n",
                      argv[0]);
         return 2;
     }
@@ -130,6 +133,8 @@ int main(int argc, char* argv[])
     const bool contextForm = args.contains(QStringLiteral("--context-form"));
     const bool filterPopup = args.contains(QStringLiteral("--filter-popup"));
     const bool flagPicker = args.contains(QStringLiteral("--flag-picker"));
+    const int tabToIndex = args.indexOf(QStringLiteral("--tab-to"));
+    const QString tabTo = tabToIndex > 0 && tabToIndex + 1 < args.size() ? args[tabToIndex + 1] : QString();
     const int startIndex = args.indexOf(QStringLiteral("--start-ms"));
     const qint64 startMs =
         startIndex > 0 && startIndex + 1 < args.size() ? args[startIndex + 1].toLongLong() : 0;
@@ -268,6 +273,28 @@ int main(int argc, char* argv[])
         QMetaObject::invokeMethod(flag, "openPicker", Q_ARG(QVariant, flag->width() / 2),
                                   Q_ARG(QVariant, flag->height()));
         settle(500);
+    }
+    if (!tabTo.isEmpty()) {
+        const auto matches = [&](const QQuickItem* item) {
+            for (; item; item = item->parentItem()) {
+                const QString name = item->objectName();
+                if (tabTo.endsWith(QLatin1Char('_')) ? name.startsWith(tabTo) : name == tabTo)
+                    return true;
+            }
+            return false;
+        };
+        int presses = 0;
+        while (!matches(window->activeFocusItem()) && presses < 100) {
+            QTest::keyClick(window, Qt::Key_Tab);
+            ++presses;
+            settle(30);
+        }
+        if (!matches(window->activeFocusItem())) {
+            std::fprintf(stderr, "Tab never reached %s\n", qPrintable(tabTo));
+            return 1;
+        }
+        std::printf("Tab pressed %d times to reach %s\n", presses, qPrintable(tabTo));
+        settle(400);
     }
     const QImage image = window->grabWindow();
     if (image.isNull() || !image.save(out)) {

@@ -17,6 +17,11 @@ Page {
 
     signal done
 
+    title: form.title
+    Accessible.name: title
+    StackView.onActivated: forceActiveFocus()
+    Keys.onEscapePressed: done()
+
     ContextFormViewModel {
         id: form
         contextId: screen.contextId
@@ -54,7 +59,9 @@ Page {
                 objectName: "contextNameField"
                 Layout.fillWidth: true
                 Layout.topMargin: -8
+                focus: true
                 Accessible.name: "Name"
+                Accessible.description: form.nameError
                 text: form.name
                 onTextEdited: form.name = text
                 Keys.onReturnPressed: nextItemInFocusChain().forceActiveFocus()
@@ -84,9 +91,10 @@ Page {
                 color: AppTheme.error
             }
             Repeater {
+                id: spaceChecks
                 model: form.spaces
 
-                CheckDelegate {
+                CheckRow {
                     id: spaceCheck
                     required property var modelData
                     required property int index
@@ -95,9 +103,18 @@ Page {
                     Layout.fillWidth: true
                     text: modelData.name
                     checked: modelData.checked
-                    onToggled: form.setSpaceChosen(modelData.spaceId, checked)
-                    background: RowBackground {
-                        control: spaceCheck
+                    onToggled: {
+                        const hadFocus = activeFocus;
+                        const at = index;
+                        const rows = spaceChecks;
+                        // The choice rebuilds the rows; the keyboard focus stays on this one.
+                        form.setSpaceChosen(modelData.spaceId, checked);
+                        if (hadFocus)
+                            Qt.callLater(() => {
+                                const row = rows.itemAt(at);
+                                if (row)
+                                    row.forceActiveFocus(Qt.OtherFocusReason);
+                            });
                     }
                 }
             }

@@ -12,6 +12,11 @@ Page {
 
     readonly property alias model: settings
 
+    title: "Contexts"
+    Accessible.name: title
+    StackView.onActivated: forceActiveFocus()
+    Keys.onEscapePressed: done()
+
     // `contextId` is empty for a new context.
     function openForm(contextId, initialName, initialSpaceIds) {
         const stack = StackView.view;
@@ -88,7 +93,12 @@ Page {
         visible: settings.status === LoadState.Shown
         model: settings.contexts
         clip: true
+        focus: true
+        Accessible.role: Accessible.List
+        Accessible.name: "Contexts"
 
+        // A row reads as the context and its count; Tab goes to its buttons, which say which context
+        // they act on.
         delegate: ItemDelegate {
             id: row
 
@@ -98,7 +108,10 @@ Page {
             objectName: "contextRow" + index
             width: ListView.view.width
             implicitHeight: 64
+            focusPolicy: Qt.NoFocus
+            Accessible.role: Accessible.ListItem
             Accessible.name: modelData.name
+            Accessible.description: modelData.countText
             background: RowBackground {
                 control: row
             }
@@ -129,18 +142,21 @@ Page {
                     objectName: "duplicateButton"
                     iconName: "content_copy_outlined"
                     toolTip: "Duplicate"
+                    accessibleName: "Duplicate context " + row.modelData.name
                     onClicked: screen.openForm("", row.modelData.name + " copy", row.modelData.spaceIds)
                 }
                 IconButton {
                     objectName: "editButton"
                     iconName: "edit_outlined"
                     toolTip: "Edit"
+                    accessibleName: "Edit context " + row.modelData.name
                     onClicked: screen.openForm(row.modelData.contextId, row.modelData.name, row.modelData.spaceIds)
                 }
                 IconButton {
                     objectName: "deleteButton"
                     iconName: "delete_outline"
                     toolTip: "Delete"
+                    accessibleName: "Delete context " + row.modelData.name
                     onClicked: {
                         deleteDialog.contextId = row.modelData.contextId;
                         deleteDialog.contextName = row.modelData.name;
@@ -160,8 +176,17 @@ Page {
         height: 56
         highlighted: true
         background.layer.enabled: false
+        focusPolicy: Qt.StrongFocus
+        Keys.onReturnPressed: clicked()
+        Keys.onEnterPressed: clicked()
+        Accessible.role: Accessible.Button
         Accessible.name: "Add context"
         ButtonShadow {}
+        FocusRing {
+            control: parent
+            inset: -3
+            radius: width / 2
+        }
         ToolTip.text: "Add context"
         ToolTip.visible: hovered
         ToolTip.delay: 500

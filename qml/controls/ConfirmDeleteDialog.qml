@@ -4,6 +4,7 @@ import QtQuick.Controls.Material
 import Orvanti
 
 // Asks before something is deleted: a title, a text, "Cancel" and "Delete". `accepted` means delete.
+// It takes the focus on "Cancel", Escape cancels, and the focus goes back where it was.
 Dialog {
     id: dialog
 
@@ -14,6 +15,9 @@ Dialog {
     parent: Overlay.overlay
     anchors.centerIn: parent
     modal: true
+    focus: true
+    closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
+    onOpened: cancelButton.forceActiveFocus(Qt.PopupFocusReason)
     // Fixed widths: left to their implicit sizes, the dialog, its text and its button box size
     // each other in a loop.
     width: 320 + leftPadding + rightPadding
@@ -21,8 +25,15 @@ Dialog {
         elevation: dialog.Material.elevation
     }
 
+    FocusReturn {
+        popup: dialog
+    }
+
     Label {
         objectName: "confirmDeleteText"
+        Accessible.role: Accessible.AlertMessage
+        Accessible.name: dialog.title
+        Accessible.description: text
         width: 320
         text: dialog.text
         wrapMode: Text.Wrap
@@ -32,6 +43,7 @@ Dialog {
 
     footer: DialogButtonBox {
         TextButton {
+            id: cancelButton
             objectName: "cancelDeleteButton"
             text: "Cancel"
             DialogButtonBox.buttonRole: DialogButtonBox.RejectRole

@@ -26,6 +26,8 @@ Popup {
     Label {
         id: label
         objectName: "formMessageText"
+        Accessible.role: Accessible.AlertMessage
+        Accessible.name: text
         color: "#f4eff4"
         font.pixelSize: 14
     }

@@ -4,7 +4,9 @@ import QtQuick.Controls.Material
 import Orvanti
 
 // A modal bottom sheet over the whole window, as tall as its screen (within the window). `show`
-// creates the screen from a component; the screen's `done` signal closes the sheet.
+// creates the screen from a component; the screen's `done` signal closes the sheet. The sheet takes
+// the focus (its screen's first field, the one with `focus: true`), Escape closes it, and the focus
+// goes back to where it was. It is named after its screen's title.
 Popup {
     id: sheet
 
@@ -17,6 +19,7 @@ Popup {
         screen.width = Qt.binding(() => holder.width);
         screen.height = Qt.binding(() => holder.height);
         screen.done.connect(sheet.close);
+        screen.focus = true;
         open();
         return screen;
     }
@@ -31,6 +34,11 @@ Popup {
     height: parent ? Math.min(parent.height - 48, (screen ? screen.implicitHeight : 0) + topPadding) : 0
     y: parent ? parent.height - height : 0
     closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
+    focus: true
+    onOpened: {
+        if (screen)
+            screen.forceActiveFocus(Qt.PopupFocusReason);
+    }
     onClosed: {
         if (screen) {
             screen.destroy();
@@ -51,7 +59,13 @@ Popup {
         }
     }
 
-    contentItem: Item {
+    contentItem: FocusScope {
         id: holder
+        Accessible.role: Accessible.Dialog
+        Accessible.name: sheet.screen ? sheet.screen.title : ""
+    }
+
+    FocusReturn {
+        popup: sheet
     }
 }

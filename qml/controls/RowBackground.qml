@@ -1,8 +1,9 @@
 import QtQuick
 import QtQuick.Controls.Material
+import Orvanti
 
 // The background of a list row (item, switch, check and menu delegates): the style's highlight and a
-// state tint instead of the style's ripple (see StateLayer).
+// state tint instead of the style's ripple (see StateLayer), and the focus ring (see FocusRing).
 Rectangle {
     id: background
 
@@ -15,5 +16,9 @@ Rectangle {
     StateLayer {
         id: tint
         control: background.control
+    }
+    FocusRing {
+        control: background.control
+        radius: 4
     }
 }

@@ -4,6 +4,8 @@ import Orvanti
 
 // A space's badge: its icon, and on a tap also its name on a tinted background.
 // `iconName` is the space's palette icon ("category" when it has none); `spaceColor` its colour.
+// The tap is the badge's own (a card under it does not open); Tab stops on it and Enter or Space
+// toggles it, and it tells the accessibility tree whether it is expanded.
 Item {
     id: badge
 
@@ -25,8 +27,23 @@ Item {
         }
     }
 
+    activeFocusOnTab: true
+    Keys.onReturnPressed: toggle()
+    Keys.onEnterPressed: toggle()
+    Keys.onSpacePressed: toggle()
     Accessible.role: Accessible.Button
-    Accessible.name: spaceName
+    Accessible.name: "Space " + spaceName
+    Accessible.onPressAction: toggle()
+
+    function toggle() {
+        expanded = !expanded;
+    }
+
+    FocusRing {
+        control: badge
+        inset: 0
+        radius: 6
+    }
 
     Rectangle {
         anchors.fill: parent
@@ -58,7 +75,9 @@ Item {
         }
     }
 
+    // Takes the press, so a tap on the badge never opens the card's item.
     TapHandler {
-        onTapped: badge.expanded = !badge.expanded
+        gesturePolicy: TapHandler.WithinBounds
+        onTapped: badge.toggle()
     }
 }

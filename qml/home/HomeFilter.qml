@@ -43,6 +43,10 @@ Pane {
         valueRole: "key"
         currentIndex: bar.homeModel ? bar.homeModel.shownIndex : 0
         flat: true
+        focusPolicy: Qt.StrongFocus
+        Accessible.role: Accessible.ComboBox
+        Accessible.name: "Show items of"
+        Accessible.description: displayText
         // The style's indicator is an image; a glyph of the icon font needs no texture upload or
         // image shader on the first frame.
         indicator: MaterialIcon {
@@ -58,6 +62,10 @@ Pane {
             color: "transparent"
             StateLayer {
                 control: combo
+            }
+            FocusRing {
+                control: combo
+                radius: 4
             }
         }
         // The style's list draws its background with a shadow effect the software renderer cannot draw.
@@ -83,6 +91,11 @@ Pane {
             font.weight: modelData.header ? 600 : Font.Normal
             font.letterSpacing: modelData.header ? 0.8 : 0
             highlighted: combo.highlightedIndex === index
+            // Headers read as headings, not as entries to choose.
+            Accessible.role: modelData.header ? Accessible.Heading : Accessible.ListItem
+            Accessible.name: modelData.text
+            Accessible.selectable: !modelData.header
+            Accessible.selected: combo.currentIndex === index
             background: RowBackground {
                 control: entry
             }

@@ -12,6 +12,9 @@ Page {
     // The stack that item screens are pushed on.
     property var navigator: StackView.view
 
+    title: model.title
+    Accessible.name: title
+
     background: Rectangle {
         color: AppTheme.surface
     }
@@ -48,6 +51,8 @@ Page {
     SpaceItemList {
         objectName: "homeItemList"
         anchors.fill: parent
+        focus: true
+        listName: "Items"
         visible: !model.noSpaces
         listModel: model
         emptyText: "No active items for the selected context"
@@ -68,8 +73,17 @@ Page {
         height: 56
         Material.background: AppTheme.primaryContainer
         background.layer.enabled: false
+        focusPolicy: Qt.StrongFocus
+        Keys.onReturnPressed: clicked()
+        Keys.onEnterPressed: clicked()
+        Accessible.role: Accessible.Button
         Accessible.name: "Add item"
         ButtonShadow {}
+        FocusRing {
+            control: parent
+            inset: -3
+            radius: width / 2
+        }
         contentItem: MaterialIcon {
             name: "add"
             size: 24

@@ -4,19 +4,34 @@ import QtQuick.Controls.Material
 import Orvanti
 
 // An item's flag as a small icon. Press and hold to pick another flag; a plain tap does nothing.
-// `flagChosen` is emitted only for a flag that differs from the current one.
+// `flagChosen` is emitted only for a flag that differs from the current one. From the keyboard, Enter
+// or Space opens the picker (arrow keys move in it, Escape closes it and the focus comes back).
 Item {
     id: root
 
     property string flag: "none"
+    // The title of the flag's item, for its accessible name.
+    property string itemTitle
     // Made when first opened, so a list of cards does not build a picker for each of them.
     readonly property Popup picker: pickerHolder.popup
     signal flagChosen(string name)
 
     implicitWidth: 18 + 8
     implicitHeight: 24
-    Accessible.role: Accessible.Button
-    Accessible.name: "Flag"
+    activeFocusOnTab: true
+    Keys.onReturnPressed: openPicker(width / 2, height)
+    Keys.onEnterPressed: openPicker(width / 2, height)
+    Keys.onSpacePressed: openPicker(width / 2, height)
+    Accessible.role: Accessible.ButtonMenu
+    Accessible.name: "Flag of " + itemTitle
+    Accessible.description: root.flag
+    Accessible.onPressAction: openPicker(width / 2, height)
+
+    FocusRing {
+        control: root
+        inset: 0
+        radius: 6
+    }
 
     function flagColor(name) {
         const c = FlagPalette.color(name);
@@ -66,14 +81,31 @@ Item {
             // Opened at the press, it is moved left or up where it would run off the window.
             margins: 8
             modal: false
+            focus: true
             closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
+            // The current flag's option takes the focus.
+            onOpened: {
+                const flags = FlagPalette.pickerFlags();
+                for (let i = 0; i < flags.length; ++i) {
+                    if (flags[i].name === root.flag)
+                        options.itemAt(i).forceActiveFocus(Qt.PopupFocusReason);
+                }
+            }
+
+            FocusReturn {
+                popup: pickerPopup
+            }
             background: RaisedSurface {
                 elevation: pickerPopup.Material.elevation
             }
 
             contentItem: Row {
                 spacing: 2
+                Accessible.role: Accessible.PopupMenu
+                Accessible.name: "Flags for " + root.itemTitle
+
                 Repeater {
+                    id: options
                     model: FlagPalette.pickerFlags()
                     delegate: AbstractButton {
                         id: option
@@ -82,12 +114,25 @@ Item {
                         implicitWidth: 32
                         implicitHeight: 32
                         hoverEnabled: true
+                        focusPolicy: Qt.StrongFocus
+                        Keys.onReturnPressed: clicked()
+                        Keys.onEnterPressed: clicked()
+                        Keys.onRightPressed: nextItemInFocusChain(true).forceActiveFocus(Qt.TabFocusReason)
+                        Keys.onLeftPressed: nextItemInFocusChain(false).forceActiveFocus(Qt.BacktabFocusReason)
+                        Accessible.role: Accessible.MenuItem
                         Accessible.name: modelData.tooltip
+                        Accessible.checkable: true
+                        Accessible.checked: modelData.name === root.flag
                         ToolTip.visible: hovered
                         ToolTip.text: modelData.tooltip
                         background: Rectangle {
                             radius: 8
                             color: option.hovered ? AppTheme.secondaryContainer : "transparent"
+                            FocusRing {
+                                control: option
+                                inset: 0
+                                radius: 8
+                            }
                         }
                         contentItem: MaterialIcon {
                             name: option.modelData.icon

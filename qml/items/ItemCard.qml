@@ -26,6 +26,7 @@ SpaceItemCard {
         FlaggedIcon {
             objectName: "cardFlag"
             flag: itemCard.cardModel.flag
+            itemTitle: itemCard.cardModel.title
             onFlagChosen: name => itemCard.cardModel.setFlagged(name)
         }
         // The kind's actions menu comes with the kind's own screens.
@@ -34,6 +35,7 @@ SpaceItemCard {
             iconName: "more_vert"
             iconSize: 20
             toolTip: "Actions"
+            accessibleName: "Actions for " + itemCard.cardModel.title
             enabled: false
         }
     }

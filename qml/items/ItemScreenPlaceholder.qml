@@ -12,6 +12,10 @@ Page {
     property string itemTitle
 
     objectName: screenName
+    title: itemTitle
+    Accessible.name: title
+    StackView.onActivated: forceActiveFocus()
+    Keys.onEscapePressed: StackView.view.pop()
 
     header: ToolBar {
         implicitHeight: 56

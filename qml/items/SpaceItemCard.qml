@@ -5,7 +5,8 @@ import Orvanti
 
 // The frame of every item card: shadow and tint in the colour of the item's space (the theme's
 // primary while the space is unknown or has no colour). The first child stands after the space's
-// icon once the space is known; the others follow below it.
+// icon once the space is known; the others follow below it. Tab stops on the card (then on its
+// badge and controls); Enter or Space opens it. It reads as a button named after its item's title.
 Item {
     id: card
 
@@ -18,6 +19,14 @@ Item {
 
     implicitHeight: column.implicitHeight + 24
     objectName: "spaceItemCard"
+    activeFocusOnTab: true
+    Keys.onReturnPressed: tapped()
+    Keys.onEnterPressed: tapped()
+    Keys.onSpacePressed: tapped()
+    Accessible.role: Accessible.Button
+    Accessible.name: cardModelObject.title
+    Accessible.description: cardModelObject.spaceKnown ? "In " + cardModelObject.spaceName : ""
+    Accessible.onPressAction: tapped()
 
     SpaceItemCardModel {
         id: cardModelObject
@@ -38,6 +47,12 @@ Item {
         radius: 12
         color: Qt.tint(AppTheme.surface, Qt.rgba(card.tint.r, card.tint.g, card.tint.b, 0.06))
         border.color: Qt.rgba(card.tint.r, card.tint.g, card.tint.b, 0.18)
+
+        FocusRing {
+            control: card
+            inset: -1
+            radius: parent.radius + 1
+        }
     }
 
     TapHandler {

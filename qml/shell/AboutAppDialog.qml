@@ -14,7 +14,9 @@ Dialog {
     parent: Overlay.overlay
     anchors.centerIn: parent
     closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
+    focus: true
     onAboutToShow: about.load()
+    onOpened: websiteLink.forceActiveFocus(Qt.PopupFocusReason)
     background: RaisedSurface {
         elevation: dialog.Material.elevation
     }
@@ -23,9 +25,15 @@ Dialog {
         id: about
     }
 
+    FocusReturn {
+        popup: dialog
+    }
+
     ColumnLayout {
         width: 320
         spacing: 0
+        Accessible.role: Accessible.Dialog
+        Accessible.name: dialog.title
 
         Label {
             objectName: "aboutName"
@@ -53,22 +61,34 @@ Dialog {
             font.pixelSize: 14
             color: AppTheme.onSurface
         }
-        Label {
+        AbstractButton {
+            id: websiteLink
             objectName: "aboutWebsiteLink"
             Layout.topMargin: 12
             Layout.maximumWidth: 320
             text: about.website
-            elide: Text.ElideRight
-            font.pixelSize: 14
-            font.underline: true
-            color: AppTheme.primary
+            focusPolicy: Qt.StrongFocus
+            Keys.onReturnPressed: clicked()
+            Keys.onEnterPressed: clicked()
             Accessible.role: Accessible.Link
             Accessible.name: text
+            onClicked: about.openWebsite()
 
-            MouseArea {
-                anchors.fill: parent
+            contentItem: Label {
+                text: websiteLink.text
+                elide: Text.ElideRight
+                font.pixelSize: 14
+                font.underline: true
+                color: AppTheme.primary
+            }
+            background: FocusRing {
+                control: websiteLink
+                inset: -2
+                radius: 2
+            }
+
+            HoverHandler {
                 cursorShape: Qt.PointingHandCursor
-                onClicked: about.openWebsite()
             }
         }
         AbstractButton {
@@ -81,12 +101,21 @@ Dialog {
             topPadding: 10
             bottomPadding: 10
             text: "Buy me a coffee"
+            focusPolicy: Qt.StrongFocus
+            Keys.onReturnPressed: clicked()
+            Keys.onEnterPressed: clicked()
+            Accessible.role: Accessible.Button
             Accessible.name: text
             onClicked: about.openWebsite()
 
             background: Rectangle {
                 radius: height / 2
                 color: coffee.hovered ? Qt.darker(AppTheme.secondaryContainer, 1.04) : AppTheme.secondaryContainer
+                FocusRing {
+                    control: coffee
+                    inset: -2
+                    radius: height / 2
+                }
             }
             contentItem: RowLayout {
                 spacing: 8

@@ -17,6 +17,27 @@ Item {
     AppShellState {
         id: stateObject
         windowWidth: shell.width
+        // Pages the narrow layout opened on the root stack would cover the wide layout's sidebar: they
+        // close, and a space or the contexts screen opens again in the content area.
+        onWideChanged: {
+            const stack = shell.rootNavigator;
+            if (!wide || !stack || stack.depth <= 1)
+                return;
+            const top = stack.currentItem;
+            const space = top.objectName === "spaceScreen" ? [top.spaceId, top.spaceName] : null;
+            const contexts = top.objectName === "contextsSettingsScreen";
+            // After the switch of layouts has settled: the narrow layout that opened the pages is gone.
+            Qt.callLater(() => {
+                stack.pop(null, StackView.Immediate);
+                const sidebar = layoutLoader.item ? layoutLoader.item.sidebar : null;
+                if (!sidebar)
+                    return;
+                if (space)
+                    sidebar.openSpace(space[0], space[1]);
+                else if (contexts)
+                    sidebar.openContexts();
+            });
+        }
     }
 
     // The active context's name, or "All of me".
@@ -37,6 +58,19 @@ Item {
 
         Item {
             objectName: "wideLayout"
+
+            readonly property alias sidebar: sidebar
+
+            // Tab stays in the sidebar or in the content area; F6 moves between the two.
+            Keys.onPressed: event => {
+                if (event.key !== Qt.Key_F6)
+                    return;
+                event.accepted = true;
+                if (contentFence.activeFocus)
+                    sidebar.focusCurrentEntry();
+                else
+                    contentNavigator.currentItem.forceActiveFocus(Qt.OtherFocusReason);
+            }
 
             AppSidebar {
                 id: sidebar
@@ -62,7 +96,10 @@ Item {
             }
 
             // The content area is its own navigation stack; its first page is the content router.
-            FocusScope {
+            // Tab and Backtab go round inside it instead of leaving for the sidebar.
+            TabFence {
+                id: contentFence
+                objectName: "contentFence"
                 anchors.left: resizeHandle.right
                 anchors.right: parent.right
                 anchors.top: parent.top
@@ -88,6 +125,8 @@ Item {
 
             Page {
                 anchors.fill: parent
+                title: shell.narrowTitle
+                Accessible.name: title
 
                 header: ToolBar {
                     objectName: "narrowAppBar"
@@ -112,10 +151,14 @@ Item {
                         spacing: 8
 
                         IconButton {
+                            id: drawerButton
                             objectName: "drawerButton"
                             iconName: "menu"
                             toolTip: "Open navigation menu"
-                            onClicked: drawer.open()
+                            onClicked: {
+                                drawer.open();
+                                narrowSidebar.focusFirstEntry();
+                            }
                         }
                         Label {
                             objectName: "narrowTitle"
@@ -138,8 +181,13 @@ Item {
                 id: drawer
                 objectName: "sidebarDrawer"
                 anchors.fill: parent
+                onOpenedChanged: {
+                    if (!opened)
+                        drawerButton.forceActiveFocus(Qt.OtherFocusReason);
+                }
 
                 AppSidebar {
+                    id: narrowSidebar
                     objectName: "sidebar"
                     anchors.fill: parent
                     wide: false

@@ -3,8 +3,8 @@ import Orvanti
 
 // Slides the sidebar in from the left over the narrow layout. It lives inside the shell's page
 // rather than in the window's popup layer, so screens pushed on the root stack cover it and it is
-// still open when the user comes back.
-Item {
+// still open when the user comes back. While it is open, Tab goes round inside it and Escape closes it.
+TabFence {
     id: drawer
 
     default property alias content: panel.data

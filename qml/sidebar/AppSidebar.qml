@@ -48,6 +48,22 @@ Rectangle {
         return pushOn(rootNavigator, component, properties);
     }
 
+    // Keyboard focus on the first entry (the drawer opening).
+    function focusFirstEntry() {
+        homeEntry.forceActiveFocus(Qt.TabFocusReason);
+    }
+    // Keyboard focus on the highlighted entry (coming from the content area).
+    function focusCurrentEntry() {
+        for (let i = 0; i < spaceRows.count; ++i) {
+            const row = spaceRows.itemAt(i);
+            if (row && row.highlighted) {
+                row.forceActiveFocus(Qt.OtherFocusReason);
+                return;
+            }
+        }
+        focusFirstEntry();
+    }
+
     function goHome() {
         sidebarModel.showHome();
         const stack = wide ? contentNavigator : rootNavigator;
@@ -97,6 +113,8 @@ Rectangle {
             clip: true
             boundsBehavior: Flickable.StopAtBounds
             ScrollBar.vertical: ScrollBar {}
+            Accessible.role: Accessible.Pane
+            Accessible.name: "Navigation"
 
             ColumnLayout {
                 id: entries
@@ -108,6 +126,7 @@ Rectangle {
                 }
 
                 SidebarEntry {
+                    id: homeEntry
                     objectName: "homeEntry"
                     Layout.fillWidth: true
                     text: "Home"
@@ -131,6 +150,7 @@ Rectangle {
                     }
 
                     Repeater {
+                        id: spaceRows
                         objectName: "spaceRows"
                         model: sidebarModel.spaces
 

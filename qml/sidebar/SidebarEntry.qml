@@ -5,7 +5,7 @@ import QtQuick.Layouts
 import Orvanti
 
 // A compact sidebar row with an icon and a label, tinted while highlighted.
-ItemDelegate {
+ListRow {
     id: entry
 
     property string iconName
@@ -14,7 +14,6 @@ ItemDelegate {
     implicitHeight: 40
     leftPadding: 16
     rightPadding: 12
-    Accessible.name: text
 
     background: Rectangle {
         anchors.fill: parent
@@ -22,6 +21,11 @@ ItemDelegate {
         anchors.rightMargin: 8
         radius: height / 2
         color: entry.highlighted ? AppTheme.secondaryContainer : entry.hovered ? Qt.rgba(0, 0, 0, 0.04) : "transparent"
+
+        FocusRing {
+            control: entry
+            radius: height / 2
+        }
     }
 
     contentItem: RowLayout {

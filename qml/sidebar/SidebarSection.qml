@@ -5,7 +5,8 @@ import QtQuick.Layouts
 import Orvanti
 
 // An expandable sidebar section: a header with a label, optional controls at its right and an
-// expand arrow; its children are shown while it is expanded.
+// expand arrow; its children are shown while it is expanded. The header is a row of its own for the
+// keyboard and tells the accessibility tree whether the section is expanded.
 ColumnLayout {
     id: section
 
@@ -16,18 +17,21 @@ ColumnLayout {
 
     spacing: 0
 
-    ItemDelegate {
+    ListRow {
         id: header
+        // Read by ItemAccessibility as the header's expanded state.
+        readonly property bool expanded: section.expanded
+
         objectName: section.objectName + "Header"
         Layout.fillWidth: true
         implicitHeight: 40
         leftPadding: 16
         rightPadding: 12
-        Accessible.name: section.title
+        text: section.title
+        Accessible.description: section.expanded ? "Expanded" : "Collapsed"
         onClicked: section.expanded = !section.expanded
-        background: RowBackground {
-            control: header
-        }
+        Keys.onRightPressed: section.expanded = true
+        Keys.onLeftPressed: section.expanded = false
 
         contentItem: RowLayout {
             spacing: 4

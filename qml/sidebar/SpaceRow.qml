@@ -5,7 +5,7 @@ import QtQuick.Layouts
 import Orvanti
 
 // One space in the sidebar: its icon and name, and a menu to add an item or edit the space.
-ItemDelegate {
+ListRow {
     id: row
 
     property string spaceId
@@ -27,7 +27,16 @@ ItemDelegate {
     leftPadding: 12
     rightPadding: 4
     Accessible.name: spaceName
+    Accessible.description: "Space"
     onClicked: openRequested()
+    // The menu key opens the row's menu.
+    Keys.onMenuPressed: openMenu()
+
+    function openMenu() {
+        if (!row.menu)
+            row.menu = menuComponent.createObject(menuButton);
+        row.menu.open();
+    }
 
     background: Rectangle {
         anchors.fill: parent
@@ -35,6 +44,11 @@ ItemDelegate {
         anchors.rightMargin: 8
         radius: height / 2
         color: row.highlighted ? AppTheme.secondaryContainer : row.hovered ? Qt.rgba(0, 0, 0, 0.04) : "transparent"
+
+        FocusRing {
+            control: row
+            radius: height / 2
+        }
     }
 
     contentItem: RowLayout {
@@ -86,11 +100,8 @@ ItemDelegate {
             iconName: "more_vert"
             iconSize: 20
             toolTip: "Space menu"
-            onClicked: {
-                if (!row.menu)
-                    row.menu = menuComponent.createObject(menuButton);
-                row.menu.open();
-            }
+            accessibleName: "Menu for space " + row.spaceName
+            onClicked: row.openMenu()
         }
     }
 
@@ -100,7 +111,13 @@ ItemDelegate {
         Menu {
             id: menu
             objectName: "spaceMenu"
+            title: "Menu for space " + row.spaceName
             y: parent.height
+            focus: true
+
+            FocusReturn {
+                popup: menu
+            }
             background: RaisedSurface {
                 implicitWidth: 200
                 implicitHeight: menu.Material.menuItemHeight
@@ -112,6 +129,8 @@ ItemDelegate {
                 id: addItemEntry
                 objectName: "addItemEntry"
                 text: "Add item"
+                Accessible.role: Accessible.MenuItem
+                Accessible.name: "Add item to " + row.spaceName
                 enabled: row.addItemEnabled
                 onTriggered: row.addItemRequested()
                 background: RowBackground {
@@ -125,6 +144,8 @@ ItemDelegate {
                 id: editSpaceEntry
                 objectName: "editSpaceEntry"
                 text: "Edit space"
+                Accessible.role: Accessible.MenuItem
+                Accessible.name: "Edit space " + row.spaceName
                 onTriggered: row.editRequested()
                 background: RowBackground {
                     control: editSpaceEntry

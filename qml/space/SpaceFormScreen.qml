@@ -15,6 +15,12 @@ Page {
     // Asks whoever opened the form to close it.
     signal done
 
+    title: form.title
+    Accessible.name: title
+    // Opened as a page (the narrow layout), it takes the focus; in a sheet the sheet gives it.
+    StackView.onActivated: forceActiveFocus()
+    Keys.onEscapePressed: done()
+
     implicitWidth: 560
     implicitHeight: header.implicitHeight + body.contentHeight
 
@@ -55,7 +61,9 @@ Page {
                 objectName: "nameField"
                 Layout.fillWidth: true
                 Layout.topMargin: -12
+                focus: true
                 Accessible.name: "Name"
+                Accessible.description: form.nameError
                 text: form.name
                 onTextEdited: form.setName(text)
                 Keys.onReturnPressed: codeField.forceActiveFocus()
@@ -79,14 +87,19 @@ Page {
                 Layout.fillWidth: true
                 Layout.topMargin: -12
                 Accessible.name: "Code"
+                Accessible.description: codeHelper.text
+                Accessible.editable: !form.codeLocked
+                Accessible.readOnly: form.codeLocked
                 text: form.code
                 enabled: !form.codeLocked
+                readOnly: form.codeLocked
                 onTextEdited: {
                     form.setCode(text);
                     cursorPosition = length;
                 }
             }
             Label {
+                id: codeHelper
                 objectName: "codeHelper"
                 Layout.fillWidth: true
                 Layout.topMargin: -8
@@ -117,7 +130,15 @@ Page {
                         objectName: "colorChoice" + index
                         width: 36
                         height: 36
-                        Accessible.name: modelData.label
+                        focusPolicy: Qt.StrongFocus
+                        Keys.onReturnPressed: clicked()
+                        Keys.onEnterPressed: clicked()
+                        Keys.onRightPressed: nextItemInFocusChain(true).forceActiveFocus(Qt.TabFocusReason)
+                        Keys.onLeftPressed: nextItemInFocusChain(false).forceActiveFocus(Qt.BacktabFocusReason)
+                        Accessible.role: Accessible.RadioButton
+                        Accessible.name: "Colour " + modelData.label
+                        Accessible.checkable: true
+                        Accessible.checked: chosen
                         ToolTip.text: modelData.label
                         ToolTip.visible: hovered
                         ToolTip.delay: 500
@@ -128,6 +149,12 @@ Page {
                             color: modelData.color
                             border.width: parent.chosen ? 3 : 0
                             border.color: AppTheme.onSurface
+
+                            FocusRing {
+                                control: parent.parent
+                                inset: -4
+                                radius: width / 2
+                            }
                         }
                         contentItem: MaterialIcon {
                             visible: parent.chosen
@@ -160,7 +187,16 @@ Page {
                         objectName: "iconChoice_" + modelData
                         width: 40
                         height: 40
-                        Accessible.name: modelData
+                        focusPolicy: Qt.StrongFocus
+                        Keys.onReturnPressed: clicked()
+                        Keys.onEnterPressed: clicked()
+                        Keys.onRightPressed: nextItemInFocusChain(true).forceActiveFocus(Qt.TabFocusReason)
+                        Keys.onLeftPressed: nextItemInFocusChain(false).forceActiveFocus(Qt.BacktabFocusReason)
+                        Accessible.role: Accessible.RadioButton
+                        // The icon's name in words: "local_cafe" reads "local cafe".
+                        Accessible.name: "Icon " + modelData.replace(/_/g, " ")
+                        Accessible.checkable: true
+                        Accessible.checked: chosen
                         onClicked: form.toggleIcon(modelData)
 
                         background: Rectangle {
@@ -168,6 +204,12 @@ Page {
                             color: parent.chosen ? Qt.rgba(parent.tint.r, parent.tint.g, parent.tint.b, 0.15) : "transparent"
                             border.width: parent.chosen ? 1 : 0
                             border.color: parent.tint
+
+                            FocusRing {
+                                control: parent.parent
+                                inset: 0
+                                radius: 8
+                            }
                         }
                         contentItem: MaterialIcon {
                             name: parent.modelData
@@ -233,6 +275,7 @@ Page {
                         snapMode: Slider.SnapAlways
                         value: form.depthSliderValue
                         onMoved: form.setMaxTaskDepth(value)
+                        Accessible.role: Accessible.Slider
                         Accessible.name: "Max task depth"
                         handle: SliderKnob {
                             control: depthSlider
@@ -267,18 +310,16 @@ Page {
                 Layout.preferredHeight: 1
                 color: AppTheme.outlineVariant
             }
-            ItemDelegate {
+            ListRow {
                 id: deleteEntry
                 objectName: "deleteSpaceEntry"
                 visible: form.editing
                 Layout.fillWidth: true
                 text: "Delete space"
+                Accessible.name: "Delete space " + form.name
                 icon.source: ""
                 Material.foreground: AppTheme.error
                 onClicked: deleteDialog.open()
-                background: RowBackground {
-                    control: deleteEntry
-                }
 
                 contentItem: RowLayout {
                     spacing: 12

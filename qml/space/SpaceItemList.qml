@@ -12,8 +12,18 @@ Item {
     // A HomeScreenModel or SpaceScreenModel.
     property var listModel
     property string emptyText: "Nothing here yet."
+    // The list's accessible name.
+    property string listName: "Items"
 
     signal openItem(string screen, string title)
+
+    function moveFocus(step) {
+        const next = Math.max(0, Math.min(cards.count - 1, cards.currentIndex + step));
+        cards.currentIndex = next;
+        cards.positionViewAtIndex(next, ListView.Contain);
+        if (cards.currentItem)
+            cards.currentItem.forceActiveFocus(Qt.TabFocusReason);
+    }
 
     BusyIndicator {
         objectName: "listLoading"
@@ -58,13 +68,25 @@ Item {
         bottomMargin: 96
         boundsBehavior: Flickable.DragOverBounds
         ScrollBar.vertical: ScrollBar {}
+        focus: true
+        // Up and Down move between the cards, as the cards move the current index with the focus.
+        keyNavigationEnabled: false
+        Accessible.role: Accessible.List
+        Accessible.name: list.listName
 
         delegate: ItemCard {
             objectName: model.kind + "Card"
             item: model.item
             kind: model.kind
             width: cards.width - cards.leftMargin - cards.rightMargin
+            focus: ListView.isCurrentItem
             onTapped: list.openItem(model.screen, model.title)
+            onActiveFocusChanged: {
+                if (activeFocus)
+                    cards.currentIndex = index;
+            }
+            Keys.onDownPressed: list.moveFocus(1)
+            Keys.onUpPressed: list.moveFocus(-1)
         }
     }
 }

@@ -15,6 +15,14 @@ Page {
 
     signal done
 
+    title: model.title !== "" ? model.title : spaceName
+    Accessible.name: title
+    StackView.onActivated: forceActiveFocus()
+    Keys.onEscapePressed: {
+        if (StackView.index > 0)
+            done();
+    }
+
     background: Rectangle {
         color: AppTheme.surface
     }
@@ -56,6 +64,8 @@ Page {
     SpaceItemList {
         objectName: "spaceItemList"
         anchors.fill: parent
+        focus: true
+        listName: "Items of " + screen.title
         listModel: model
         onOpenItem: (screenName, title) => screen.StackView.view.push(itemScreen, {
                                                                           "screenName": screenName,
@@ -74,8 +84,17 @@ Page {
         height: 56
         Material.background: AppTheme.primaryContainer
         background.layer.enabled: false
+        focusPolicy: Qt.StrongFocus
+        Keys.onReturnPressed: clicked()
+        Keys.onEnterPressed: clicked()
+        Accessible.role: Accessible.Button
         Accessible.name: "Add item"
         ButtonShadow {}
+        FocusRing {
+            control: parent
+            inset: -3
+            radius: width / 2
+        }
         contentItem: MaterialIcon {
             name: "add"
             size: 24

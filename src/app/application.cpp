@@ -2,6 +2,7 @@
 
 #include "app/quick_renderer.h"
 #include "ui/controls/icon_font.h"
+#include "ui/controls/item_accessibility.h"
 #include "ui/shell/app_services.h"
 
 #include <QGuiApplication>
@@ -22,6 +23,7 @@ void setUpEngine(QQmlEngine& engine, AppServices& services)
 {
     engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
     services.installInto(engine);
+    installItemAccessibility();
     // Registering the font up front keeps the first icon from re-laying out its text.
     (void)icons::fontFamily();
 }

@@ -105,6 +105,9 @@ Item {
             compare(named(form, "contextNameError").text, "Name is required");
             compare(stack.depth, 2, "the form stays open");
             compare(testData.storedContexts().length, 0);
+            mouseClick(field);
+            keyClick("a");
+            compare(named(form, "contextNameError").text, "", "typing takes the message away");
         }
 
         function test_deletingTheActiveContextGoesBackHome() {

@@ -286,6 +286,46 @@ Item {
             compare(named(stack.currentItem, "listEmpty").text, "Nothing here yet.");
         }
 
+        // The badge's tap is its own: it unfolds the space's name and the card stays closed. A space
+        // naming an icon the palette does not know wears `category`, as its sidebar row does.
+        function test_theBadgeTogglesItselfAndShowsThePaletteIcon_data() {
+            return [{
+                    "tag": "palette icon",
+                    "icon": "material:park",
+                    "shown": "park"
+                }, {
+                    "tag": "unknown icon",
+                    "icon": "material:no_such_icon",
+                    "shown": "category"
+                }, {
+                    "tag": "emoji",
+                    "icon": "emoji:🍞",
+                    "shown": "category"
+                }];
+        }
+
+        function test_theBadgeTogglesItselfAndShowsThePaletteIcon(data) {
+            const space = testData.createSpace("Garden", "GARD", data.icon);
+            testData.addItem(space);
+            const stack = createTemporaryObject(spaceComponent, root, {
+                "spaceId": space
+            });
+            const list = named(stack.currentItem, "spaceItemList");
+            tryCompare(named(list, "itemCards"), "count", 1);
+            tryVerify(() => cardTitled(list, "A task").cardModel.spaceKnown, 5000, "space known");
+            const badge = named(cardTitled(list, "A task"), "cardSpaceIcon");
+            compare(badge.iconName, data.shown);
+            verify(!badge.expanded);
+            mouseClick(badge);
+            verify(badge.expanded);
+            compare(badge.Accessible.name, "Space Garden");
+            wait(50);
+            compare(stack.depth, 1, "the tap did not open the item");
+            mouseClick(badge);
+            verify(!badge.expanded);
+            compare(stack.depth, 1);
+        }
+
         function test_tappingACardOpensTheKindsScreen_data() {
             return [{
                     "tag": "task",

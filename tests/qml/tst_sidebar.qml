@@ -141,7 +141,8 @@ Item {
             // Icon-only buttons are named by their tooltips.
             compare(named(sidebar, "aboutButton").Accessible.name, "About");
             const menuButton = named(row, "spaceMenuButton");
-            compare(menuButton.Accessible.name, "Space menu");
+            compare(menuButton.Accessible.name, "Menu for space Garden");
+            compare(menuButton.toolTip, "Space menu");
 
             mouseClick(menuButton);
             const menu = named(row, "spaceMenu");
@@ -191,6 +192,26 @@ Item {
             tryCompare(stack, "depth", 1);
             verify(drawer.opened);
             tryVerify(() => named(sidebar, "spaceRow_" + id).highlighted);
+        }
+
+        // A page the narrow layout opened covers the window; widened past the threshold, the sidebar is
+        // back and the space shows in the content area.
+        function test_widenedPastTheThresholdTheSpaceMovesToTheContentArea() {
+            const id = testData.createSpace("Garden", "GARD");
+            const stack = openWindow(500);
+            mouseClick(named(stack, "drawerButton"));
+            tryCompare(named(stack, "drawerPanel"), "x", 0);
+            const sidebar = named(stack, "sidebar");
+            tryVerify(() => findChild(sidebar, "spaceRow_" + id) !== null);
+            mouseClick(named(sidebar, "spaceRow_" + id));
+            tryCompare(stack, "depth", 2);
+            settle(stack);
+            root.width = 1000;
+            tryCompare(stack, "depth", 1);
+            const content = named(stack, "contentNavigator");
+            tryCompare(content, "depth", 2);
+            compare(named(content.currentItem, "spaceScreenTitle").text, "Garden");
+            verify(named(stack, "sidebar").visible);
         }
     }
 }

@@ -118,11 +118,27 @@ Item {
             mouseClick(named(form, "saveButton"));
             compare(named(form, "codeHelper").text, data.message);
             compare(testData.storedSpaces().length, 0);
+            // Editing the code takes the message away until the next Save.
+            mouseClick(code);
+            code.cursorPosition = code.length;
+            keyClick(Qt.Key_Backspace);
+            compare(named(form, "codeHelper").text, form.model.codeHelperText);
+            verify(named(form, "codeHelper").text !== data.message);
         }
 
         function test_blankNameIsRequired() {
             const form = createForm();
             typeInto(named(form, "nameField"), "   ");
+            mouseClick(named(form, "saveButton"));
+            compare(named(form, "nameError").text, "Name is required");
+            compare(named(form, "nameField").Accessible.description, "Name is required");
+            // Typing takes the message away; Save checks again.
+            typeInto(named(form, "nameField"), "x");
+            compare(named(form, "nameError").text, "");
+            verify(!named(form, "nameError").visible);
+            mouseClick(named(form, "nameField"));
+            keyClick(Qt.Key_End);
+            keyClick(Qt.Key_Backspace);
             mouseClick(named(form, "saveButton"));
             compare(named(form, "nameError").text, "Name is required");
         }

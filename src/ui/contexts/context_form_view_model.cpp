@@ -26,6 +26,8 @@ void ContextFormViewModel::setName(const QString& name)
     if (m_name == name)
         return;
     m_name = name;
+    // The message is about the name it had; Save checks again.
+    m_nameError.clear();
     Q_EMIT changed();
 }
 

@@ -6,6 +6,7 @@
 #include "foundation/log_categories.h"
 #include "foundation/overloaded.h"
 #include "state/after_frame.h"
+#include "ui/controls/icon_palette.h"
 #include "ui/items/space_item_list_model.h"
 
 #include <QDebug>
@@ -95,8 +96,7 @@ void SpaceItemCardModel::build(BuildRef& ref)
     m_spaceKnown = space.has_value();
     m_spaceColor = space && space->color ? QColor::fromRgba(*space->color) : QColor();
     m_spaceName = space ? space->name : QString();
-    const MaterialIcon* material = space && space->icon ? space->icon->material() : nullptr;
-    m_spaceIconName = material ? material->name : QStringLiteral("category");
+    m_spaceIconName = spaceMaterialIconName(space ? space->icon : std::nullopt);
 }
 
 bool SpaceItemCardModel::setFlagged(const QString& name)

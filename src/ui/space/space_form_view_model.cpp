@@ -145,8 +145,12 @@ QStringList SpaceFormViewModel::iconNames() const
 void SpaceFormViewModel::setName(const QString& text)
 {
     m_name = text;
-    if (m_codeFollowsName)
+    // A field's message is about the text it had; Save checks again.
+    m_nameError.clear();
+    if (m_codeFollowsName) {
         m_code = SpaceRepository::suggestCode(text);
+        m_codeError.clear();
+    }
     Q_EMIT changed();
 }
 
@@ -156,6 +160,7 @@ void SpaceFormViewModel::setCode(const QString& text)
         return;
     m_codeFollowsName = false;
     m_code = text.toUpper();
+    m_codeError.clear();
     // Always tell the field, so a lower-case letter typed over an equal code is shown upper-cased.
     Q_EMIT changed();
 }

@@ -1,0 +1,232 @@
+import QtQuick
+import QtQuick.Controls
+import QtTest
+import Orvanti
+
+// The whole window driven by key events only, as a user without a mouse goes through it; each step
+// checks where the focus is.
+Item {
+    id: root
+    width: 1000
+    height: 700
+
+    Component {
+        id: windowComponent
+        StackView {
+            id: rootNavigator
+            objectName: "rootNavigator"
+            anchors.fill: parent
+            initialItem: AppShell {
+                rootNavigator: rootNavigator
+            }
+        }
+    }
+
+    TestCase {
+        id: test
+        name: "Keyboard"
+        when: windowShown
+
+        function init() {
+            failOnWarning(/.?/);
+            testData.reset();
+        }
+
+        function named(parent, name) {
+            const found = findChild(parent, name);
+            verify(found, name);
+            return found;
+        }
+
+        function focused() {
+            return root.Window.activeFocusItem;
+        }
+
+        function within(item, ancestor) {
+            for (let i = item; i; i = i.parent) {
+                if (i === ancestor)
+                    return true;
+            }
+            return false;
+        }
+
+        // Presses Tab (or Backtab) until `item` has the focus; fails after `limit` presses.
+        function tabTo(item, backwards, limit) {
+            for (let i = 0; i < (limit || 40); ++i) {
+                if (item.activeFocus)
+                    return;
+                keyClick(Qt.Key_Tab, backwards ? Qt.ShiftModifier : Qt.NoModifier);
+            }
+            verify(item.activeFocus, "Tab reached " + item.objectName + "; the focus is on " + focused());
+        }
+
+        function settle(stack) {
+            tryCompare(stack, "busy", false);
+        }
+
+        function typeText(text) {
+            for (const ch of text)
+                keyClick(ch);
+        }
+
+        function openWindow() {
+            const stack = createTemporaryObject(windowComponent, root);
+            verify(stack);
+            waitForRendering(stack);
+            return stack;
+        }
+
+        function test_everyScreenFromTheKeyboard() {
+            const garden = testData.createSpace("Garden", "GARD");
+            testData.addItem(garden);
+            const stack = openWindow();
+            const sidebar = named(stack, "sidebar");
+            const content = named(stack, "contentNavigator");
+            const fence = named(stack, "contentFence");
+            tryVerify(() => findChild(sidebar, "spaceRow_" + garden) !== null);
+            const home = named(sidebar, "homeEntry");
+            const row = named(sidebar, "spaceRow_" + garden);
+
+            // The first Tab lands on Home, the next ones follow the sidebar's reading order.
+            keyClick(Qt.Key_Tab);
+            verify(home.activeFocus, "the focus is on " + focused());
+            keyClick(Qt.Key_Down);
+            verify(named(sidebar, "spacesSectionHeader").activeFocus, "Down goes on to the next row");
+            keyClick(Qt.Key_Tab);
+            verify(named(sidebar, "addSpaceButton").activeFocus);
+            keyClick(Qt.Key_Tab);
+            verify(row.activeFocus);
+
+            // Open the space.
+            keyClick(Qt.Key_Return);
+            tryCompare(content, "depth", 2);
+            settle(content);
+            const spaceScreen = content.currentItem;
+            compare(spaceScreen.objectName, "spaceScreen");
+            tryVerify(() => spaceScreen.activeFocus, 2000, "the space screen has the focus");
+
+            // Open its item from its card; Escape comes back to the card.
+            const card = named(spaceScreen, "taskCard");
+            tabTo(card);
+            keyClick(Qt.Key_Return);
+            tryCompare(content, "depth", 3);
+            settle(content);
+            compare(content.currentItem.objectName, "TaskScreen");
+            tryVerify(() => content.currentItem.activeFocus, 2000, "the item screen has the focus");
+            keyClick(Qt.Key_Escape);
+            tryCompare(content, "depth", 2);
+            settle(content);
+            tryVerify(() => card.activeFocus, 2000, "the focus is back on the card, not on " + focused());
+
+            // Tab goes round inside the content area and never reaches the sidebar.
+            for (let i = 0; i < 12; ++i) {
+                keyClick(Qt.Key_Tab);
+                verify(within(focused(), fence), "Tab " + i + " left the content for " + focused());
+            }
+            for (let i = 0; i < 12; ++i) {
+                keyClick(Qt.Key_Tab, Qt.ShiftModifier);
+                verify(within(focused(), fence), "Backtab " + i + " left the content for " + focused());
+            }
+
+            // Escape goes back home; F6 goes to the sidebar's highlighted row.
+            keyClick(Qt.Key_Escape);
+            tryCompare(content, "depth", 1);
+            settle(content);
+            tryVerify(() => within(focused(), fence), 2000, "the home screen has the focus");
+            keyClick(Qt.Key_F6);
+            verify(row.activeFocus, "F6 goes to the highlighted space, not " + focused());
+
+            // Contexts: expand Settings, open the entry, add a context through its form.
+            const settings = named(sidebar, "settingsSectionHeader");
+            tabTo(settings);
+            verify(!named(sidebar, "contextsEntry").visible);
+            keyClick(Qt.Key_Space);
+            const contextsEntry = named(sidebar, "contextsEntry");
+            verify(contextsEntry.visible);
+            keyClick(Qt.Key_Tab);
+            verify(contextsEntry.activeFocus);
+            keyClick(Qt.Key_Return);
+            tryCompare(content, "depth", 2);
+            settle(content);
+            const contexts = content.currentItem;
+            compare(contexts.objectName, "contextsSettingsScreen");
+            tryVerify(() => contexts.activeFocus);
+            const add = named(contexts, "addContextButton");
+            tabTo(add);
+            keyClick(Qt.Key_Return);
+            tryCompare(content, "depth", 3);
+            settle(content);
+            const form = content.currentItem;
+            compare(form.objectName, "contextFormScreen");
+            tryVerify(() => named(form, "contextNameField").activeFocus, 2000, "the name field has the focus");
+            typeText("Evenings");
+            keyClick(Qt.Key_Return);
+            const check = named(form, "spaceCheck0");
+            verify(check.activeFocus, "Enter goes on to the first space");
+            keyClick(Qt.Key_Space);
+            tryVerify(() => named(form, "spaceCheck0").checked);
+            tryVerify(() => named(form, "spaceCheck0").activeFocus, 2000, "the focus stays on the row, not " + focused());
+            tabTo(named(form, "saveButton"), true);
+            keyClick(Qt.Key_Return);
+            tryCompare(content, "depth", 2);
+            settle(content);
+            tryVerify(() => add.activeFocus, 2000, "the focus is back on the add button, not on " + focused());
+            const stored = testData.storedContexts();
+            compare(stored.length, 1);
+            compare(stored[0].name, "Evenings");
+            compare(stored[0].spaceIds, [garden]);
+
+            // A new space through the form sheet, which takes the focus and gives it back.
+            keyClick(Qt.Key_F6);
+            const addSpace = named(sidebar, "addSpaceButton");
+            tabTo(addSpace, true);
+            keyClick(Qt.Key_Return);
+            const sheet = named(sidebar, "modalSheet");
+            tryCompare(sheet, "opened", true);
+            const nameField = named(sheet.screen, "nameField");
+            tryVerify(() => nameField.activeFocus, 2000, "the name field has the focus, not " + focused());
+            typeText("Work");
+            // Tab stays inside the sheet.
+            for (let i = 0; i < 8; ++i) {
+                keyClick(Qt.Key_Tab);
+                verify(within(focused(), sheet.contentItem), "Tab " + i + " left the sheet for " + focused());
+            }
+            tabTo(named(sheet.screen, "saveButton"), true, 80);
+            keyClick(Qt.Key_Return);
+            tryCompare(sheet, "visible", false);
+            tryVerify(() => addSpace.activeFocus, 2000, "the focus is back on Add Space, not on " + focused());
+            compare(testData.storedSpaces().length, 2);
+
+            // Home again.
+            tabTo(home, true);
+            keyClick(Qt.Key_Return);
+            tryCompare(content, "depth", 1);
+            verify(home.activeFocus);
+            tryVerify(() => home.highlighted);
+        }
+
+        function test_escapeClosesTheSheetAndTheAboutDialog() {
+            const stack = openWindow();
+            const sidebar = named(stack, "sidebar");
+            const about = named(sidebar, "aboutButton");
+            tabTo(about);
+            keyClick(Qt.Key_Space);
+            const dialog = named(sidebar, "aboutDialog");
+            tryCompare(dialog, "opened", true);
+            tryVerify(() => named(dialog, "aboutWebsiteLink").activeFocus, 2000, "the link has the focus");
+            keyClick(Qt.Key_Escape);
+            tryCompare(dialog, "visible", false);
+            tryVerify(() => about.activeFocus, 2000, "the focus is back on About, not " + focused());
+
+            const addSpace = named(sidebar, "addSpaceButton");
+            tabTo(addSpace, true);
+            keyClick(Qt.Key_Return);
+            const sheet = named(sidebar, "modalSheet");
+            tryCompare(sheet, "opened", true);
+            keyClick(Qt.Key_Escape);
+            tryCompare(sheet, "visible", false);
+            tryVerify(() => addSpace.activeFocus);
+            compare(testData.storedSpaces().length, 0);
+        }
+    }
+}
