@@ -16,6 +16,7 @@
 #include <QQuickWindow>
 #include <QTemporaryDir>
 #include <QTest>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 // Walks the accessibility tree of each screen of the real window, as a screen reader reads it, and
@@ -165,10 +166,37 @@ protected:
     QQuickItem* find(const QString& name) const { return findVisual(window->contentItem(), name); }
     QObject* sidebar() const { return window->findChild<QObject*>(QStringLiteral("sidebar")); }
 
+    // Lets what was posted run, then waits for two frames of the window, so the screen a step
+    // opened is laid out and shown.
+    void settle()
+    {
+        // Pages slide in: wait until no stack view is in the middle of a transition.
+        EXPECT_TRUE(spinUntil([this] { return !anyBusy(window->contentItem()); })) << "a page never settled";
+        deliverPostedEvents();
+        for (int frame = 0; frame < 2; ++frame) {
+            bool swapped = false;
+            const auto connection =
+                QObject::connect(window, &QQuickWindow::frameSwapped, window, [&swapped] { swapped = true; });
+            window->update();
+            EXPECT_TRUE(spinUntil([&swapped] { return swapped; })) << "no frame was drawn";
+            QObject::disconnect(connection);
+            deliverPostedEvents();
+        }
+    }
+
+    static bool anyBusy(QQuickItem* item)
+    {
+        if (item->property("busy").toBool())
+            return true;
+        const QList<QQuickItem*> children = item->childItems();
+        return std::any_of(children.begin(), children.end(),
+                           [](QQuickItem* child) { return anyBusy(child); });
+    }
+
     // Walks the whole window; `screen` names the step in failures.
     Walk check(const char* screen)
     {
-        drainEvents(400);
+        settle();
         Walk walk;
         walkInterfaces(QAccessible::queryAccessibleInterface(window), walk);
         walkItems(window->contentItem(), walk);
