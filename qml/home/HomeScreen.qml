@@ -51,10 +51,7 @@ Page {
         visible: !model.noSpaces
         listModel: model
         emptyText: "No active items for the selected context"
-        onOpenItem: (screenName, title) => screen.navigator.push(itemScreen, {
-                                                                     "screenName": screenName,
-                                                                     "itemTitle": title
-                                                                 })
+        onOpenItem: (screenName, item) => itemScreens.open(screen.navigator, screenName, item)
     }
 
     // The add-item flow comes later; the button is in place but does nothing yet.
@@ -82,8 +79,7 @@ Page {
         homeModel: model
     }
 
-    Component {
-        id: itemScreen
-        ItemScreenPlaceholder {}
+    ItemScreens {
+        id: itemScreens
     }
 }

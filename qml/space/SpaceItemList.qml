@@ -13,7 +13,7 @@ Item {
     property var listModel
     property string emptyText: "Nothing here yet."
 
-    signal openItem(string screen, string title)
+    signal openItem(string screen, var item)
 
     BusyIndicator {
         objectName: "listLoading"
@@ -64,7 +64,7 @@ Item {
             item: model.item
             kind: model.kind
             width: cards.width - cards.leftMargin - cards.rightMargin
-            onTapped: list.openItem(model.screen, model.title)
+            onTapped: list.openItem(model.screen, model.item)
         }
     }
 }

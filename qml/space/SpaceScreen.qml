@@ -57,10 +57,7 @@ Page {
         objectName: "spaceItemList"
         anchors.fill: parent
         listModel: model
-        onOpenItem: (screenName, title) => screen.StackView.view.push(itemScreen, {
-                                                                          "screenName": screenName,
-                                                                          "itemTitle": title
-                                                                      })
+        onOpenItem: (screenName, item) => itemScreens.open(screen.StackView.view, screenName, item)
     }
 
     // The add-item flow comes later; the button is in place but does nothing yet.
@@ -83,8 +80,7 @@ Page {
         }
     }
 
-    Component {
-        id: itemScreen
-        ItemScreenPlaceholder {}
+    ItemScreens {
+        id: itemScreens
     }
 }
