@@ -138,7 +138,7 @@ Item {
                                   "description": "   "
                               });
             tryCompare(named(body, "descriptionBlock"), "visible", false);
-            compare(body.sections.implicitHeight, 0);
+            tryCompare(body.sections, "implicitHeight", 0);
         }
 
         function test_theSpaceColoursTheScreenAndAMissingSpaceFallsBackToPrimary() {

@@ -66,6 +66,13 @@ void replaceImagesByAltText(QTextDocument& document)
     }
 }
 
+bool isCode(const QTextBlock& block)
+{
+    const QTextBlockFormat format = block.blockFormat();
+    return format.hasProperty(QTextFormat::BlockCodeFence) ||
+           format.hasProperty(QTextFormat::BlockCodeLanguage);
+}
+
 void styleSpans(QTextDocument& document, const QColor& linkColor, const QColor& codeBackground)
 {
     for (const Span& span : spans(document)) {
@@ -91,13 +98,35 @@ void styleSpans(QTextDocument& document, const QColor& linkColor, const QColor& 
             noMarker.setMarker(QTextBlockFormat::MarkerType::NoMarker);
             QTextCursor(block).mergeBlockFormat(noMarker);
         }
-        if (!format.hasProperty(QTextFormat::BlockCodeFence) &&
-            !format.hasProperty(QTextFormat::BlockCodeLanguage) && !block.charFormat().fontFixedPitch())
+        if (!isCode(block))
             continue;
         QTextBlockFormat code;
         code.setBackground(codeBackground);
         code.setLeftMargin(format.leftMargin() + 8);
         QTextCursor(block).mergeBlockFormat(code);
+        // The text item draws character backgrounds, so the code's lines carry it too.
+        QTextCursor lines(block);
+        lines.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
+        QTextCharFormat shade;
+        shade.setBackground(codeBackground);
+        lines.mergeCharFormat(shade);
+    }
+}
+
+// Room between blocks: lists and code keep their lines together, everything else stands apart.
+void spaceBlocks(QTextDocument& document)
+{
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        if (QTextCursor(block).currentTable())
+            continue;
+        const QTextBlock next = block.next();
+        const bool sameList =
+            block.textList() && next.isValid() && next.textList() && !QTextCursor(next).currentTable();
+        const bool sameCode = isCode(block) && next.isValid() && isCode(next);
+        QTextBlockFormat spacing;
+        spacing.setTopMargin(block.blockFormat().headingLevel() > 0 ? 6 : 0);
+        spacing.setBottomMargin(sameList ? 2 : sameCode ? 0 : 10);
+        QTextCursor(block).mergeBlockFormat(spacing);
     }
 }
 
@@ -112,6 +141,8 @@ void styleTables(QTextFrame& frame, const QColor& ruleColor)
             format.setBorderCollapse(true);
             format.setCellSpacing(0);
             format.setCellPadding(6);
+            format.setTopMargin(8);
+            format.setBottomMargin(10);
             table->setFormat(format);
         }
         styleTables(*child, ruleColor);
@@ -130,6 +161,7 @@ void DescriptionDocument::render(QTextDocument& target, const QString& markdown,
     replaceImagesByAltText(source);
     styleSpans(source, linkColor, codeBackground);
     styleTables(*source.rootFrame(), ruleColor);
+    spaceBlocks(source);
 
     target.clear();
     if (markdown.trimmed().isEmpty())
@@ -184,9 +216,19 @@ void DescriptionDocument::setRuleColor(const QColor& color)
 
 void DescriptionDocument::update()
 {
-    if (!m_document || !m_document->textDocument())
+    // On the next turn: a text item still being created resets its document when it completes,
+    // and several changes in a row make one layout.
+    if (m_scheduled)
         return;
-    render(*m_document->textDocument(), m_markdown, m_linkColor, m_codeBackground, m_ruleColor);
+    m_scheduled = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            m_scheduled = false;
+            if (m_document && m_document->textDocument())
+                render(*m_document->textDocument(), m_markdown, m_linkColor, m_codeBackground, m_ruleColor);
+        },
+        Qt::QueuedConnection);
 }
 
 bool DescriptionDocument::openLink(const QString& link) const

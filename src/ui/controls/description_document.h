@@ -58,6 +58,7 @@ private:
 
     QPointer<QQuickTextDocument> m_document;
     QString m_markdown;
+    bool m_scheduled = false;
     QColor m_linkColor{0x3f, 0x51, 0xb5};
     QColor m_codeBackground{0xf0, 0xf0, 0xf4};
     QColor m_ruleColor{0xc6, 0xc5, 0xd0};

@@ -58,6 +58,11 @@ void SpaceItemScreenModel::setOpenedItem(const QVariant& item)
     if (handle.item == m_opened)
         return;
     m_opened = handle.item;
+    // Until the first build reads the stored item, the screen shows the item as opened.
+    if (!m_item) {
+        m_item = m_opened;
+        Q_EMIT changed();
+    }
     Q_EMIT openedItemChanged();
     scheduleBuild();
 }
