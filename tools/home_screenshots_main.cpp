@@ -1,8 +1,9 @@
 // Seeds a fresh database through the repositories with three spaces and items of all eight kinds,
 // opens the application window at a given size and saves a screenshot of the home screen or of
-// one space's screen. Used by scripts/home_screenshots.sh under Xvfb.
+// one space's screen, or an item's detail screen with a rich description, or the description
+// field in Preview. Used by scripts/home_screenshots.sh under Xvfb.
 //
-//   orvanti_home_screenshots WIDTH HEIGHT OUT.png [--space]
+//   orvanti_home_screenshots WIDTH HEIGHT OUT.png [--space | --task | --goal | --field]
 
 #include "app/application.h"
 #include "app/quick_renderer.h"
@@ -14,11 +15,13 @@
 #include "domain/providers/item_providers.h"
 #include "domain/providers/repository_providers.h"
 #include "state/container.h"
+#include "ui/items/space_item_list_model.h"
 #include "ui/shell/app_services.h"
 
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
+#include <QQmlComponent>
 #include <QQmlContext>
 #include <QQmlExpression>
 #include <QQuickWindow>
@@ -44,9 +47,23 @@ void settle(int ms)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
 }
 
+// A description with every kind of block the detail screen lays out.
+const QString kRichDescription = QStringLiteral(
+    "## Plan\n\n"
+    "Keep it **simple**, ~~perfect~~ is not needed. See [the guide](https://example.com/guide).\n\n"
+    "- [x] Buy the hinges\n- [ ] Paint the posts\n  - primer first\n- Ask the neighbour\n\n"
+    "| Part | Count | Price |\n|---|---:|---:|\n| Hinge | 2 | 4.50 |\n| Screw | 12 | 0.10 |\n\n"
+    "```\nmeasure twice\ncut once\n```\n\n"
+    "> Done is better than perfect.\n\n"
+    "![a photo of the gate](https://example.com/gate.png)");
+
+// The ids of the items whose screens can be shown.
+QString shownTask;
+QString shownGoal;
+
 template <typename Goal>
-void addGoal(state::Container& c, const Space& space, const QString& title,
-             SpaceItemFlag flag = SpaceItemFlag::none)
+QString addGoal(state::Container& c, const Space& space, const QString& title,
+                SpaceItemFlag flag = SpaceItemFlag::none)
 {
     const auto items = c.read(spaceItemRepositoryProvider);
     const AllocatedSpaceItemId id = wait(items->allocate(space.id));
@@ -62,6 +79,30 @@ void addGoal(state::Container& c, const Space& space, const QString& title,
     wait(items->insert(goal));
     if (flag != SpaceItemFlag::none)
         wait(items->setFlagged(id.id, flag));
+    return id.id;
+}
+
+void describe(state::Container& c, const QString& itemId, const QString& description)
+{
+    const auto items = c.read(spaceItemRepositoryProvider);
+    std::optional<SpaceItem> item;
+    if (auto task = wait(c.read(taskRepositoryProvider)->getById(itemId)))
+        item = *task;
+    else if (auto row = wait(items->getRowById(itemId)))
+        item = SpaceItemRepository::fromRow(*row);
+    if (!item)
+        return;
+    std::visit([&](auto& kind) { kind.description = description; }, *item);
+    wait(items->update(*item));
+}
+
+std::optional<SpaceItem> readItem(state::Container& c, const QString& itemId)
+{
+    if (auto task = wait(c.read(taskRepositoryProvider)->getById(itemId)))
+        return SpaceItem{*task};
+    if (auto row = wait(c.read(spaceItemRepositoryProvider)->getRowById(itemId)))
+        return SpaceItemRepository::fromRow(*row);
+    return std::nullopt;
 }
 
 QString addTask(state::Container& c, const Space& space, const QString& title, std::optional<int> dueInDays,
@@ -92,7 +133,8 @@ Space seed(state::Container& c)
     const Context job = wait(contexts->create(QStringLiteral("Job")));
     wait(contexts->setSpaceIds(job.id, {work.id}));
 
-    addTask(c, home, QStringLiteral("Fix the garden gate"), 1, TaskPriority::high);
+    shownTask = addTask(c, home, QStringLiteral("Fix the garden gate"), 1, TaskPriority::high);
+    describe(c, shownTask, kRichDescription);
     const QString pinned = addTask(c, home, QStringLiteral("Call the plumber"), std::nullopt, std::nullopt);
     wait(c.read(spaceItemRepositoryProvider)->setFlagged(pinned, SpaceItemFlag::pinned));
     const auto lists = c.read(itemListRepositoryProvider);
@@ -101,7 +143,8 @@ Space seed(state::Container& c)
     for (const char* entry : {"Milk", "Bread", "Apples"})
         wait(lists->addNewEntry(groceries, QString::fromUtf8(entry)));
     addGoal<BasicGoalItem>(c, home, QStringLiteral("Water the plants"));
-    addGoal<AccumulateGoalItem>(c, home, QStringLiteral("Read 200 pages"), SpaceItemFlag::star);
+    shownGoal = addGoal<AccumulateGoalItem>(c, home, QStringLiteral("Read 200 pages"), SpaceItemFlag::star);
+    describe(c, shownGoal, kRichDescription);
     addGoal<PositionGoalItem>(c, home, QStringLiteral("Paint the fence"));
     addGoal<CompoundGoalItem>(c, home, QStringLiteral("Finish three books"));
     addGoal<ValueGoalItem>(c, home, QStringLiteral("Electricity meter"), SpaceItemFlag::cold);
@@ -121,13 +164,17 @@ int main(int argc, char* argv[])
     QGuiApplication app(argc, argv);
     const QStringList args = QGuiApplication::arguments();
     if (args.size() < 4) {
-        std::fprintf(stderr, "usage: %s WIDTH HEIGHT OUT.png [--space]\n", argv[0]);
+        std::fprintf(stderr, "usage: %s WIDTH HEIGHT OUT.png [--space | --task | --goal | --field]\n",
+                     argv[0]);
         return 2;
     }
     const int width = args[1].toInt();
     const int height = args[2].toInt();
     const QString out = args[3];
     const bool showSpace = args.contains(QStringLiteral("--space"));
+    const bool showTask = args.contains(QStringLiteral("--task"));
+    const bool showGoal = args.contains(QStringLiteral("--goal"));
+    const bool showField = args.contains(QStringLiteral("--field"));
 
     QGuiApplication::setApplicationName(QStringLiteral("Orvanti"));
     QGuiApplication::setOrganizationName(QStringLiteral("Orvanti"));
@@ -164,6 +211,61 @@ int main(int argc, char* argv[])
             return 1;
         }
         settle(1500);
+    }
+    if (showTask || showGoal || showField) {
+        QObject* stack = window->findChild<QObject*>(QStringLiteral("contentNavigator"));
+        if (!stack)
+            stack = window->findChild<QObject*>(QStringLiteral("rootNavigator"));
+        QQmlContext context(engine.rootContext());
+        QString push;
+        QObject* fieldPage = nullptr;
+        if (showField) {
+            // A form page holding the description field, switched to Preview.
+            QQmlComponent component(&engine);
+            component.setData(
+                QByteArrayLiteral(
+                    "import QtQuick\nimport QtQuick.Controls\nimport Orvanti\n"
+                    "Page { background: Rectangle { color: AppTheme.surface }\n"
+                    "  property alias text: field.text\n"
+                    "  Flickable { anchors.fill: parent; contentHeight: field.implicitHeight + 48\n"
+                    "    DescriptionField { id: field; x: 24; y: 24; width: parent.width - 48;"
+                    " previewing: true } } }"),
+                QUrl(QStringLiteral("qrc:/screenshot/FieldPage.qml")));
+            fieldPage = component.create(&context);
+            if (!fieldPage) {
+                std::fprintf(stderr, "%s\n", qPrintable(component.errorString()));
+                return 1;
+            }
+            fieldPage->setProperty("text", kRichDescription);
+            context.setContextProperty(QStringLiteral("shotPage"), fieldPage);
+            push = QStringLiteral("push(shotPage)");
+        } else {
+            const auto item = readItem(services->container(), showTask ? shownTask : shownGoal);
+            if (!item) {
+                std::fprintf(stderr, "the item to show is missing\n");
+                return 1;
+            }
+            context.setContextProperty(
+                QStringLiteral("shotItem"),
+                QVariant::fromValue(SpaceItemHandle{std::make_shared<const SpaceItem>(*item)}));
+            push = QStringLiteral("push(Qt.resolvedUrl('qrc:/qt/qml/Orvanti/qml/items/%1.qml'), "
+                                  "{openedItem: shotItem})")
+                       .arg(showTask ? QStringLiteral("TaskScreen") : QStringLiteral("AccumulateGoalScreen"));
+        }
+        QQmlExpression expression(&context, stack, push);
+        expression.evaluate();
+        if (expression.hasError()) {
+            std::fprintf(stderr, "%s\n", qPrintable(expression.error().toString()));
+            return 1;
+        }
+        settle(1500);
+        const QImage image = window->grabWindow();
+        if (image.isNull() || !image.save(out)) {
+            std::fprintf(stderr, "could not save %s\n", qPrintable(out));
+            return 1;
+        }
+        std::printf("saved %s (%dx%d)\n", qPrintable(out), image.width(), image.height());
+        return 0;
     }
     const QImage image = window->grabWindow();
     if (image.isNull() || !image.save(out)) {

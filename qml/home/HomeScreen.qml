@@ -56,10 +56,7 @@ Page {
         visible: !model.noSpaces
         listModel: model
         emptyText: "No active items for the selected context"
-        onOpenItem: (screenName, title) => screen.navigator.push(itemScreen, {
-                                                                     "screenName": screenName,
-                                                                     "itemTitle": title
-                                                                 })
+        onOpenItem: (screenName, item) => itemScreens.open(screen.navigator, screenName, item)
     }
 
     // The add-item flow comes later; the button is in place but does nothing yet.
@@ -96,8 +93,7 @@ Page {
         homeModel: model
     }
 
-    Component {
-        id: itemScreen
-        ItemScreenPlaceholder {}
+    ItemScreens {
+        id: itemScreens
     }
 }

@@ -15,7 +15,7 @@ Item {
     // The list's accessible name.
     property string listName: "Items"
 
-    signal openItem(string screen, string title)
+    signal openItem(string screen, var item)
 
     function moveFocus(step) {
         const next = Math.max(0, Math.min(cards.count - 1, cards.currentIndex + step));
@@ -80,7 +80,7 @@ Item {
             kind: model.kind
             width: cards.width - cards.leftMargin - cards.rightMargin
             focus: ListView.isCurrentItem
-            onTapped: list.openItem(model.screen, model.title)
+            onTapped: list.openItem(model.screen, model.item)
             onActiveFocusChanged: {
                 if (activeFocus)
                     cards.currentIndex = index;

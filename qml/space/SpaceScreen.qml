@@ -67,10 +67,7 @@ Page {
         focus: true
         listName: "Items of " + screen.title
         listModel: model
-        onOpenItem: (screenName, title) => screen.StackView.view.push(itemScreen, {
-                                                                          "screenName": screenName,
-                                                                          "itemTitle": title
-                                                                      })
+        onOpenItem: (screenName, item) => itemScreens.open(screen.StackView.view, screenName, item)
     }
 
     // The add-item flow comes later; the button is in place but does nothing yet.
@@ -102,8 +99,7 @@ Page {
         }
     }
 
-    Component {
-        id: itemScreen
-        ItemScreenPlaceholder {}
+    ItemScreens {
+        id: itemScreens
     }
 }

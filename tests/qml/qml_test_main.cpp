@@ -13,6 +13,8 @@
 #include "foundation/url_launcher.h"
 #include "foundation/version_info.h"
 #include "qml/support/home_test_data.h"
+#include "qml/support/item_test_data.h"
+#include "qml/support/network_log.h"
 #include "state/app_context.h"
 #include "support/test_environment.h"
 #include "ui/shell/app_services.h"
@@ -203,6 +205,10 @@ public Q_SLOTS:
             for (const QQmlError& w : warnings)
                 qmlWarnings.append(w.toString());
         });
+        // Every network request of the engine is noted (and answered locally).
+        auto* network = new NetworkLog(engine);
+        engine->setNetworkAccessManagerFactory(network);
+        engine->rootContext()->setContextProperty(QStringLiteral("networkLog"), network);
         auto* fakes = new QmlTestServices(engine);
         auto* services = new AppServices(
             std::make_shared<FakeClock>(QDateTime(QDate(2025, 3, 12), QTime(15, 0))),
@@ -216,6 +222,9 @@ public Q_SLOTS:
         // Seeds items of every kind for the home and space screen tests.
         engine->rootContext()->setContextProperty(QStringLiteral("homeData"),
                                                   new HomeTestData(services->container(), engine));
+        // Single items read, edited and deleted as other screens would.
+        engine->rootContext()->setContextProperty(QStringLiteral("itemData"),
+                                                  new ItemTestData(services->container(), engine));
     }
 
 private:

@@ -1,0 +1,7 @@
+import QtQuick
+import Orvanti
+
+// An accumulate goal's detail screen.
+SpaceItemScreen {
+    objectName: "AccumulateGoalScreen"
+}

@@ -1,0 +1,7 @@
+import QtQuick
+import Orvanti
+
+// A compound goal's detail screen.
+SpaceItemScreen {
+    objectName: "CompoundGoalScreen"
+}

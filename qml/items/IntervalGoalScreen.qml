@@ -1,0 +1,7 @@
+import QtQuick
+import Orvanti
+
+// An interval goal's detail screen.
+SpaceItemScreen {
+    objectName: "IntervalGoalScreen"
+}

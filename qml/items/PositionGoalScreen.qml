@@ -1,0 +1,7 @@
+import QtQuick
+import Orvanti
+
+// A position goal's detail screen.
+SpaceItemScreen {
+    objectName: "PositionGoalScreen"
+}

@@ -1,0 +1,7 @@
+import QtQuick
+import Orvanti
+
+// A value goal's detail screen.
+SpaceItemScreen {
+    objectName: "ValueGoalScreen"
+}

@@ -1,0 +1,177 @@
+#include "ui/items/space_item_actions_model.h"
+
+#include "domain/item/item_list_model_view.h"
+#include "domain/item/task_model_view.h"
+#include "foundation/overloaded.h"
+#include "ui/goals/goal_model_view_base.h"
+#include "ui/items/space_item_list_model.h"
+
+#include <QDebug>
+
+namespace {
+
+template <typename T>
+constexpr bool isGoalKind = !std::is_same_v<T, TaskItem> && !std::is_same_v<T, ItemListItem>;
+
+QString quoted(const QString& title)
+{
+    return QLatin1Char('"') + title + QLatin1Char('"');
+}
+
+} // namespace
+
+QVariant SpaceItemActionsModel::item() const
+{
+    return m_item ? QVariant::fromValue(SpaceItemHandle{m_item}) : QVariant();
+}
+
+void SpaceItemActionsModel::setItem(const QVariant& item)
+{
+    const auto handle = item.value<SpaceItemHandle>();
+    if (handle.item == m_item)
+        return;
+    m_item = handle.item;
+    Q_EMIT itemChanged();
+}
+
+bool SpaceItemActionsModel::isGoal() const
+{
+    return m_item && std::visit([](const auto& i) { return isGoalKind<std::decay_t<decltype(i)>>; }, *m_item);
+}
+
+bool SpaceItemActionsModel::isList() const
+{
+    return m_item && std::holds_alternative<ItemListItem>(*m_item);
+}
+
+bool SpaceItemActionsModel::canMarkDone() const
+{
+    return isGoal() && itemStatus(*m_item) != SpaceItemStatus::done;
+}
+
+bool SpaceItemActionsModel::hasCheckedEntries() const
+{
+    const auto* list = m_item ? std::get_if<ItemListItem>(m_item.get()) : nullptr;
+    return list && !ItemListModelView(*list).checkedEntries().isEmpty();
+}
+
+QString SpaceItemActionsModel::deleteTitle() const
+{
+    if (!m_item)
+        return {};
+    return std::visit(Overloaded{
+                          [](const TaskItem&) { return QStringLiteral("Delete task?"); },
+                          [](const ItemListItem&) { return QStringLiteral("Delete list?"); },
+                          [](const auto&) { return QStringLiteral("Delete goal?"); },
+                      },
+                      *m_item);
+}
+
+QString SpaceItemActionsModel::deleteText() const
+{
+    if (!m_item)
+        return {};
+    const QString title = quoted(itemBase(*m_item).title);
+    const QString plain = QStringLiteral("This will delete %1. This cannot be undone.").arg(title);
+    return std::visit(
+        Overloaded{
+            [&](const TaskItem& task) {
+                const int n = TaskModelView(task).descendantCount();
+                if (n == 0)
+                    return plain;
+                return QStringLiteral("This will delete %1 and its %2 %3. This cannot be undone.")
+                    .arg(title)
+                    .arg(n)
+                    .arg(n == 1 ? QStringLiteral("subtask") : QStringLiteral("subtasks"));
+            },
+            [&](const CompoundGoalItem&) {
+                return QStringLiteral("This will delete %1 and all its sub-goals. This cannot be undone.")
+                    .arg(title);
+            },
+            [&](const auto&) { return plain; },
+        },
+        *m_item);
+}
+
+bool SpaceItemActionsModel::markDone()
+{
+    if (!canMarkDone() || m_busy || !container())
+        return false;
+    const SpaceItem item = *m_item;
+    (void)run(
+        [item](QPointer<state::Container> c) -> Task<void> {
+            return std::visit(Overloaded{
+                                  [](const TaskItem&) -> Task<void> { co_return; },
+                                  [](const ItemListItem&) -> Task<void> { co_return; },
+                                  [&c](const auto& goal) {
+                                      return GoalModelViewBase<std::decay_t<decltype(goal)>>(goal).markDone(
+                                          c);
+                                  },
+                              },
+                              item);
+        },
+        false);
+    return true;
+}
+
+bool SpaceItemActionsModel::deleteCheckedItems()
+{
+    if (!hasCheckedEntries() || m_busy || !container())
+        return false;
+    const ItemListItem list = std::get<ItemListItem>(*m_item);
+    (void)run(
+        [list](QPointer<state::Container> c) { return ItemListModelView(list).deleteCheckedEntries(c); },
+        false);
+    return true;
+}
+
+bool SpaceItemActionsModel::deleteItem()
+{
+    if (!m_item || m_busy || !container())
+        return false;
+    const SpaceItem item = *m_item;
+    (void)run(
+        [item](QPointer<state::Container> c) {
+            return std::visit(
+                Overloaded{
+                    [&c](const TaskItem& task) { return TaskModelView(task).deleteTask(c); },
+                    [&c](const ItemListItem& list) { return ItemListModelView(list).deleteList(c); },
+                    [&c](const auto& goal) {
+                        return GoalModelViewBase<std::decay_t<decltype(goal)>>(goal).deleteGoal(c);
+                    },
+                },
+                item);
+        },
+        true);
+    return true;
+}
+
+// Parameters by value: the coroutine outlives the call.
+Task<void> SpaceItemActionsModel::run(std::function<Task<void>(QPointer<state::Container>)> write,
+                                      bool deletes)
+{
+    QPointer<SpaceItemActionsModel> self(this);
+    setBusy(true);
+    try {
+        co_await write(container());
+    } catch (const std::exception& e) {
+        // A failed write ends without a message; the screen stays as it is.
+        qDebug().noquote() << "An item action failed:" << e.what();
+        if (self)
+            self->setBusy(false);
+        co_return;
+    }
+    if (!self)
+        co_return;
+    self->setBusy(false);
+    if (deletes)
+        Q_EMIT self->itemDeleted();
+}
+
+void SpaceItemActionsModel::setBusy(bool busy)
+{
+    if (m_busy == busy)
+        return;
+    m_busy = busy;
+    Q_EMIT busyChanged();
+}

@@ -1,0 +1,116 @@
+#include "qml/support/item_test_data.h"
+
+#include "data/repositories/item_list_repository.h"
+#include "data/repositories/space_item_repository.h"
+#include "data/repositories/space_repository.h"
+#include "data/repositories/task_item_repository.h"
+#include "domain/item/space_item_status.h"
+#include "domain/providers/item_providers.h"
+#include "domain/providers/repository_providers.h"
+#include "ui/items/space_item_list_model.h"
+
+namespace {
+
+template <typename T> T wait(QFuture<T> future)
+{
+    future.waitForFinished();
+    if constexpr (!std::is_void_v<T>)
+        return future.result();
+}
+
+} // namespace
+
+ItemTestData::ItemTestData(state::Container& container, QObject* parent)
+    : QObject(parent), m_container(container)
+{
+}
+
+void ItemTestData::refresh()
+{
+    m_container.invalidate(spaceRepositoryProvider);
+    m_container.invalidate(spaceItemRepositoryProvider);
+    m_container.invalidate(taskRepositoryProvider);
+    m_container.invalidate(itemListRepositoryProvider);
+}
+
+namespace {
+
+std::optional<SpaceItem> readItem(state::Container& c, const QString& itemId)
+{
+    if (auto task = wait(c.read(taskRepositoryProvider)->getById(itemId)))
+        return SpaceItem{*task};
+    if (auto list = wait(c.read(itemListRepositoryProvider)->getById(itemId)))
+        return SpaceItem{*list};
+    if (auto row = wait(c.read(spaceItemRepositoryProvider)->getRowById(itemId)))
+        return SpaceItemRepository::fromRow(*row);
+    return std::nullopt;
+}
+
+} // namespace
+
+QVariant ItemTestData::itemHandle(const QString& itemId)
+{
+    const std::optional<SpaceItem> item = readItem(m_container, itemId);
+    return item ? QVariant::fromValue(SpaceItemHandle{std::make_shared<const SpaceItem>(*item)}) : QVariant();
+}
+
+void ItemTestData::editItem(const QString& itemId, const QVariantMap& changes)
+{
+    std::optional<SpaceItem> item = readItem(m_container, itemId);
+    if (!item)
+        return;
+    std::visit(
+        [&](auto& kind) {
+            if (changes.contains(QStringLiteral("title")))
+                kind.title = changes.value(QStringLiteral("title")).toString();
+            if (changes.contains(QStringLiteral("description"))) {
+                const QVariant d = changes.value(QStringLiteral("description"));
+                kind.description = d.isNull() ? std::nullopt : std::optional<QString>(d.toString());
+            }
+        },
+        *item);
+    wait(m_container.read(spaceItemRepositoryProvider)->update(*item));
+    refresh();
+}
+
+void ItemTestData::deleteItem(const QString& itemId)
+{
+    wait(m_container.read(spaceItemRepositoryProvider)->remove(itemId));
+    refresh();
+}
+
+void ItemTestData::deleteSpace(const QString& spaceId)
+{
+    wait(m_container.read(spaceRepositoryProvider)->remove(spaceId));
+    refresh();
+}
+
+void ItemTestData::checkEntry(const QString& listId, const QString& title)
+{
+    const auto lists = m_container.read(itemListRepositoryProvider);
+    const auto list = wait(lists->getById(listId));
+    if (!list)
+        return;
+    for (const ListEntryRef& entry : list->entries) {
+        if (entry.title == title)
+            wait(lists->setChecked(listId, entry.id, true));
+    }
+    refresh();
+}
+
+bool ItemTestData::exists(const QString& itemId)
+{
+    return wait(m_container.read(spaceItemRepositoryProvider)->getRowById(itemId)).has_value();
+}
+
+QString ItemTestData::storedStatus(const QString& itemId)
+{
+    const std::optional<SpaceItem> item = readItem(m_container, itemId);
+    return item ? spaceItemStatusName(itemStatus(*item)) : QString();
+}
+
+int ItemTestData::entryCount(const QString& listId)
+{
+    const auto list = wait(m_container.read(itemListRepositoryProvider)->getById(listId));
+    return list ? static_cast<int>(list->entries.size()) : -1;
+}

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <QVariant>
+#include <QVariantMap>
+
+namespace state {
+class Container;
+}
+
+// Reads and changes single items of the test engine's database as other screens would, so the
+// detail screen tests can open an item and see it change or go away elsewhere.
+class ItemTestData : public QObject {
+    Q_OBJECT
+
+public:
+    ItemTestData(state::Container& container, QObject* parent);
+
+    // The stored item as a card hands it to its detail screen; undefined when there is none.
+    Q_INVOKABLE QVariant itemHandle(const QString& itemId);
+    // Stores the item with `changes` (title, description: a text or null for none) and refreshes.
+    Q_INVOKABLE void editItem(const QString& itemId, const QVariantMap& changes);
+    Q_INVOKABLE void deleteItem(const QString& itemId);
+    Q_INVOKABLE void deleteSpace(const QString& spaceId);
+    // Checks the list's entry titled `title`.
+    Q_INVOKABLE void checkEntry(const QString& listId, const QString& title);
+    // Whether the item is still stored.
+    Q_INVOKABLE bool exists(const QString& itemId);
+    // The stored status name of a goal or list ("newItem", "done" …).
+    Q_INVOKABLE QString storedStatus(const QString& itemId);
+    // How many entries the list has, checked or not.
+    Q_INVOKABLE int entryCount(const QString& listId);
+
+private:
+    void refresh();
+
+    state::Container& m_container;
+};
