@@ -1,4 +1,4 @@
-#include "data/repositories/batched_reads.h"
+#include "data/repositories/tracker_read_cache.h"
 
 #include "data/database/app_database.h"
 #include "data/repositories/space_item_repository.h"
@@ -44,7 +44,7 @@ qsizetype firstFrom(const KeptTracker& kept, Millis from)
 
 } // namespace
 
-struct BatchedReads::State {
+struct TrackerReadCache::State {
     struct Request {
         virtual ~Request() = default;
         // On the worker.
@@ -54,18 +54,26 @@ struct BatchedReads::State {
         virtual void finish(State* state) = 0;
     };
 
-    template <typename T> struct TypedRequest : Request {
+    // `Kept` is what is read and kept, `T` what the reader is given of it (the same unless `give` says).
+    template <typename T, typename Kept = T> struct TypedRequest : Request {
         std::shared_ptr<typename BatchedRead<T>::Slot> slot =
             std::make_shared<typename BatchedRead<T>::Slot>();
-        std::function<T(sql::StatementCache&)> read;
-        std::function<void(State&, const T&)> keep;
+        std::function<Kept(sql::StatementCache&)> read;
+        std::function<T(const Kept&)> give; // only when T is not Kept
+        std::function<void(State&, const Kept&)> keep;
         // What must be unchanged for the result to be kept.
         std::function<bool(const State&)> current;
+        std::optional<Kept> result; // only when T is not Kept
 
         void execute(sql::StatementCache& statements) noexcept override
         {
             try {
-                slot->value.emplace(read(statements));
+                if constexpr (std::is_same_v<T, Kept>) {
+                    slot->value.emplace(read(statements));
+                } else {
+                    result.emplace(read(statements));
+                    slot->value.emplace(give(*result));
+                }
             } catch (...) {
                 slot->error = std::current_exception();
             }
@@ -77,8 +85,12 @@ struct BatchedReads::State {
         }
         void finish(State* state) override
         {
-            if (state && slot->value && current(*state))
-                keep(*state, *slot->value);
+            if (state && slot->value && current(*state)) {
+                if constexpr (std::is_same_v<T, Kept>)
+                    keep(*state, *slot->value);
+                else
+                    keep(*state, *result);
+            }
             slot->done = true;
             if (auto waiter = std::exchange(slot->waiter, {}))
                 waiter.resume();
@@ -93,8 +105,7 @@ struct BatchedReads::State {
 
     // Tracker ids and sub-goals change with spaces, items and trackers; entries with their tracker.
     quint64 structureGeneration = 0;
-    quint64 entriesGeneration = 0;
-    quint64 entryWrites = 0; // every entry write told, of any tracker
+    quint64 entryWrites = 0; // every entry write announced, of any tracker
     QHash<QString, quint64> trackerGenerations;
 
     QHash<QString, QHash<QString, QString>> trackerIds; // by space, then name
@@ -106,6 +117,35 @@ struct BatchedReads::State {
 
     std::shared_ptr<Round> pending;
 
+    // The tracker's entries since `from`, unless more are kept already.
+    void keepEntries(const QString& trackerId, Millis from, const StampedEntries& entries)
+    {
+        KeptTracker& kept = trackers[trackerId];
+        if (!kept.hasEntries || from < kept.horizon) {
+            kept.hasEntries = true;
+            kept.horizon = from;
+            kept.entries = entries;
+        }
+    }
+
+    // Tracker ids and sub-goals may have changed (trackers are deleted with their items and spaces).
+    void forgetStructure()
+    {
+        ++structureGeneration;
+        trackerIds.clear();
+        subGoals.clear();
+        preloadedFrom.reset();
+        subGoalsPreloaded = false;
+    }
+
+    // Some of the tracker's entries changed.
+    void forgetTracker(const QString& trackerId)
+    {
+        trackers.remove(trackerId);
+        ++trackerGenerations[trackerId];
+        ++entryWrites;
+    }
+
     template <typename T>
     BatchedRead<T> enqueue(std::function<T(sql::StatementCache&)> read,
                            std::function<void(State&, const T&)> keep,
@@ -115,10 +155,29 @@ struct BatchedReads::State {
         request->read = std::move(read);
         request->keep = std::move(keep);
         request->current = std::move(current);
+        return add<T>(request, request->slot);
+    }
+
+    template <typename T, typename Kept>
+    BatchedRead<T>
+    enqueueGiving(std::function<Kept(sql::StatementCache&)> read, std::function<T(const Kept&)> give,
+                  std::function<void(State&, const Kept&)> keep, std::function<bool(const State&)> current)
+    {
+        auto request = std::make_shared<TypedRequest<T, Kept>>();
+        request->read = std::move(read);
+        request->give = std::move(give);
+        request->keep = std::move(keep);
+        request->current = std::move(current);
+        return add<T>(request, request->slot);
+    }
+
+    template <typename T>
+    BatchedRead<T> add(std::shared_ptr<Request> request, std::shared_ptr<typename BatchedRead<T>::Slot> slot)
+    {
         if (!pending)
             pending = std::make_shared<Round>();
-        pending->push_back(request);
-        return BatchedRead<T>(request->slot);
+        pending->push_back(std::move(request));
+        return BatchedRead<T>(std::move(slot));
     }
 
     std::function<bool(const State&)> structureUnchanged() const
@@ -130,10 +189,9 @@ struct BatchedReads::State {
 
     std::function<bool(const State&)> trackerUnchanged(const QString& trackerId) const
     {
-        return
-            [trackerId, all = entriesGeneration, mine = trackerGenerations.value(trackerId)](const State& s) {
-                return s.entriesGeneration == all && s.trackerGenerations.value(trackerId) == mine;
-            };
+        return [trackerId, mine = trackerGenerations.value(trackerId)](const State& s) {
+            return s.trackerGenerations.value(trackerId) == mine;
+        };
     }
 
     // Runs the pending round as one job; its reads finish together on the UI thread.
@@ -166,30 +224,29 @@ struct BatchedReads::State {
     }
 };
 
-BatchedReads::BatchedReads(AppDatabase& db, IdGenerator& ids, Clock& clock, QObject* parent)
+TrackerReadCache::TrackerReadCache(AppDatabase& db, IdGenerator& ids, Clock& clock, QObject* parent)
     : QObject(parent), m_state(std::make_shared<State>())
 {
     m_state->db = &db;
     m_state->ids = &ids;
     m_state->clock = &clock;
-    db.onTablesChanged(this,
-                       {QStringLiteral("spaces"), QStringLiteral("space_items"), QStringLiteral("trackers")},
-                       [state = m_state.get()](const QSet<QString>&) {
-                           ++state->structureGeneration;
-                           state->trackerIds.clear();
-                           state->subGoals.clear();
-                           state->preloadedFrom.reset();
-                           state->subGoalsPreloaded = false;
-                       });
+    db.onChangesCommitted(this, [state = m_state.get()](const DatabaseChanges& changes) {
+        static const QSet<QString> structure{QStringLiteral("spaces"), QStringLiteral("space_items"),
+                                             QStringLiteral("trackers")};
+        if (changes.tables.intersects(structure))
+            state->forgetStructure();
+        for (const QString& trackerId : changes.entryTrackerIds)
+            state->forgetTracker(trackerId);
+    });
 }
 
-BatchedReads::~BatchedReads()
+TrackerReadCache::~TrackerReadCache()
 {
     // Reads asked for but not yet sent still run, so nothing waits on them for ever.
     State::flush(m_state);
 }
 
-void BatchedReads::scheduleFlush()
+void TrackerReadCache::scheduleFlush()
 {
     if (m_state->pending && m_state->pending->size() == 1) {
         QMetaObject::invokeMethod(
@@ -197,9 +254,9 @@ void BatchedReads::scheduleFlush()
     }
 }
 
-BatchedRead<QString> BatchedReads::trackerId(const QString& spaceId, const QString& name,
-                                             const std::optional<QString>& itemId, TrackerType type,
-                                             const TrackerPrefetch& prefetch)
+BatchedRead<QString> TrackerReadCache::trackerId(const QString& spaceId, const QString& name,
+                                                 const std::optional<QString>& itemId, TrackerType type,
+                                                 const TrackerPrefetch& prefetch)
 {
     if (auto space = m_state->trackerIds.constFind(spaceId); space != m_state->trackerIds.cend()) {
         if (auto it = space->constFind(name); it != space->cend())
@@ -248,8 +305,8 @@ BatchedRead<QString> BatchedReads::trackerId(const QString& spaceId, const QStri
     return read;
 }
 
-BatchedRead<StampedEntries> BatchedReads::entriesSince(const QString& trackerId,
-                                                       const std::optional<QDateTime>& from)
+BatchedRead<StampedEntries> TrackerReadCache::entriesSince(const QString& trackerId,
+                                                           const std::optional<QDateTime>& from)
 {
     std::optional<Millis> bound;
     if (from)
@@ -257,7 +314,8 @@ BatchedRead<StampedEntries> BatchedReads::entriesSince(const QString& trackerId,
     return entriesSinceMs(trackerId, bound);
 }
 
-BatchedRead<StampedEntries> BatchedReads::entriesSinceMs(const QString& trackerId, std::optional<Millis> from)
+BatchedRead<StampedEntries> TrackerReadCache::entriesSinceMs(const QString& trackerId,
+                                                             std::optional<Millis> from)
 {
     const Millis f = from.value_or(kNoBound);
     if (auto it = m_state->trackers.constFind(trackerId);
@@ -275,20 +333,52 @@ BatchedRead<StampedEntries> BatchedReads::entriesSinceMs(const QString& trackerI
             return read;
         },
         [trackerId, f](State& state, const StampedEntries& entries) {
-            KeptTracker& kept = state.trackers[trackerId];
-            if (!kept.hasEntries || f < kept.horizon) {
-                kept.hasEntries = true;
-                kept.horizon = f;
-                kept.entries = entries;
-            }
+            state.keepEntries(trackerId, f, entries);
         },
         m_state->trackerUnchanged(trackerId));
     scheduleFlush();
     return read;
 }
 
-BatchedRead<std::optional<TrackerEntry>> BatchedReads::newestReading(const QString& trackerId,
-                                                                     const std::optional<QDateTime>& before)
+BatchedRead<QList<TrackerEntry>> TrackerReadCache::entriesBetween(const QString& trackerId,
+                                                                  const std::optional<QDateTime>& from,
+                                                                  const std::optional<QDateTime>& until)
+{
+    std::optional<Millis> fromMs;
+    if (from)
+        fromMs = from->toMSecsSinceEpoch();
+    const Millis f = fromMs.value_or(kNoBound);
+    const Millis u = until ? until->toMSecsSinceEpoch() : kNoBefore;
+    // Entries kept since `f` or earlier, from `f` on and cut after `u`.
+    const auto cut = [f, u](const StampedEntries& since) {
+        const QList<Millis>& stamps = since.stamps;
+        const auto first = std::lower_bound(stamps.cbegin(), stamps.cend(), f) - stamps.cbegin();
+        const auto end = std::upper_bound(stamps.cbegin(), stamps.cend(), u) - stamps.cbegin();
+        if (first == 0 && end == stamps.size())
+            return since.entries;
+        return since.entries.sliced(first, std::max<qsizetype>(end - first, 0));
+    };
+    if (auto it = m_state->trackers.constFind(trackerId);
+        it != m_state->trackers.cend() && it->hasEntries && it->horizon <= f)
+        return BatchedRead<QList<TrackerEntry>>::ready(cut(it->entries));
+    // Read from `from` on without the upper bound, so what is read can be kept for later reads.
+    auto read = m_state->enqueueGiving<QList<TrackerEntry>, StampedEntries>(
+        [trackerId, fromMs](sql::StatementCache& s) {
+            StampedEntries read;
+            read.entries = tracker_queries::entries(s, trackerId, fromMs, std::nullopt, &read.stamps);
+            return read;
+        },
+        cut,
+        [trackerId, f](State& state, const StampedEntries& entries) {
+            state.keepEntries(trackerId, f, entries);
+        },
+        m_state->trackerUnchanged(trackerId));
+    scheduleFlush();
+    return read;
+}
+
+BatchedRead<std::optional<TrackerEntry>>
+TrackerReadCache::newestReading(const QString& trackerId, const std::optional<QDateTime>& before)
 {
     std::optional<Millis> bound;
     if (before)
@@ -296,8 +386,8 @@ BatchedRead<std::optional<TrackerEntry>> BatchedReads::newestReading(const QStri
     return newestReadingBeforeMs(trackerId, bound);
 }
 
-BatchedRead<std::optional<TrackerEntry>> BatchedReads::newestReadingBeforeMs(const QString& trackerId,
-                                                                             std::optional<Millis> before)
+BatchedRead<std::optional<TrackerEntry>> TrackerReadCache::newestReadingBeforeMs(const QString& trackerId,
+                                                                                 std::optional<Millis> before)
 {
     using Result = std::optional<TrackerEntry>;
     const Millis b = before.value_or(kNoBefore);
@@ -331,8 +421,8 @@ BatchedRead<std::optional<TrackerEntry>> BatchedReads::newestReadingBeforeMs(con
     return read;
 }
 
-BatchedRead<EntryTotals> BatchedReads::totalsMs(const QString& trackerId, std::optional<Millis> fromMs,
-                                                std::optional<Millis> untilMs)
+BatchedRead<EntryTotals> TrackerReadCache::totalsMs(const QString& trackerId, std::optional<Millis> fromMs,
+                                                    std::optional<Millis> untilMs)
 {
     const Millis from = fromMs.value_or(kNoBound);
     const Millis until = untilMs.value_or(kNoBefore);
@@ -366,7 +456,7 @@ BatchedRead<EntryTotals> BatchedReads::totalsMs(const QString& trackerId, std::o
     return read;
 }
 
-BatchedRead<std::optional<TrackerEntry>> BatchedReads::newestEntry(const QString& trackerId)
+BatchedRead<std::optional<TrackerEntry>> TrackerReadCache::newestEntry(const QString& trackerId)
 {
     using Result = std::optional<TrackerEntry>;
     if (auto it = m_state->trackers.constFind(trackerId); it != m_state->trackers.cend()) {
@@ -385,7 +475,8 @@ BatchedRead<std::optional<TrackerEntry>> BatchedReads::newestEntry(const QString
     return read;
 }
 
-BatchedRead<QList<PositionGoalItem>> BatchedReads::subGoals(const QString& sourceId, const QString& parentId)
+BatchedRead<QList<PositionGoalItem>> TrackerReadCache::subGoals(const QString& sourceId,
+                                                                const QString& parentId)
 {
     if (auto it = m_state->subGoals.constFind(parentId); it != m_state->subGoals.cend())
         return BatchedRead<QList<PositionGoalItem>>::ready(*it);
@@ -403,7 +494,7 @@ BatchedRead<QList<PositionGoalItem>> BatchedReads::subGoals(const QString& sourc
     return read;
 }
 
-BatchedRead<bool> BatchedReads::preloadSince(std::int64_t fromMs, bool withSubGoals)
+BatchedRead<bool> TrackerReadCache::preloadSince(std::int64_t fromMs, bool withSubGoals)
 {
     if (m_state->preloadedFrom && *m_state->preloadedFrom <= fromMs &&
         (!withSubGoals || m_state->subGoalsPreloaded))
@@ -454,49 +545,12 @@ BatchedRead<bool> BatchedReads::preloadSince(std::int64_t fromMs, bool withSubGo
     return read;
 }
 
-std::pair<quint64, quint64> BatchedReads::trackerVersion(const QString& trackerId) const
+quint64 TrackerReadCache::trackerVersion(const QString& trackerId) const
 {
-    return {m_state->entriesGeneration, m_state->trackerGenerations.value(trackerId)};
+    return m_state->trackerGenerations.value(trackerId);
 }
 
-quint64 BatchedReads::structureVersion() const
+quint64 TrackerReadCache::structureVersion() const
 {
     return m_state->structureGeneration;
-}
-
-void BatchedReads::forgetTracker(const QString& trackerId)
-{
-    m_state->trackers.remove(trackerId);
-    ++m_state->trackerGenerations[trackerId];
-    ++m_state->entryWrites;
-}
-
-void BatchedReads::forgetEntry(const QString& entryId)
-{
-    for (auto it = m_state->trackers.cbegin(); it != m_state->trackers.cend(); ++it) {
-        const auto holds = [&entryId](const std::optional<TrackerEntry>& e) { return e && e->id == entryId; };
-        const bool kept = std::any_of(it->entries.entries.cbegin(), it->entries.entries.cend(),
-                                      [&entryId](const TrackerEntry& e) { return e.id == entryId; }) ||
-                          std::any_of(it->readings.cbegin(), it->readings.cend(), holds) ||
-                          (it->newest && holds(*it->newest));
-        if (kept) {
-            const QString trackerId = it.key();
-            forgetTracker(trackerId);
-            return;
-        }
-    }
-    // Unknown here: it may move into a kept span, so nothing kept can be trusted.
-    forgetAll();
-}
-
-void BatchedReads::forgetAll()
-{
-    ++m_state->entryWrites;
-    ++m_state->structureGeneration;
-    ++m_state->entriesGeneration;
-    m_state->trackerIds.clear();
-    m_state->subGoals.clear();
-    m_state->trackers.clear();
-    m_state->preloadedFrom.reset();
-    m_state->subGoalsPreloaded = false;
 }

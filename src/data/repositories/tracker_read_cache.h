@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/models/tracker.h"
+#include "data/repositories/batched_read.h"
 #include "domain/item/position_goal_item.h"
 
 #include <QDateTime>
@@ -18,64 +19,22 @@ class AppDatabase;
 class Clock;
 class IdGenerator;
 
-// The result of one batched read: `co_await` it from a Task. It is ready at once when the read was
-// answered from what is kept, otherwise it resumes the awaiting coroutine on the UI thread when its
-// round's database job is done (rethrowing that read's failure).
-template <typename T> class BatchedRead {
-public:
-    struct Slot {
-        std::optional<T> value;
-        std::exception_ptr error;
-        std::coroutine_handle<> waiter;
-        bool done = false;
-    };
-
-    explicit BatchedRead(std::shared_ptr<Slot> slot) : m_slot(std::move(slot)) {}
-    static BatchedRead ready(T value)
-    {
-        auto slot = std::make_shared<Slot>();
-        slot->value.emplace(std::move(value));
-        slot->done = true;
-        return BatchedRead(std::move(slot));
-    }
-
-    [[nodiscard]] bool await_ready() const noexcept { return m_slot->done; }
-    void await_suspend(std::coroutine_handle<> h) noexcept { m_slot->waiter = h; }
-    T await_resume()
-    {
-        if (m_slot->error)
-            std::rethrow_exception(m_slot->error);
-        return std::move(*m_slot->value);
-    }
-
-private:
-    std::shared_ptr<Slot> m_slot;
-};
-
-// Reads of a tracker to make together with looking up its id (times in milliseconds since the epoch).
-struct TrackerPrefetch {
-    bool entries = false;
-    std::optional<std::int64_t> entriesFrom; // all entries without it
-    bool reading = false;                    // the newest real-number entry
-    std::optional<std::int64_t> readingBefore;
-};
-
-// The reads that item scores and reminder planning make for many items at once: tracker ids (found or
-// created), tracker entries, newest readings and entries, and sub-goal rows.
+// The tracker repository's batched, kept reads (see TrackerRepository, which is their only user): tracker
+// ids (found or created), tracker entries, newest readings and entries, and sub-goal rows.
 //
 // Reads asked for in the same turn of the UI event loop run together as one database job, and their
 // awaiting computations resume together when it is done; so scoring a whole list costs a few jobs
 // rather than several per item. Results are kept and answer later reads without the database: a
 // tracker's entries since some time answer every later read since that time or later. What is kept
-// stays true because every entry write through the tracker repository built with these reads forgets
-// its tracker, and any write to spaces, space items or trackers (whose deletions take trackers and
-// entries with them) forgets the tracker ids and sub-goals. Entry writes made any other way are not
-// seen. Used on the UI thread only.
-class BatchedReads : public QObject {
+// stays true through the database's notices of committed writes: a write to a tracker's entries (by
+// any statement, cascades included) forgets that tracker, and any write to spaces, space items or
+// trackers forgets the tracker ids and sub-goals. A read that was asked for before such a notice
+// arrived is answered but not kept. Used on the UI thread only.
+class TrackerReadCache : public QObject {
     Q_OBJECT
 public:
-    BatchedReads(AppDatabase& db, IdGenerator& ids, Clock& clock, QObject* parent = nullptr);
-    ~BatchedReads() override;
+    TrackerReadCache(AppDatabase& db, IdGenerator& ids, Clock& clock, QObject* parent = nullptr);
+    ~TrackerReadCache() override;
 
     // The id of the space's tracker of that name, created with `itemId` and `type` when there is none.
     // When the id has to be read, what `prefetch` names is read in the same step and kept, so the
@@ -90,6 +49,10 @@ public:
     // The same with `from` in milliseconds since the epoch (no local-time conversion).
     [[nodiscard]] BatchedRead<StampedEntries> entriesSinceMs(const QString& trackerId,
                                                              std::optional<std::int64_t> from);
+    // The entries with `from` <= timestamp <= `until` (each bound only when given), oldest first.
+    [[nodiscard]] BatchedRead<QList<TrackerEntry>> entriesBetween(const QString& trackerId,
+                                                                  const std::optional<QDateTime>& from,
+                                                                  const std::optional<QDateTime>& until);
     // The newest real-number entry with timestamp < `before` (of all entries without `before`).
     [[nodiscard]] BatchedRead<std::optional<TrackerEntry>>
     newestReading(const QString& trackerId, const std::optional<QDateTime>& before);
@@ -114,16 +77,10 @@ public:
     // few.
     [[nodiscard]] BatchedRead<bool> preloadSince(std::int64_t fromMs, bool withSubGoals = true);
 
-    // Changes whenever what is kept of this tracker may have changed (any of its entries, or everything).
-    [[nodiscard]] std::pair<quint64, quint64> trackerVersion(const QString& trackerId) const;
+    // Changes whenever any of this tracker's entries may have changed.
+    [[nodiscard]] quint64 trackerVersion(const QString& trackerId) const;
     // Changes whenever tracker ids or sub-goals may have changed.
     [[nodiscard]] quint64 structureVersion() const;
-
-    // What the tracker repository calls before it writes: an entry of this tracker changes.
-    void forgetTracker(const QString& trackerId);
-    // The entry with this id changes; forgets everything when it is not among the kept entries.
-    void forgetEntry(const QString& entryId);
-    void forgetAll();
 
     struct State;
 
