@@ -1,8 +1,8 @@
 #pragma once
 
+#include "data/models/items/space_item.h"
 #include "data/repositories/space_item_repository.h"
 #include "data/repositories/tracker_repository.h"
-#include "domain/item/space_item.h"
 #include "domain/trackers/tracker_registry.h"
 #include "foundation/clock.h"
 #include "foundation/id_generator.h"

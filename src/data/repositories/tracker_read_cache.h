@@ -1,8 +1,8 @@
 #pragma once
 
+#include "data/models/items/position_goal_item.h"
 #include "data/models/tracker.h"
 #include "data/repositories/batched_read.h"
-#include "domain/item/position_goal_item.h"
 
 #include <QDateTime>
 #include <QList>

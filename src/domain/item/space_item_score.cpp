@@ -1,12 +1,12 @@
 #include "domain/item/space_item_score.h"
 
+#include "data/models/items/task_priority.h"
 #include "data/repositories/tracker_repository.h"
 #include "domain/goals/compound_goal_operations.h"
 #include "domain/goals/goal_period.h"
 #include "domain/goals/goal_tracking.h"
 #include "domain/goals/position_readings.h"
 #include "domain/goals/span_hours.h"
-#include "domain/item/task_priority.h"
 #include "domain/trackers/tracker_names.h"
 
 #include <algorithm>

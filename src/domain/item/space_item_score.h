@@ -1,7 +1,7 @@
 #pragma once
 
+#include "data/models/items/space_item.h"
 #include "domain/goals/goal_period.h"
-#include "domain/item/space_item.h"
 #include "foundation/task.h"
 
 #include <QDateTime>

@@ -2,6 +2,7 @@
 
 #include "data/repositories/comment_repository.h"
 #include "data/repositories/tracker_repository.h"
+#include "domain/goals/goal_period.h"
 #include "domain/providers/repository_providers.h"
 #include "domain/trackers/tracker_registry.h"
 #include "state/seams.h"

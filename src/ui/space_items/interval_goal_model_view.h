@@ -1,7 +1,7 @@
 #pragma once
 
+#include "data/models/items/interval_goal_item.h"
 #include "domain/graphs/chart_data.h"
-#include "domain/item/interval_goal_item.h"
 #include "ui/core/progress_status.h"
 #include "ui/space_items/goal_model_view_base.h"
 

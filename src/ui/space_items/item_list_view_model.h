@@ -1,6 +1,6 @@
 #pragma once
 
-#include "domain/item/space_item.h"
+#include "data/models/items/space_item.h"
 #include "state/async_value.h"
 #include "ui/space_items/space_item_list_model.h"
 #include "ui/view_model.h"

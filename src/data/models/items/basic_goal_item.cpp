@@ -1,0 +1,15 @@
+#include "data/models/items/basic_goal_item.h"
+
+void BasicGoalItem::populateDetails(ItemDetails& details) const
+{
+    details["reminder"] = item_details::reminder(reminder);
+    goal_details::writeTargetFields(details, *this);
+}
+
+BasicGoalItem BasicGoalItem::fromCommon(const SpaceItemCommon& common, const ItemDetails& details)
+{
+    BasicGoalItem goal;
+    goal.readCommon(common, details);
+    goal_details::readTargetFields(goal, details);
+    return goal;
+}
