@@ -8,11 +8,11 @@
 
 #include "bench_async.h"
 #include "data/database/app_database.h"
-#include "data/repositories/batched_reads.h"
 #include "data/repositories/item_list_repository.h"
 #include "data/repositories/space_item_repository.h"
 #include "data/repositories/space_repository.h"
 #include "data/repositories/task_item_repository.h"
+#include "data/repositories/tracker_queries.h"
 #include "data/repositories/tracker_repository.h"
 #include "domain/goals/compound_goal_operations.h"
 #include "domain/goals/goal_period.h"
@@ -252,14 +252,17 @@ public:
         return out;
     }
 
-    // The first two columns of every row as text.
-    QList<std::pair<QString, QString>> pairs(const char* sql)
+    // The first `columns` columns of every row as text.
+    QList<QStringList> texts(const char* sql, int columns)
     {
         sqlite3_stmt* s = statement(sql);
-        QList<std::pair<QString, QString>> out;
-        while (sqlite3_step(s) == SQLITE_ROW)
-            out.append({QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(s, 0))),
-                        QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(s, 1)))});
+        QList<QStringList> out;
+        while (sqlite3_step(s) == SQLITE_ROW) {
+            QStringList row;
+            for (int col = 0; col < columns; ++col)
+                row << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(s, col)));
+            out << row;
+        }
         sqlite3_reset(s);
         return out;
     }
@@ -327,23 +330,18 @@ const std::string kRowsOfType = std::string("SELECT ") + kItemColumns +
 const std::string kTopLevelRowsOfSource =
     std::string("SELECT ") + kItemColumns +
     " FROM space_items WHERE source_id = ? AND parent_id IS NULL ORDER BY rowid";
-constexpr const char* kEntryColumnsFrom =
-    "SELECT id, tracker_id, timestamp, value_type, value_bool, value_int, value_duration_ms, value_double, "
-    "value_interval_start, value_interval_end FROM tracker_entries ";
-const std::string kEntriesAll =
-    std::string(kEntryColumnsFrom) + "WHERE tracker_id = ? ORDER BY timestamp ASC, rowid ASC";
-const std::string kEntriesFrom = std::string(kEntryColumnsFrom) +
-                                 "WHERE tracker_id = ? AND timestamp >= ? ORDER BY timestamp ASC, rowid ASC";
-const std::string kNewestEntry =
-    std::string(kEntryColumnsFrom) + "WHERE tracker_id = ? ORDER BY timestamp DESC, rowid DESC LIMIT 1";
-const std::string kNewestReadingBefore =
-    std::string(kEntryColumnsFrom) + "WHERE tracker_id = ? AND value_type = 'double' AND timestamp < ? ORDER "
-                                     "BY timestamp DESC, rowid DESC LIMIT 1";
-constexpr const char* kTotals =
-    "SELECT value_type, value_int, value_double FROM tracker_entries WHERE tracker_id "
-    "= ? AND timestamp >= ? AND timestamp <= ? ORDER BY timestamp ASC, rowid ASC";
-const std::string kEntriesOfAllSince =
-    std::string(kEntryColumnsFrom) + "WHERE timestamp >= ? ORDER BY timestamp ASC, rowid ASC";
+// The tracker reads run the repository's own statement text.
+std::string trackerSql(const QString& text)
+{
+    return text.toStdString();
+}
+const std::string kEntriesAll = trackerSql(tracker_queries::sql_text::entries(false, false));
+const std::string kEntriesFrom = trackerSql(tracker_queries::sql_text::entries(true, false));
+const std::string kNewestEntry = trackerSql(tracker_queries::sql_text::newestEntry());
+const std::string kNewestReadingBefore = trackerSql(tracker_queries::sql_text::newestReading(true));
+const std::string kTotals = trackerSql(tracker_queries::sql_text::totals(true, true));
+const std::string kEntriesOfAllSince = trackerSql(tracker_queries::sql_text::entriesOfAllSince());
+const std::string kAllTrackers = trackerSql(tracker_queries::sql_text::allTrackers());
 constexpr const char* kCompoundIds = "SELECT id FROM space_items WHERE item_type = ?";
 const std::string kChildRows =
     std::string("SELECT ") + kItemColumns +
@@ -417,8 +415,8 @@ QString trackerKey(const QString& spaceId, const QString& name)
 TrackerIds rawPreload(Raw& raw, bool withSubGoals = true)
 {
     TrackerIds ids;
-    for (const auto& [id, key] : raw.pairs("SELECT id, space_id || '/' || name FROM trackers"))
-        ids.insert(key, id);
+    for (const QStringList& row : raw.texts(kAllTrackers.c_str(), 3))
+        ids.insert(trackerKey(row.at(1), row.at(2)), row.at(0));
     raw.rows(kEntriesOfAllSince.c_str(), ms(sinceYesterday()));
     if (!withSubGoals)
         return ids;
@@ -435,7 +433,7 @@ void rawTrackerReads(Raw& raw, const TrackerIds& ids, const ScoreReads& r)
     const Millis start = r.bounds.start ? ms(*r.bounds.start) : std::numeric_limits<Millis>::min();
     const Millis end = r.bounds.end ? ms(*r.bounds.end) : std::numeric_limits<Millis>::max() - 1;
     if (r.window == ScoreReads::Window::period) {
-        raw.rows(kTotals, trackerId, start, end);
+        raw.rows(kTotals.c_str(), trackerId, start, end);
     } else if (r.window == ScoreReads::Window::untilEnd) {
         if (r.bounds.start)
             raw.rows(kNewestReadingBefore.c_str(), trackerId, start);
@@ -730,7 +728,8 @@ struct SourceReads {
 };
 
 // A re-plan that reads everything itself; `reads` are fresh ones (nothing kept yet).
-Task<QList<ReminderOccurrence>> replan(std::shared_ptr<AppDatabase> db, QDateTime now, BatchedReads& reads)
+Task<QList<ReminderOccurrence>> replan(std::shared_ptr<AppDatabase> db, QDateTime now,
+                                       TrackerRepository& reads)
 {
     UuidGenerator ids;
     FakeClock clock(now);
@@ -785,7 +784,7 @@ Task<QList<ReminderOccurrence>> replan(std::shared_ptr<AppDatabase> db, QDateTim
 // (as the home and space lists use them), its tracker reads through the reads the app keeps.
 Task<QList<ReminderOccurrence>> replanInApp(state::Container& c, QDateTime now)
 {
-    const auto reads = c.read(batchedReadsProvider);
+    const auto reads = c.read(trackerRepositoryProvider);
     const ScoreTimes times(now);
     std::vector<PendingSource> pending;
     const QList<Space> all = *c.read(activeSpaces).value();
@@ -847,7 +846,7 @@ void BM_ReminderReplan_Cold(benchmark::State& state)
     FakeClock clock(power_user::now());
     int sources = 0;
     for (auto _ : state) {
-        BatchedReads reads(*db, ids, clock);
+        TrackerRepository reads(*db, ids, clock);
         const QList<ReminderOccurrence> plan = bench::runTask(replan(db, power_user::now(), reads));
         if (plan.size() != 40)
             state.SkipWithError("the plan is not full");

@@ -4,7 +4,6 @@
 //   build/bench/reminder_planning_bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
 
 #include "data/database/app_database.h"
-#include "data/repositories/batched_reads.h"
 #include "data/repositories/space_item_repository.h"
 #include "data/repositories/tracker_repository.h"
 #include "domain/reminders/reminder_occurrences.h"
@@ -88,13 +87,13 @@ public:
 
     [[nodiscard]] const QList<Space>& spaces() const { return m_spaces; }
     // A plan reads through `reads`; a fresh one keeps nothing yet, so every read reaches the database.
-    [[nodiscard]] static PlanningContext context(const Space& space, BatchedReads& reads)
+    [[nodiscard]] static PlanningContext context(const Space& space, TrackerRepository& reads)
     {
         return PlanningContext{reads, space.id, space.name};
     }
-    [[nodiscard]] std::unique_ptr<BatchedReads> freshReads()
+    [[nodiscard]] std::unique_ptr<TrackerRepository> freshReads()
     {
-        return std::make_unique<BatchedReads>(*m_db, m_ids, m_clock);
+        return std::make_unique<TrackerRepository>(*m_db, m_ids, m_clock);
     }
 
 private:
@@ -252,7 +251,7 @@ Dataset& dataset()
 // the ranking score.
 QList<ReminderSource> gatherSources(Dataset& data)
 {
-    const std::unique_ptr<BatchedReads> reads = data.freshReads();
+    const std::unique_ptr<TrackerRepository> reads = data.freshReads();
     std::vector<Task<LazySequence<ReminderOccurrence>>> pending;
     QList<SpaceItem> items;
     for (const Space& space : data.spaces()) {

@@ -4,6 +4,7 @@
 #include "foundation/clock.h"
 #include "foundation/id_generator.h"
 #include "support/async.h"
+#include "support/batched_read_wait.h"
 #include "support/temp_db.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+#include "domain/goals/goal_period.h"
 #include "domain/goals/position_readings.h"
 #include "domain/goals/span_hours.h"
 

@@ -1,9 +1,8 @@
 #pragma once
 
-#include "data/repositories/batched_reads.h"
+#include "data/models/items/space_item.h"
 #include "data/repositories/space_item_repository.h"
 #include "data/repositories/tracker_repository.h"
-#include "domain/item/space_item.h"
 #include "domain/trackers/tracker_registry.h"
 #include "foundation/clock.h"
 #include "foundation/id_generator.h"
@@ -22,9 +21,8 @@ struct GoalFixture : ::testing::Test {
     FakeClock clock{kNow};
     SequentialIdGenerator ids;
     SpaceItemRepository items{*t.db, ids};
-    // Scores and planning read through these; the repository's entry writes keep them true.
-    BatchedReads reads{*t.db, ids, clock};
-    TrackerRepository trackers{*t.db, ids, clock, &reads};
+    // Scores and planning read through its batched, kept reads.
+    TrackerRepository trackers{*t.db, ids, clock};
     TrackerRegistry registry{trackers};
 
     void SetUp() override

@@ -9,7 +9,7 @@ struct ScoreMemoTest : GoalFixture {
     double score(const SpaceItem& item, const QDateTime& now = kNow)
     {
         const ScoreTimes times(now);
-        return runTask(memo.score(item, kSpace, reads, times));
+        return runTask(memo.score(item, kSpace, trackers, times));
     }
 };
 

@@ -8,7 +8,7 @@ namespace {
 struct SpaceItemScoreTest : GoalFixture {
     double score(const SpaceItem& item, const QDateTime& now = kNow)
     {
-        return runTask(spaceItemScore(item, kSpace, reads, now));
+        return runTask(spaceItemScore(item, kSpace, trackers, now));
     }
 };
 

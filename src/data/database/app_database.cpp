@@ -6,13 +6,15 @@ AppDatabase::AppDatabase(std::unique_ptr<DatabaseConnection> connection, QObject
     : QObject(parent), m_connection(std::move(connection))
 {
     QPointer<AppDatabase> self(this);
-    m_connection->setNoticeSink([self](QSet<QString> tables) {
+    m_connection->setNoticeSink([self](DatabaseChanges changes) {
         // Called on the worker; deliver on this object's thread.
         QMetaObject::invokeMethod(
             self.data(),
-            [self, tables = std::move(tables)] {
+            [self, changes = std::move(changes)] {
                 if (self)
-                    Q_EMIT self->tablesChanged(tables);
+                    Q_EMIT self->changesCommitted(changes);
+                if (self && !changes.tables.isEmpty())
+                    Q_EMIT self->tablesChanged(changes.tables);
             },
             Qt::QueuedConnection);
     });
@@ -26,11 +28,18 @@ AppDatabase::~AppDatabase()
 QMetaObject::Connection AppDatabase::onTablesChanged(QObject* context, QSet<QString> tables,
                                                      std::function<void(const QSet<QString>&)> callback)
 {
-    return connect(this, &AppDatabase::tablesChanged, context,
-                   [tables = std::move(tables), callback = std::move(callback)](const QSet<QString>& written) {
-                       if (written.intersects(tables))
-                           callback(written);
-                   });
+    return connect(
+        this, &AppDatabase::tablesChanged, context,
+        [tables = std::move(tables), callback = std::move(callback)](const QSet<QString>& written) {
+            if (written.intersects(tables))
+                callback(written);
+        });
+}
+
+QMetaObject::Connection AppDatabase::onChangesCommitted(QObject* context,
+                                                        std::function<void(const DatabaseChanges&)> callback)
+{
+    return connect(this, &AppDatabase::changesCommitted, context, std::move(callback));
 }
 
 void AppDatabase::close()

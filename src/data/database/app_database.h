@@ -10,8 +10,9 @@
 #include <type_traits>
 
 // The database object. Each operation is a job that runs on the connection's worker thread and
-// reports through a QFuture. After each committed write the tables it wrote are announced with
-// tablesChanged (on the thread that owns this object); a rolled-back transaction announces nothing.
+// reports through a QFuture. After each committed write what it changed is announced with changesCommitted
+// and the tables it wrote with tablesChanged (in that order, on the thread that owns this object, before
+// the job's future finishes there); a rolled-back transaction announces nothing.
 class AppDatabase : public QObject {
     Q_OBJECT
 public:
@@ -21,15 +22,13 @@ public:
     ~AppDatabase() override;
 
     // Runs `job(sql::Connection&)` on the worker.
-    template <typename F>
-    auto run(F job) -> QFuture<std::invoke_result_t<F&, sql::Connection&>>
+    template <typename F> auto run(F job) -> QFuture<std::invoke_result_t<F&, sql::Connection&>>
     {
         return submit<std::invoke_result_t<F&, sql::Connection&>>(std::move(job), false);
     }
 
     // Runs `job` between BEGIN and COMMIT; any exception rolls every statement back and reaches the caller.
-    template <typename F>
-    auto transaction(F job) -> QFuture<std::invoke_result_t<F&, sql::Connection&>>
+    template <typename F> auto transaction(F job) -> QFuture<std::invoke_result_t<F&, sql::Connection&>>
     {
         return submit<std::invoke_result_t<F&, sql::Connection&>>(std::move(job), true);
     }
@@ -37,47 +36,52 @@ public:
     // Calls `callback` after every committed write that touched one of `tables`, while `context` lives.
     QMetaObject::Connection onTablesChanged(QObject* context, QSet<QString> tables,
                                             std::function<void(const QSet<QString>&)> callback);
+    // Calls `callback` with what every committed write changed, while `context` lives.
+    QMetaObject::Connection onChangesCommitted(QObject* context,
+                                               std::function<void(const DatabaseChanges&)> callback);
 
     // Finishes queued work and closes the file; later operations fail with a state error.
     void close();
     [[nodiscard]] const QString& filePath() const { return m_connection->filePath(); }
 
 Q_SIGNALS:
+    void changesCommitted(const DatabaseChanges& changes);
     void tablesChanged(const QSet<QString>& tables);
 
 private:
-    template <typename R, typename F>
-    QFuture<R> submit(F job, bool inTransaction)
+    template <typename R, typename F> QFuture<R> submit(F job, bool inTransaction)
     {
         auto promise = std::make_shared<QPromise<R>>();
         QFuture<R> future = promise->future();
         promise->start();
-        const bool queued = m_connection->post([promise, job = std::move(job), inTransaction](DatabaseConnection& dc) mutable {
-            try {
-                sql::Connection& c = dc.connection();
-                if (inTransaction) {
-                    sql::Transaction tx(c);
-                    if constexpr (std::is_void_v<R>) {
+        const bool queued = m_connection->post(
+            [promise, job = std::move(job), inTransaction](DatabaseConnection& dc) mutable {
+                try {
+                    sql::Connection& c = dc.connection();
+                    if (inTransaction) {
+                        sql::Transaction tx(c);
+                        if constexpr (std::is_void_v<R>) {
+                            job(c);
+                            tx.commit();
+                        } else {
+                            R result = job(c);
+                            tx.commit();
+                            promise->addResult(std::move(result));
+                        }
+                    } else if constexpr (std::is_void_v<R>) {
                         job(c);
-                        tx.commit();
                     } else {
-                        R result = job(c);
-                        tx.commit();
-                        promise->addResult(std::move(result));
+                        promise->addResult(job(c));
                     }
-                } else if constexpr (std::is_void_v<R>) {
-                    job(c);
-                } else {
-                    promise->addResult(job(c));
+                } catch (...) {
+                    promise->setException(std::current_exception());
                 }
-            } catch (...) {
-                promise->setException(std::current_exception());
-            }
-            dc.flushNotices();
-            promise->finish();
-        });
+                dc.flushNotices();
+                promise->finish();
+            });
         if (!queued) {
-            promise->setException(std::make_exception_ptr(StateError(QStringLiteral("The database is closed"))));
+            promise->setException(
+                std::make_exception_ptr(StateError(QStringLiteral("The database is closed"))));
             promise->finish();
         }
         return future;

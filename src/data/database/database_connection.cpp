@@ -6,17 +6,49 @@
 #include <QDir>
 #include <mutex>
 #include <sqlite3.h>
+#include <utility>
 
 namespace {
 
-void onUpdate(void* self, int, const char*, const char* table, sqlite3_int64)
+void onUpdate(void* pending, int, const char*, const char* table, sqlite3_int64)
 {
-    static_cast<QSet<QString>*>(self)->insert(QString::fromUtf8(table));
+    static_cast<DatabaseChanges*>(pending)->tables.insert(QString::fromUtf8(table));
 }
 
-void onRollback(void* self)
+void onRollback(void* pending)
 {
-    static_cast<QSet<QString>*>(self)->clear();
+    *static_cast<DatabaseChanges*>(pending) = {};
+}
+
+// Called by the triggers below with the tracker id of an entry row that was written.
+void noteEntryTracker(sqlite3_context* context, int argc, sqlite3_value** argv)
+{
+    auto* pending = static_cast<DatabaseChanges*>(sqlite3_user_data(context));
+    for (int i = 0; i < argc; ++i) {
+        if (const auto* text = sqlite3_value_text(argv[i]))
+            pending->entryTrackerIds.insert(
+                QString::fromUtf8(reinterpret_cast<const char*>(text), sqlite3_value_bytes(argv[i])));
+    }
+    sqlite3_result_null(context);
+}
+
+// Temporary triggers live with this connection only: they tell which trackers' entries a write touched,
+// whichever statement or cascade made it, and leave the file as it is. An old file upgraded without a
+// tracker_entries table has no entries to watch.
+void watchEntryWrites(sql::Connection& c, DatabaseChanges* pending)
+{
+    if (c.queryInt(QStringLiteral(
+            "SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name = 'tracker_entries'")) == 0)
+        return;
+    if (sqlite3_create_function_v2(c.handle(), "note_entry_tracker", -1, SQLITE_UTF8, pending,
+                                   &noteEntryTracker, nullptr, nullptr, nullptr) != SQLITE_OK)
+        throw DataError(QStringLiteral("Could not register the entry watch"));
+    c.exec(QStringLiteral("CREATE TEMP TRIGGER entry_inserted AFTER INSERT ON main.tracker_entries "
+                          "BEGIN SELECT note_entry_tracker(NEW.tracker_id); END"));
+    c.exec(QStringLiteral("CREATE TEMP TRIGGER entry_updated AFTER UPDATE ON main.tracker_entries "
+                          "BEGIN SELECT note_entry_tracker(OLD.tracker_id, NEW.tracker_id); END"));
+    c.exec(QStringLiteral("CREATE TEMP TRIGGER entry_deleted AFTER DELETE ON main.tracker_entries "
+                          "BEGIN SELECT note_entry_tracker(OLD.tracker_id); END"));
 }
 
 } // namespace
@@ -71,8 +103,9 @@ void DatabaseConnection::openNow()
         m_connection.exec(QStringLiteral("PRAGMA foreign_keys = ON"));
         schema::createOrUpgrade(m_connection);
         schema::ensureSecondaryIndexes(m_connection);
-        sqlite3_update_hook(m_connection.handle(), &onUpdate, &m_pendingTables);
-        sqlite3_rollback_hook(m_connection.handle(), &onRollback, &m_pendingTables);
+        watchEntryWrites(m_connection, &m_pending);
+        sqlite3_update_hook(m_connection.handle(), &onUpdate, &m_pending);
+        sqlite3_rollback_hook(m_connection.handle(), &onRollback, &m_pending);
     } catch (...) {
         m_connection.close();
         m_openError = std::current_exception();
@@ -90,17 +123,16 @@ sql::Connection& DatabaseConnection::connection()
 
 void DatabaseConnection::flushNotices()
 {
-    if (m_pendingTables.isEmpty() || m_connection.inTransaction())
+    if ((m_pending.tables.isEmpty() && m_pending.entryTrackerIds.isEmpty()) || m_connection.inTransaction())
         return;
-    QSet<QString> tables;
-    tables.swap(m_pendingTables);
+    DatabaseChanges changes = std::exchange(m_pending, {});
     NoticeSink sink;
     {
         const std::lock_guard lock(m_mutex);
         sink = m_sink;
     }
     if (sink)
-        sink(std::move(tables));
+        sink(std::move(changes));
 }
 
 void DatabaseConnection::setNoticeSink(NoticeSink sink)

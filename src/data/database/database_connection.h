@@ -14,12 +14,19 @@
 
 class AppPaths;
 
+// What one committed write changed: the tables it wrote and, because tracker entries are kept in memory
+// per tracker, the trackers whose entries it inserted, updated or deleted (cascades included).
+struct DatabaseChanges {
+    QSet<QString> tables;
+    QSet<QString> entryTrackerIds;
+};
+
 // The database file and the one worker thread that runs every statement on it, one job at a time.
 // The file is opened lazily, by the first job: foreign keys on, then the tables created or upgraded.
 class DatabaseConnection {
 public:
     using Job = std::function<void(DatabaseConnection&)>;
-    using NoticeSink = std::function<void(QSet<QString>)>;
+    using NoticeSink = std::function<void(DatabaseChanges)>;
 
     explicit DatabaseConnection(QString filePath);
     ~DatabaseConnection();
@@ -34,8 +41,8 @@ public:
     // Worker side: the open connection; throws the opening failure for this and every later job.
     [[nodiscard]] sql::Connection& connection();
 
-    // Worker side: hands the tables written since the last commit to the sink, unless a
-    // transaction is still open.
+    // Worker side: hands what was written since the last commit to the sink, unless a transaction is
+    // still open.
     void flushNotices();
 
     // Where committed writes are reported (called on the worker thread).
@@ -53,7 +60,7 @@ private:
     sql::Connection m_connection;
     std::exception_ptr m_openError;
     bool m_opened = false;
-    QSet<QString> m_pendingTables;
+    DatabaseChanges m_pending;
     NoticeSink m_sink;
 
     mutable std::mutex m_mutex;

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "data/database/app_database.h"
+#include "data/models/items/space_item.h"
 #include "data/repositories/space_item_row.h"
-#include "domain/item/space_item.h"
 #include "foundation/id_generator.h"
 
 #include <QFuture>

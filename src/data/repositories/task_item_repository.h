@@ -1,7 +1,7 @@
 #pragma once
 
+#include "data/models/items/task_priority.h"
 #include "data/repositories/space_item_repository.h"
-#include "domain/item/task_priority.h"
 #include "foundation/clock.h"
 
 // What a new task is made of; its id, code and times are given by the repository.

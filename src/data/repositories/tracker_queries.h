@@ -11,9 +11,23 @@
 #include <optional>
 #include <vector>
 
-// The tracker reads and the find-or-create that both the tracker repository and the batched reads run
+// The tracker reads and the find-or-create that both the tracker repository and its kept reads run
 // on the database worker. Date-times are milliseconds since the epoch; statements come from the job's cache.
 namespace tracker_queries {
+
+// The text of each read's statement, with a `?` for the tracker id first (where there is one) and then one
+// for each bound asked for, in the order named. Written once here; the benchmarks' floors run the same text.
+namespace sql_text {
+[[nodiscard]] QString entries(bool from, bool until);
+// Only the columns the sum needs.
+[[nodiscard]] QString totals(bool from, bool until);
+[[nodiscard]] QString newestEntry();
+[[nodiscard]] QString newestReading(bool before);
+// Bound: the lower bound of the timestamps.
+[[nodiscard]] QString entriesOfAllSince();
+// Columns: id, space_id, name.
+[[nodiscard]] QString allTrackers();
+} // namespace sql_text
 
 // Entries with `from` <= timestamp <= `until` (each bound only when given), oldest first; of equal
 // timestamps the first stored first. `stamps`, when given, receives each entry's stored timestamp.

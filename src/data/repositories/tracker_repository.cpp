@@ -1,8 +1,8 @@
 #include "data/repositories/tracker_repository.h"
 
 #include "data/database/app_database.h"
-#include "data/repositories/batched_reads.h"
 #include "data/repositories/tracker_queries.h"
+#include "data/repositories/tracker_read_cache.h"
 #include "data/repositories/tracker_rows.h"
 #include "foundation/clock.h"
 #include "foundation/id_generator.h"
@@ -139,9 +139,8 @@ void insertTracker(sql::Connection& c, const TrackerRow& row)
 }
 
 // The statement selecting `columns` of one tracker's entries within the optional bounds (both inclusive),
-// oldest first, bound and ready to step.
-sql::Statement& entriesBetween(sql::StatementCache& statements, const QString& columns, const QString& trackerId,
-                               const std::optional<Millis>& from, const std::optional<Millis>& until)
+// oldest first.
+QString entriesBetweenText(const QString& columns, bool from, bool until)
 {
     QString query = QStringLiteral("SELECT %1 FROM tracker_entries WHERE tracker_id = ?").arg(columns);
     if (from)
@@ -149,7 +148,13 @@ sql::Statement& entriesBetween(sql::StatementCache& statements, const QString& c
     if (until)
         query += QStringLiteral(" AND timestamp <= ?");
     query += QStringLiteral(" ORDER BY timestamp ASC, rowid ASC");
-    sql::Statement& s = statements.get(query);
+    return query;
+}
+
+// That statement, bound and ready to step.
+sql::Statement& bindBetween(sql::Statement& s, const QString& trackerId, const std::optional<Millis>& from,
+                            const std::optional<Millis>& until)
+{
     int i = 1;
     s.bind(i++, trackerId);
     if (from)
@@ -163,11 +168,52 @@ sql::Statement& entriesBetween(sql::StatementCache& statements, const QString& c
 
 namespace tracker_queries {
 
+namespace sql_text {
+
+QString entries(bool from, bool until)
+{
+    return entriesBetweenText(kEntryColumns, from, until);
+}
+
+QString totals(bool from, bool until)
+{
+    return entriesBetweenText(QStringLiteral("value_type, value_int, value_double"), from, until);
+}
+
+QString newestEntry()
+{
+    return QStringLiteral("SELECT %1 FROM tracker_entries WHERE tracker_id = ? "
+                          "ORDER BY timestamp DESC, rowid DESC LIMIT 1")
+        .arg(kEntryColumns);
+}
+
+QString newestReading(bool before)
+{
+    return QStringLiteral("SELECT %1 FROM tracker_entries WHERE tracker_id = ? AND value_type = "
+                          "'double'%2 ORDER BY timestamp DESC, rowid DESC LIMIT 1")
+        .arg(kEntryColumns, before ? QStringLiteral(" AND timestamp < ?") : QString());
+}
+
+QString entriesOfAllSince()
+{
+    return QStringLiteral(
+               "SELECT %1 FROM tracker_entries WHERE timestamp >= ? ORDER BY timestamp ASC, rowid ASC")
+        .arg(kEntryColumns);
+}
+
+QString allTrackers()
+{
+    return QStringLiteral("SELECT id, space_id, name FROM trackers");
+}
+
+} // namespace sql_text
+
 QList<TrackerEntry> entries(sql::StatementCache& statements, const QString& trackerId,
                             const std::optional<std::int64_t>& from, const std::optional<std::int64_t>& until,
                             QList<std::int64_t>* stamps)
 {
-    sql::Statement& s = entriesBetween(statements, kEntryColumns, trackerId, from, until);
+    sql::Statement& s = bindBetween(statements.get(sql_text::entries(from.has_value(), until.has_value())),
+                                    trackerId, from, until);
     QList<TrackerEntry> entries;
     while (s.step()) {
         const TrackerEntryRow row = readEntryRow(s);
@@ -181,8 +227,8 @@ QList<TrackerEntry> entries(sql::StatementCache& statements, const QString& trac
 EntryTotals totals(sql::StatementCache& statements, const QString& trackerId,
                    const std::optional<std::int64_t>& from, const std::optional<std::int64_t>& until)
 {
-    sql::Statement& s = entriesBetween(statements, QStringLiteral("value_type, value_int, value_double"),
-                                       trackerId, from, until);
+    sql::Statement& s = bindBetween(statements.get(sql_text::totals(from.has_value(), until.has_value())),
+                                    trackerId, from, until);
     EntryTotals out;
     while (s.step()) {
         ++out.count;
@@ -198,7 +244,7 @@ EntryTotals totals(sql::StatementCache& statements, const QString& trackerId,
 
 QList<TrackerName> allTrackers(sql::StatementCache& statements)
 {
-    sql::Statement& s = statements.get(QStringLiteral("SELECT id, space_id, name FROM trackers"));
+    sql::Statement& s = statements.get(sql_text::allTrackers());
     QList<TrackerName> out;
     while (s.step())
         out << TrackerName{s.text(0), s.text(1), s.text(2)};
@@ -207,10 +253,7 @@ QList<TrackerName> allTrackers(sql::StatementCache& statements)
 
 QHash<QString, StampedEntries> entriesOfAllSince(sql::StatementCache& statements, std::int64_t from)
 {
-    sql::Statement& s = statements.get(
-        QStringLiteral(
-            "SELECT %1 FROM tracker_entries WHERE timestamp >= ? ORDER BY timestamp ASC, rowid ASC")
-            .arg(kEntryColumns));
+    sql::Statement& s = statements.get(sql_text::entriesOfAllSince());
     s.bindAll(from);
     QHash<QString, StampedEntries> out;
     while (s.step()) {
@@ -224,9 +267,7 @@ QHash<QString, StampedEntries> entriesOfAllSince(sql::StatementCache& statements
 
 std::optional<TrackerEntry> newestEntry(sql::StatementCache& statements, const QString& trackerId)
 {
-    sql::Statement& s = statements.get(QStringLiteral("SELECT %1 FROM tracker_entries WHERE tracker_id = ? "
-                                                      "ORDER BY timestamp DESC, rowid DESC LIMIT 1")
-                                           .arg(kEntryColumns));
+    sql::Statement& s = statements.get(sql_text::newestEntry());
     s.bindAll(trackerId);
     if (!s.step())
         return std::nullopt;
@@ -236,10 +277,7 @@ std::optional<TrackerEntry> newestEntry(sql::StatementCache& statements, const Q
 std::optional<TrackerEntry> newestReading(sql::StatementCache& statements, const QString& trackerId,
                                           const std::optional<std::int64_t>& before)
 {
-    sql::Statement& s =
-        statements.get(QStringLiteral("SELECT %1 FROM tracker_entries WHERE tracker_id = ? AND value_type = "
-                                      "'double'%2 ORDER BY timestamp DESC, rowid DESC LIMIT 1")
-                           .arg(kEntryColumns, before ? QStringLiteral(" AND timestamp < ?") : QString()));
+    sql::Statement& s = statements.get(sql_text::newestReading(before.has_value()));
     s.bind(1, trackerId);
     if (before)
         s.bind(2, *before);
@@ -280,9 +318,23 @@ TrackerRow newTrackerRow(const QString& id, const QString& spaceId, const QStrin
 
 } // namespace tracker_queries
 
-TrackerRepository::TrackerRepository(AppDatabase& db, IdGenerator& ids, Clock& clock, BatchedReads* reads)
-    : m_db(db), m_ids(ids), m_clock(clock), m_reads(reads)
+TrackerRepository::TrackerRepository(AppDatabase& db, IdGenerator& ids, Clock& clock)
+    : TrackerRepository(db, ids, clock, makeCache(db, ids, clock))
 {
+}
+
+TrackerRepository::TrackerRepository(AppDatabase& db, IdGenerator& ids, Clock& clock,
+                                     std::shared_ptr<TrackerReadCache> cache)
+    : m_db(db), m_ids(ids), m_clock(clock), m_cache(std::move(cache))
+{
+}
+
+TrackerRepository::~TrackerRepository() = default;
+
+std::shared_ptr<TrackerReadCache> TrackerRepository::makeCache(AppDatabase& db, IdGenerator& ids,
+                                                               Clock& clock)
+{
+    return std::make_shared<TrackerReadCache>(db, ids, clock);
 }
 
 QFuture<QString> TrackerRepository::create(const QString& spaceId, const QString& name,
@@ -345,31 +397,9 @@ QFuture<QList<TrackerEntry>> TrackerRepository::entriesForTracker(const QString&
     });
 }
 
-QFuture<std::optional<TrackerEntry>> TrackerRepository::newestEntry(const QString& trackerId)
-{
-    return m_db.run([trackerId](sql::Connection& c) {
-        sql::StatementCache statements(c);
-        return tracker_queries::newestEntry(statements, trackerId);
-    });
-}
-
-QFuture<std::optional<TrackerEntry>> TrackerRepository::newestReading(const QString& trackerId,
-                                                                      const std::optional<QDateTime>& before)
-{
-    std::optional<Millis> beforeMs;
-    if (before)
-        beforeMs = sql::toMillis(*before);
-    return m_db.run([trackerId, beforeMs](sql::Connection& c) {
-        sql::StatementCache statements(c);
-        return tracker_queries::newestReading(statements, trackerId, beforeMs);
-    });
-}
-
 QFuture<QString> TrackerRepository::logEntry(const QString& trackerId, const TrackerValue& value)
 {
     const TrackerEntryRow row = encodeEntry(m_ids.newId(), trackerId, value, m_clock.now());
-    if (m_reads)
-        m_reads->forgetTracker(trackerId);
     return m_db.run([row](sql::Connection& c) {
         c.prepare(QStringLiteral("INSERT INTO tracker_entries (%1) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")
                       .arg(kEntryColumns))
@@ -382,8 +412,6 @@ QFuture<QString> TrackerRepository::logEntry(const QString& trackerId, const Tra
 
 QFuture<void> TrackerRepository::setIntervalStart(const QString& entryId, const QDateTime& start)
 {
-    if (m_reads)
-        m_reads->forgetEntry(entryId);
     const Millis ms = sql::toMillis(start);
     return m_db.run([entryId, ms](sql::Connection& c) {
         c.prepare(QStringLiteral(
@@ -395,8 +423,6 @@ QFuture<void> TrackerRepository::setIntervalStart(const QString& entryId, const 
 
 QFuture<void> TrackerRepository::setIntervalEnd(const QString& entryId, const QDateTime& end)
 {
-    if (m_reads)
-        m_reads->forgetEntry(entryId);
     const Millis ms = sql::toMillis(end);
     return m_db.run([entryId, ms](sql::Connection& c) {
         c.prepare(QStringLiteral("UPDATE tracker_entries SET value_interval_end = ? WHERE id = ?"))
@@ -407,9 +433,78 @@ QFuture<void> TrackerRepository::setIntervalEnd(const QString& entryId, const QD
 
 QFuture<void> TrackerRepository::deleteEntry(const QString& entryId)
 {
-    if (m_reads)
-        m_reads->forgetEntry(entryId);
     return m_db.run([entryId](sql::Connection& c) {
         c.prepare(QStringLiteral("DELETE FROM tracker_entries WHERE id = ?")).bindAll(entryId).run();
     });
+}
+
+BatchedRead<QString> TrackerRepository::trackerId(const QString& spaceId, const QString& name,
+                                                  const std::optional<QString>& itemId, TrackerType type,
+                                                  const TrackerPrefetch& prefetch)
+{
+    return m_cache->trackerId(spaceId, name, itemId, type, prefetch);
+}
+
+BatchedRead<StampedEntries> TrackerRepository::entriesSince(const QString& trackerId,
+                                                            const std::optional<QDateTime>& from)
+{
+    return m_cache->entriesSince(trackerId, from);
+}
+
+BatchedRead<StampedEntries> TrackerRepository::entriesSinceMs(const QString& trackerId,
+                                                              std::optional<std::int64_t> from)
+{
+    return m_cache->entriesSinceMs(trackerId, from);
+}
+
+BatchedRead<QList<TrackerEntry>> TrackerRepository::entriesBetween(const QString& trackerId,
+                                                                   const std::optional<QDateTime>& from,
+                                                                   const std::optional<QDateTime>& until)
+{
+    return m_cache->entriesBetween(trackerId, from, until);
+}
+
+BatchedRead<std::optional<TrackerEntry>>
+TrackerRepository::newestReading(const QString& trackerId, const std::optional<QDateTime>& before)
+{
+    return m_cache->newestReading(trackerId, before);
+}
+
+BatchedRead<std::optional<TrackerEntry>>
+TrackerRepository::newestReadingBeforeMs(const QString& trackerId, std::optional<std::int64_t> before)
+{
+    return m_cache->newestReadingBeforeMs(trackerId, before);
+}
+
+BatchedRead<EntryTotals> TrackerRepository::totalsMs(const QString& trackerId,
+                                                     std::optional<std::int64_t> fromMs,
+                                                     std::optional<std::int64_t> untilMs)
+{
+    return m_cache->totalsMs(trackerId, fromMs, untilMs);
+}
+
+BatchedRead<std::optional<TrackerEntry>> TrackerRepository::newestEntry(const QString& trackerId)
+{
+    return m_cache->newestEntry(trackerId);
+}
+
+BatchedRead<QList<PositionGoalItem>> TrackerRepository::subGoals(const QString& sourceId,
+                                                                 const QString& parentId)
+{
+    return m_cache->subGoals(sourceId, parentId);
+}
+
+BatchedRead<bool> TrackerRepository::preloadSince(std::int64_t fromMs, bool withSubGoals)
+{
+    return m_cache->preloadSince(fromMs, withSubGoals);
+}
+
+quint64 TrackerRepository::trackerVersion(const QString& trackerId) const
+{
+    return m_cache->trackerVersion(trackerId);
+}
+
+quint64 TrackerRepository::structureVersion() const
+{
+    return m_cache->structureVersion();
 }

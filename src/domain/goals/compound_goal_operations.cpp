@@ -1,6 +1,7 @@
 #include "domain/goals/compound_goal_operations.h"
 
 #include "data/repositories/space_item_repository.h"
+#include "domain/goals/goal_period.h"
 #include "domain/goals/goal_tracking.h"
 
 #include <QDebug>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "domain/item/compound_goal_item.h"
-#include "domain/item/position_goal_item.h"
+#include "data/models/items/compound_goal_item.h"
+#include "data/models/items/position_goal_item.h"
 #include "foundation/task.h"
 
 #include <QDateTime>

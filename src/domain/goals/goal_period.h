@@ -1,6 +1,7 @@
 #pragma once
 
-#include "domain/goals/goal_direction.h"
+#include "data/models/items/goal_direction.h"
+#include "data/models/items/goal_period.h"
 
 #include <QDateTime>
 #include <QList>
@@ -9,20 +10,12 @@
 
 class Clock;
 
-// The span a goal measures itself over. Goals stored without a period read as total. All calendar arithmetic
-// is in local time; weeks start on Monday 00:00.
-enum class GoalPeriod { total, daily, weekly, monthly, yearly };
-
-[[nodiscard]] QString toName(GoalPeriod period);
-// Exact, case-sensitive; any other text throws FormatError.
-[[nodiscard]] GoalPeriod goalPeriodFromName(const QString& name);
-// In declaration order, as the period selector lists them (each labelled with its stored name).
-[[nodiscard]] QList<GoalPeriod> allGoalPeriods();
-
 // "in total", "per day", "per week", "per month", "per year".
 [[nodiscard]] QString captionWord(GoalPeriod period);
 // The caption under a goal's target figure: the period's word, preceded by "at most · " for atMost goals.
 [[nodiscard]] QString targetCaptionWords(GoalPeriod period, GoalDirection direction);
+
+// Calendar arithmetic is in local time; weeks start on Monday 00:00.
 
 // Start and end of a period, both inclusive: `end` is the period's last millisecond. Both are none for total.
 struct PeriodBoundaries {

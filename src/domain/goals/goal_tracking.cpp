@@ -1,6 +1,7 @@
 #include "domain/goals/goal_tracking.h"
 
 #include "data/repositories/tracker_repository.h"
+#include "domain/goals/goal_period.h"
 #include "domain/goals/position_readings.h"
 #include "domain/trackers/tracker_names.h"
 #include "domain/trackers/tracker_registry.h"

@@ -1,11 +1,11 @@
 #pragma once
 
+#include "data/models/items/accumulate_goal_item.h"
+#include "data/models/items/basic_goal_item.h"
+#include "data/models/items/interval_goal_item.h"
+#include "data/models/items/position_goal_item.h"
+#include "data/models/items/value_goal_item.h"
 #include "data/models/tracker.h"
-#include "domain/item/accumulate_goal_item.h"
-#include "domain/item/basic_goal_item.h"
-#include "domain/item/interval_goal_item.h"
-#include "domain/item/position_goal_item.h"
-#include "domain/item/value_goal_item.h"
 #include "foundation/task.h"
 
 #include <QDateTime>

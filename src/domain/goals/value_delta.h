@@ -1,6 +1,6 @@
 #pragma once
 
-#include "domain/item/measurement_orientation.h"
+#include "data/models/items/measurement_orientation.h"
 
 #include <optional>
 

@@ -1,4 +1,5 @@
 #include "domain/graphs/prorated_target.h"
+#include "domain/goals/goal_period.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "data/models/items/space_item_common.h"
 #include "data/models/space.h"
-#include "domain/item/space_item_common.h"
 #include "foundation/task.h"
 #include "state/build_ref.h"
 

@@ -1,6 +1,6 @@
 #include "domain/item/score_memo.h"
 
-#include "data/repositories/batched_reads.h"
+#include "data/repositories/tracker_repository.h"
 
 namespace {
 
@@ -19,7 +19,7 @@ Task<double> given(double score)
 } // namespace
 
 std::optional<double> ScoreMemo::find(const SpaceItem& item, const QString& spaceId, const QDate& today,
-                                      const BatchedReads& reads) const
+                                      const TrackerRepository& reads) const
 {
     const auto it = m_kept.constFind(itemBase(item).id);
     if (it == m_kept.cend() || it->today != today || it->spaceId != spaceId || !(it->item == item))
@@ -33,7 +33,8 @@ std::optional<double> ScoreMemo::find(const SpaceItem& item, const QString& spac
     return it->score;
 }
 
-Task<double> ScoreMemo::score(SpaceItem item, QString spaceId, BatchedReads& reads, const ScoreTimes& times)
+Task<double> ScoreMemo::score(SpaceItem item, QString spaceId, TrackerRepository& reads,
+                              const ScoreTimes& times)
 {
     if (!keepable(item))
         return spaceItemScore(std::move(item), std::move(spaceId), reads, times);
@@ -42,7 +43,7 @@ Task<double> ScoreMemo::score(SpaceItem item, QString spaceId, BatchedReads& rea
     return computeAndKeep(std::move(item), std::move(spaceId), reads, times);
 }
 
-Task<double> ScoreMemo::computeAndKeep(SpaceItem item, QString spaceId, BatchedReads& reads,
+Task<double> ScoreMemo::computeAndKeep(SpaceItem item, QString spaceId, TrackerRepository& reads,
                                        const ScoreTimes& times)
 {
     // The versions are taken before anything is read, so a change while reading makes the kept score stale.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "domain/item/space_item.h"
+#include "data/models/items/space_item.h"
 #include "domain/item/space_item_score.h"
 #include "foundation/task.h"
 
@@ -9,7 +9,7 @@
 #include <QString>
 #include <optional>
 
-class BatchedReads;
+class TrackerRepository;
 
 // Scores kept from one pass of a list to the next. A goal's score (other than a time span's, which grows
 // while it runs) depends only on the goal, on today and on what its trackers and sub-goals hold; it is
@@ -19,7 +19,7 @@ class ScoreMemo {
 public:
     // The item's score: kept, or computed through `reads` and kept. `reads` and `times` must outlive the
     // returned task.
-    Task<double> score(SpaceItem item, QString spaceId, BatchedReads& reads, const ScoreTimes& times);
+    Task<double> score(SpaceItem item, QString spaceId, TrackerRepository& reads, const ScoreTimes& times);
 
 private:
     struct Kept {
@@ -31,10 +31,10 @@ private:
         double score = 0;
     };
 
-    Task<double> computeAndKeep(SpaceItem item, QString spaceId, BatchedReads& reads,
+    Task<double> computeAndKeep(SpaceItem item, QString spaceId, TrackerRepository& reads,
                                 const ScoreTimes& times);
     [[nodiscard]] std::optional<double> find(const SpaceItem& item, const QString& spaceId,
-                                             const QDate& today, const BatchedReads& reads) const;
+                                             const QDate& today, const TrackerRepository& reads) const;
 
     QHash<QString, Kept> m_kept; // by item id
 };

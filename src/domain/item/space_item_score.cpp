@@ -1,12 +1,12 @@
 #include "domain/item/space_item_score.h"
 
-#include "data/repositories/batched_reads.h"
+#include "data/models/items/task_priority.h"
+#include "data/repositories/tracker_repository.h"
 #include "domain/goals/compound_goal_operations.h"
 #include "domain/goals/goal_period.h"
 #include "domain/goals/goal_tracking.h"
 #include "domain/goals/position_readings.h"
 #include "domain/goals/span_hours.h"
-#include "domain/item/task_priority.h"
 #include "domain/trackers/tracker_names.h"
 
 #include <algorithm>
@@ -18,7 +18,7 @@ namespace {
 
 // What every kind's score may need, passed by value into each coroutine.
 struct ScoreContext {
-    BatchedReads* reads;
+    TrackerRepository* reads;
     QString spaceId;
     const ScoreTimes* times;
     ScoreDeps* deps;
@@ -325,8 +325,8 @@ ScoreTimes::ScoreTimes(QDateTime at) : now(std::move(at))
     }
 }
 
-Task<double> spaceItemScore(SpaceItem item, QString spaceId, BatchedReads& reads, const ScoreTimes& times,
-                            ScoreDeps* deps)
+Task<double> spaceItemScore(SpaceItem item, QString spaceId, TrackerRepository& reads,
+                            const ScoreTimes& times, ScoreDeps* deps)
 {
     const ScoreContext ctx{&reads, spaceId, &times, deps};
     // Each branch hands its kind to a coroutine that refers to it in `item`, which outlives it here.
@@ -334,7 +334,7 @@ Task<double> spaceItemScore(SpaceItem item, QString spaceId, BatchedReads& reads
     co_return base + spaceItemFlagBonus(itemBase(item).flagged);
 }
 
-Task<double> spaceItemScore(SpaceItem item, QString spaceId, BatchedReads& reads, QDateTime now)
+Task<double> spaceItemScore(SpaceItem item, QString spaceId, TrackerRepository& reads, QDateTime now)
 {
     const ScoreTimes times(std::move(now));
     const double score = co_await spaceItemScore(std::move(item), std::move(spaceId), reads, times);

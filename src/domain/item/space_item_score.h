@@ -1,7 +1,7 @@
 #pragma once
 
+#include "data/models/items/space_item.h"
 #include "domain/goals/goal_period.h"
-#include "domain/item/space_item.h"
 #include "foundation/task.h"
 
 #include <QDateTime>
@@ -10,7 +10,7 @@
 #include <optional>
 #include <utility>
 
-class BatchedReads;
+class TrackerRepository;
 
 // The moments every score of one pass compares against, worked out once: converting local times is
 // costly when done for each of thousands of items.
@@ -47,15 +47,15 @@ private:
 // cancelled tasks fall slowly below 0 from the day they were finished. Looking up a goal's tracker
 // creates it when it does not exist yet. `spaceId` is the item's space; `now` fixes today. Reads go
 // through `reads`, so scores started together read together; it must outlive the returned task.
-Task<double> spaceItemScore(SpaceItem item, QString spaceId, BatchedReads& reads, QDateTime now);
+Task<double> spaceItemScore(SpaceItem item, QString spaceId, TrackerRepository& reads, QDateTime now);
 // What a score read: the trackers (with their versions when their ids were known) and whether sub-goals.
 struct ScoreDeps {
     QList<QString> trackers;
-    QList<std::pair<quint64, quint64>> versions;
+    QList<quint64> versions;
     bool subGoals = false;
 };
 
 // The same with the moments of a whole pass; `times` (and `deps`, which receives what the score read,
 // when given) must outlive the returned task.
-Task<double> spaceItemScore(SpaceItem item, QString spaceId, BatchedReads& reads, const ScoreTimes& times,
-                            ScoreDeps* deps = nullptr);
+Task<double> spaceItemScore(SpaceItem item, QString spaceId, TrackerRepository& reads,
+                            const ScoreTimes& times, ScoreDeps* deps = nullptr);

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "domain/item/task_item.h"
-#include "domain/item/task_priority.h"
+#include "data/models/items/task_item.h"
+#include "data/models/items/task_priority.h"
 #include "foundation/task.h"
 #include "state/build_ref.h"
 

@@ -1,10 +1,10 @@
 #include "domain/providers/repository_providers.h"
 
 #include "data/database/app_database.h"
-#include "data/repositories/batched_reads.h"
 #include "data/repositories/comment_repository.h"
 #include "data/repositories/context_repository.h"
 #include "data/repositories/space_repository.h"
+#include "data/repositories/tracker_read_cache.h"
 #include "data/repositories/tracker_repository.h"
 #include "domain/providers/midnight_timer.h"
 #include "domain/providers/provider_support.h"
@@ -36,23 +36,28 @@ const state::Provider<std::shared_ptr<ContextRepository>> contextRepositoryProvi
     return keepingAlive<ContextRepository>({db, ids}, *db, *ids);
 }};
 
-const state::Provider<std::shared_ptr<BatchedReads>> batchedReadsProvider{[](Ref& ref) {
+namespace {
+
+// What the tracker repositories keep of their reads: it outlives each repository, which is made anew
+// whenever tracker data changes.
+const state::Provider<std::shared_ptr<TrackerReadCache>> trackerReadCacheProvider{[](Ref& ref) {
     const auto db = ref.watch(dbProvider);
     const auto ids = ref.watch(state::idGeneratorProvider);
     const auto clock = ref.watch(state::clockProvider);
-    return keepingAlive<BatchedReads>({db, ids, clock}, *db, *ids, *clock);
+    return keepingAlive<TrackerReadCache>({db, ids, clock}, *db, *ids, *clock);
 }};
+
+} // namespace
 
 const state::Provider<std::shared_ptr<TrackerRepository>> trackerRepositoryProvider{[](Ref& ref) {
     const auto db = ref.watch(dbProvider);
     const auto ids = ref.watch(state::idGeneratorProvider);
     const auto clock = ref.watch(state::clockProvider);
-    // The kept reads outlive the repository, which is made anew whenever tracker data changes.
-    const auto reads = ref.watch(batchedReadsProvider);
+    const auto cache = ref.watch(trackerReadCacheProvider);
     state::Container* container = &ref.container();
     auto* timer = new MidnightTimer(clock, [container] { container->invalidate(trackerRepositoryProvider); });
     ref.onDispose([timer] { timer->deleteLater(); });
-    return keepingAlive<TrackerRepository>({db, ids, clock, reads}, *db, *ids, *clock, reads.get());
+    return keepingAlive<TrackerRepository>({db, ids, clock}, *db, *ids, *clock, cache);
 }};
 
 const state::Provider<std::shared_ptr<TrackerRegistry>> trackerRegistryProvider{[](Ref& ref) {

@@ -5,7 +5,6 @@
 #include <memory>
 
 class AppDatabase;
-class BatchedReads;
 class CommentRepository;
 class ContextRepository;
 class SpaceRepository;
@@ -21,9 +20,7 @@ class TrackerRepository;
 extern const state::Provider<std::shared_ptr<AppDatabase>> dbProvider;
 extern const state::Provider<std::shared_ptr<SpaceRepository>> spaceRepositoryProvider;
 extern const state::Provider<std::shared_ptr<ContextRepository>> contextRepositoryProvider;
-// The batched, kept reads of scores and reminder planning; lives as long as the database, and the
-// tracker repository tells it of every entry write.
-extern const state::Provider<std::shared_ptr<BatchedReads>> batchedReadsProvider;
+// Every tracker repository made here shares one cache of kept reads, which lives as long as the database.
 // Also arms one timer to the next local midnight that invalidates this provider, so figures of
 // "today" and of the current period move on when the app stays open past midnight.
 extern const state::Provider<std::shared_ptr<TrackerRepository>> trackerRepositoryProvider;

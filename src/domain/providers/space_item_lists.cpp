@@ -1,6 +1,5 @@
 #include "domain/providers/space_item_lists.h"
 
-#include "data/repositories/batched_reads.h"
 #include "data/repositories/space_item_repository.h"
 #include "data/repositories/tracker_repository.h"
 #include "domain/item/score_memo.h"
@@ -63,7 +62,7 @@ Task<void> awaitFirstLoads(Ref ref, QList<Space> spaces)
 {
     // What scoring reads first goes to the database along with the lists, not after them.
     BatchedRead<bool> preload =
-        ref.read(batchedReadsProvider)
+        ref.read(trackerRepositoryProvider)
             ->preloadSince(ScoreTimes(ref.read(state::clockProvider)->now()).sinceYesterdayMs);
     std::vector<Task<void>> loading;
     const auto start = [&](const auto& p) {
@@ -123,10 +122,10 @@ void addItemsOfSpace(const Ref& ref, const Space& space, Keep keep, ItemsToScore
 Task<QList<Scored>> scoreAll(Ref ref, const ItemsToScore& pairs)
 {
     // Scores move with tracker data and items (and at midnight, through the tracker repository); the
-    // reads themselves go through the kept, batched reads, so every score here reads in the same rounds.
+    // reads themselves are the tracker repository's batched, kept reads, so every score here reads in the
+    // same rounds.
     (void)ref.watch(spaceItemRepositoryProvider);
-    (void)ref.watch(trackerRepositoryProvider);
-    const auto reads = ref.watch(batchedReadsProvider);
+    const auto reads = ref.watch(trackerRepositoryProvider);
     const auto memo = ref.watch(scoreMemoProvider);
     const ScoreTimes times(ref.watch(state::clockProvider)->now());
     // Every tracker's id and recent entries, and every sub-goal, come in one round rather than item by item.
@@ -169,8 +168,8 @@ std::optional<Space> findSpace(const std::optional<QList<Space>>& spaces, const 
 } // namespace
 
 const state::Provider<std::shared_ptr<ScoreMemo>> scoreMemoProvider{[](Ref& ref) {
-    // Kept scores refer to what the reads keep, so they go with them.
-    (void)ref.watch(batchedReadsProvider);
+    // Kept scores refer to what the tracker repository's cache keeps, which lives as long as the database.
+    (void)ref.watch(dbProvider);
     return std::make_shared<ScoreMemo>();
 }};
 

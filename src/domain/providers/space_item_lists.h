@@ -2,7 +2,7 @@
 
 class ScoreMemo;
 
-#include "domain/item/space_item.h"
+#include "data/models/items/space_item.h"
 #include "state/container.h"
 #include "state/home_selection.h"
 

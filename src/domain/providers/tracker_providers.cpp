@@ -2,6 +2,7 @@
 
 #include "data/repositories/comment_repository.h"
 #include "data/repositories/tracker_repository.h"
+#include "domain/goals/goal_period.h"
 #include "domain/providers/repository_providers.h"
 #include "domain/trackers/tracker_registry.h"
 #include "state/seams.h"
@@ -36,8 +37,8 @@ const state::AsyncFamily<QString, TrackerIdRequest> trackerIdByName{
 const state::AsyncFamily<QList<TrackerEntry>, QString> trackerAllEntries{
     [](Ref ref, QString trackerId) -> Task<QList<TrackerEntry>> {
         const auto repository = ref.watch(trackerRepositoryProvider);
-        auto result = co_await repository->entriesForTracker(trackerId);
-        co_return result;
+        StampedEntries result = co_await repository->entriesSince(trackerId, std::nullopt);
+        co_return std::move(result.entries);
     }};
 
 const state::AsyncFamily<TrackerEntriesOnPeriod, TrackerEntriesOnPeriodRequest> trackerItemsForPeriod{
@@ -47,7 +48,7 @@ const state::AsyncFamily<TrackerEntriesOnPeriod, TrackerEntriesOnPeriodRequest> 
         const PeriodBoundaries bounds = periodBoundaries(*clock, request.period);
         // Awaited into a named value: g++ 12 mishandles temporaries of a co_await inside braces.
         QList<TrackerEntry> entries =
-            co_await repository->entriesForTracker(request.trackerId, bounds.start, bounds.end);
+            co_await repository->entriesBetween(request.trackerId, bounds.start, bounds.end);
         co_return TrackerEntriesOnPeriod{std::move(entries)};
     }};
 

@@ -2,13 +2,14 @@
 
 #include <QString>
 
-class BatchedReads;
+class TrackerRepository;
 
-// What computing an item's reminder occurrences needs about the item's space: the reads of its sub-goals
-// and trackers (batched, so a whole plan reads together), and the space name that every reminder body
-// ends with. One is built per space; the reads must outlive every computation that is given it.
+// What computing an item's reminder occurrences needs about the item's space: the tracker repository whose
+// batched reads give its sub-goals and trackers (so a whole plan reads together), and the space name that
+// every reminder body ends with. One is built per space; the repository must outlive every computation
+// that is given it.
 struct PlanningContext {
-    BatchedReads& reads;
+    TrackerRepository& trackers;
     QString spaceId;
     QString spaceName;
 };

@@ -1,6 +1,6 @@
 #include "domain/reminders/reminder_occurrences.h"
 
-#include "data/repositories/batched_reads.h"
+#include "data/repositories/tracker_repository.h"
 #include "domain/goals/compound_goal_operations.h"
 #include "domain/reminders/occurrence_rules.h"
 #include "domain/reminders/reminder_candidates.h"
@@ -34,8 +34,8 @@ Task<KindRule> recentTrackingRule(QList<TrackerRef> refs, QDateTime now, Plannin
     const QDateTime since = now.addSecs(-kTrackingQuietSecs);
     std::optional<QDateTime> latest;
     for (const TrackerRef& ref : refs) {
-        const QString trackerId = co_await context.reads.trackerId(context.spaceId, ref.name, ref.itemId);
-        const StampedEntries read = co_await context.reads.entriesSince(trackerId, since);
+        const QString trackerId = co_await context.trackers.trackerId(context.spaceId, ref.name, ref.itemId);
+        const StampedEntries read = co_await context.trackers.entriesSince(trackerId, since);
         for (const TrackerEntry& entry : read.entries) {
             if (!latest || entry.timestamp > *latest)
                 latest = entry.timestamp;
@@ -47,7 +47,7 @@ Task<KindRule> recentTrackingRule(QList<TrackerRef> refs, QDateTime now, Plannin
 // A compound goal is tracked through its position sub-goals.
 Task<KindRule> compoundRule(CompoundGoalItem goal, QDateTime now, PlanningContext context)
 {
-    const QList<PositionGoalItem> subGoals = co_await context.reads.subGoals(goal.sourceId, goal.id);
+    const QList<PositionGoalItem> subGoals = co_await context.trackers.subGoals(goal.sourceId, goal.id);
     QList<TrackerRef> refs;
     for (const PositionGoalItem& subGoal : subGoals)
         refs.append({mainTrackerName(subGoal.codeId), subGoal.id});
@@ -56,10 +56,10 @@ Task<KindRule> compoundRule(CompoundGoalItem goal, QDateTime now, PlanningContex
 
 Task<KindRule> intervalRule(IntervalGoalItem goal, QDateTime now, PlanningContext context)
 {
-    const QString trackerId = co_await context.reads.trackerId(context.spaceId, spanTrackerName(goal.codeId),
-                                                               goal.id, TrackerType::interval);
+    const QString trackerId = co_await context.trackers.trackerId(
+        context.spaceId, spanTrackerName(goal.codeId), goal.id, TrackerType::interval);
     // The goal runs while its newest entry is a span without end; only that entry is read.
-    const std::optional<TrackerEntry> newest = co_await context.reads.newestEntry(trackerId);
+    const std::optional<TrackerEntry> newest = co_await context.trackers.newestEntry(trackerId);
     const IntervalValue* span = newest ? asInterval(newest->value) : nullptr;
     const bool running = span != nullptr && span->isRunning();
     std::optional<QDateTime> stopAt;

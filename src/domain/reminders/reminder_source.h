@@ -1,6 +1,6 @@
 #pragma once
 
-#include "domain/item/space_item.h"
+#include "data/models/items/space_item.h"
 #include "domain/reminders/reminder_occurrence.h"
 #include "foundation/lazy_sequence.h"
 

@@ -1,5 +1,7 @@
 #include "ui/controls/formatting.h"
 
+#include "domain/goals/goal_period.h"
+
 #include <cmath>
 
 QString fmtNum(double n)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "domain/goals/goal_direction.h"
+#include "data/models/items/goal_direction.h"
 #include "domain/goals/goal_period.h"
 
 #include <QDateTime>

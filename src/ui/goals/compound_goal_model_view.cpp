@@ -2,6 +2,7 @@
 
 #include "data/repositories/space_item_repository.h"
 #include "domain/goals/compound_goal_operations.h"
+#include "domain/goals/goal_period.h"
 #include "domain/goals/position_readings.h"
 #include "domain/graphs/graph_buckets.h"
 #include "domain/graphs/per_bucket.h"

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "data/models/items/compound_goal_item.h"
+#include "data/models/items/position_goal_item.h"
 #include "data/models/space.h"
 #include "domain/graphs/chart_data.h"
-#include "domain/item/compound_goal_item.h"
-#include "domain/item/position_goal_item.h"
 #include "ui/goals/goal_model_view_base.h"
 #include "ui/goals/progress_status.h"
 

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "data/models/items/space_item.h"
 #include "data/models/tracker.h"
 #include "domain/graphs/graph_range.h"
 #include "domain/graphs/interval_bucket.h"
-#include "domain/item/space_item.h"
 #include "domain/providers/tracker_providers.h"
 #include "foundation/task.h"
 #include "state/build_ref.h"

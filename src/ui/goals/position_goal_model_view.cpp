@@ -1,5 +1,6 @@
 #include "ui/goals/position_goal_model_view.h"
 
+#include "domain/goals/goal_period.h"
 #include "domain/goals/goal_tracking.h"
 #include "domain/graphs/graph_buckets.h"
 #include "domain/graphs/per_bucket.h"

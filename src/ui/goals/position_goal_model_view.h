@@ -1,8 +1,8 @@
 #pragma once
 
+#include "data/models/items/position_goal_item.h"
 #include "domain/goals/position_readings.h"
 #include "domain/graphs/chart_data.h"
-#include "domain/item/position_goal_item.h"
 #include "ui/goals/goal_model_view_base.h"
 #include "ui/goals/progress_status.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "data/models/items/value_goal_item.h"
 #include "domain/graphs/chart_data.h"
-#include "domain/item/value_goal_item.h"
 #include "ui/goals/goal_model_view_base.h"
 #include "ui/goals/progress_status.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "domain/item/space_item_flag.h"
+#include "data/models/items/space_item_flag.h"
 
 #include <QColor>
 #include <QObject>

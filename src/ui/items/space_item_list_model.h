@@ -1,6 +1,6 @@
 #pragma once
 
-#include "domain/item/space_item.h"
+#include "data/models/items/space_item.h"
 
 #include <QAbstractListModel>
 #include <QtQml/qqmlregistration.h>

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "data/models/items/task_item.h"
+#include "data/models/items/task_priority.h"
 #include "data/models/recurrence.h"
-#include "domain/item/task_item.h"
-#include "domain/item/task_priority.h"
 
 #include <QColor>
 #include <QDateTime>

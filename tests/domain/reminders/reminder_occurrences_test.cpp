@@ -36,7 +36,7 @@ TaskItem task(const QString& id, std::optional<Reminder> reminder,
 }
 
 struct ReminderOccurrencesTest : GoalFixture {
-    PlanningContext context() { return PlanningContext{reads, kSpace, QStringLiteral("Home")}; }
+    PlanningContext context() { return PlanningContext{trackers, kSpace, QStringLiteral("Home")}; }
 
     LazySequence<ReminderOccurrence> sequence(const SpaceItem& item, const QDateTime& now)
     {

@@ -4,7 +4,7 @@
 #include "data/repositories/space_item_repository.h"
 #include "data/repositories/space_repository.h"
 #include "data/repositories/task_item_repository.h"
-#include "domain/item/space_item_status.h"
+#include "data/models/items/space_item_status.h"
 #include "domain/providers/item_providers.h"
 #include "domain/providers/repository_providers.h"
 #include "ui/items/space_item_list_model.h"

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "data/models/items/space_item.h"
 #include "data/repositories/space_item_repository.h"
 #include "data/repositories/space_repository.h"
 #include "data/repositories/tracker_repository.h"
-#include "domain/item/space_item.h"
 #include "domain/providers/item_providers.h"
 #include "domain/providers/repository_providers.h"
 #include "domain/trackers/tracker_registry.h"

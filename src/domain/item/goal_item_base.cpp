@@ -1,7 +1,0 @@
-#include "domain/item/goal_item_base.h"
-
-void GoalItemBase::readCommon(const SpaceItemCommon& common, const ItemDetails& details)
-{
-    static_cast<SpaceItemBase&>(*this) = SpaceItemBase::fromCommon(common, details);
-    itemStatus = parseSpaceItemStatus(common.status);
-}
