@@ -146,7 +146,8 @@ Space seed(state::Container& c)
                                                std::nullopt, sourceId(home.sources.first()), home.id}));
     for (const char* entry : {"Milk", "Bread", "Apples", "Eggs", "Butter", "Coffee beans", "Rice", "Tea"})
         wait(lists->addNewEntry(shownList, QString::fromUtf8(entry)));
-    for (const ListEntryRef& entry : wait(lists->getById(shownList))->entries) {
+    const std::optional<ItemListItem> groceries = wait(lists->getById(shownList));
+    for (const ListEntryRef& entry : groceries->entries) {
         if (entry.title == QLatin1String("Rice") || entry.title == QLatin1String("Tea"))
             wait(lists->setChecked(shownList, entry.id, true));
     }

@@ -27,6 +27,7 @@ SpaceItemScreen {
     content: Component {
         ItemListEntries {
             item: listScreen.screenModel.item
+            topGap: 8
         }
     }
 

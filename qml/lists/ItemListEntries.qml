@@ -15,6 +15,8 @@ ColumnLayout {
     property var item
     // Negative for no limit.
     property int rowLimit: -1
+    // Room above the first row.
+    property real topGap: 0
     readonly property alias entriesModel: entries
     readonly property alias addDialog: addDialog
 
@@ -25,6 +27,11 @@ ColumnLayout {
         id: entries
         item: block.item
         rowLimit: block.rowLimit
+    }
+
+    Item {
+        Layout.preferredHeight: block.topGap
+        visible: block.topGap > 0
     }
 
     Label {
