@@ -3,7 +3,9 @@
 // one space's screen, or an item's detail screen with a rich description, or the description
 // field in Preview. Used by scripts/home_screenshots.sh under Xvfb.
 //
-//   orvanti_home_screenshots WIDTH HEIGHT OUT.png [--space | --task | --goal | --field]
+//   orvanti_home_screenshots WIDTH HEIGHT OUT.png [--space | --task | --goal | --field | --list |
+//                                                  --list-form]
+// --list shows the Groceries list's detail screen with its checked entries, --list-form its edit form.
 
 #include "app/application.h"
 #include "app/quick_renderer.h"
@@ -60,6 +62,7 @@ const QString kRichDescription = QStringLiteral(
 // The ids of the items whose screens can be shown.
 QString shownTask;
 QString shownGoal;
+QString shownList;
 
 template <typename Goal>
 QString addGoal(state::Container& c, const Space& space, const QString& title,
@@ -138,10 +141,16 @@ Space seed(state::Container& c)
     const QString pinned = addTask(c, home, QStringLiteral("Call the plumber"), std::nullopt, std::nullopt);
     wait(c.read(spaceItemRepositoryProvider)->setFlagged(pinned, SpaceItemFlag::pinned));
     const auto lists = c.read(itemListRepositoryProvider);
-    const QString groceries = wait(lists->create(NewItemList{
-        QStringLiteral("Groceries"), std::nullopt, std::nullopt, sourceId(home.sources.first()), home.id}));
-    for (const char* entry : {"Milk", "Bread", "Apples"})
-        wait(lists->addNewEntry(groceries, QString::fromUtf8(entry)));
+    shownList = wait(lists->create(NewItemList{QStringLiteral("Groceries"),
+                                               QStringLiteral("For the weekend, from the **market**."),
+                                               std::nullopt, sourceId(home.sources.first()), home.id}));
+    for (const char* entry : {"Milk", "Bread", "Apples", "Eggs", "Butter", "Coffee beans", "Rice", "Tea"})
+        wait(lists->addNewEntry(shownList, QString::fromUtf8(entry)));
+    const std::optional<ItemListItem> groceries = wait(lists->getById(shownList));
+    for (const ListEntryRef& entry : groceries->entries) {
+        if (entry.title == QLatin1String("Rice") || entry.title == QLatin1String("Tea"))
+            wait(lists->setChecked(shownList, entry.id, true));
+    }
     addGoal<BasicGoalItem>(c, home, QStringLiteral("Water the plants"));
     shownGoal = addGoal<AccumulateGoalItem>(c, home, QStringLiteral("Read 200 pages"), SpaceItemFlag::star);
     describe(c, shownGoal, kRichDescription);
@@ -175,6 +184,8 @@ int main(int argc, char* argv[])
     const bool showTask = args.contains(QStringLiteral("--task"));
     const bool showGoal = args.contains(QStringLiteral("--goal"));
     const bool showField = args.contains(QStringLiteral("--field"));
+    const bool showList = args.contains(QStringLiteral("--list"));
+    const bool showListForm = args.contains(QStringLiteral("--list-form"));
 
     QGuiApplication::setApplicationName(QStringLiteral("Orvanti"));
     QGuiApplication::setOrganizationName(QStringLiteral("Orvanti"));
@@ -212,7 +223,7 @@ int main(int argc, char* argv[])
         }
         settle(1500);
     }
-    if (showTask || showGoal || showField) {
+    if (showTask || showGoal || showField || showList || showListForm) {
         QObject* stack = window->findChild<QObject*>(QStringLiteral("contentNavigator"));
         if (!stack)
             stack = window->findChild<QObject*>(QStringLiteral("rootNavigator"));
@@ -239,6 +250,22 @@ int main(int argc, char* argv[])
             fieldPage->setProperty("text", kRichDescription);
             context.setContextProperty(QStringLiteral("shotPage"), fieldPage);
             push = QStringLiteral("push(shotPage)");
+        } else if (showList || showListForm) {
+            const auto list =
+                wait(services->container().read(itemListRepositoryProvider)->getById(shownList));
+            if (!list) {
+                std::fprintf(stderr, "the list to show is missing\n");
+                return 1;
+            }
+            context.setContextProperty(
+                QStringLiteral("shotItem"),
+                QVariant::fromValue(SpaceItemHandle{std::make_shared<const SpaceItem>(*list)}));
+            context.setContextProperty(QStringLiteral("shotSpace"), shown.id);
+            push = showList
+                       ? QStringLiteral("push(Qt.resolvedUrl('qrc:/qt/qml/Orvanti/qml/items/"
+                                        "ItemListScreen.qml'), {openedItem: shotItem})")
+                       : QStringLiteral("push(Qt.resolvedUrl('qrc:/qt/qml/Orvanti/qml/lists/"
+                                        "ItemListFormScreen.qml'), {spaceId: shotSpace, list: shotItem})");
         } else {
             const auto item = readItem(services->container(), showTask ? shownTask : shownGoal);
             if (!item) {
@@ -259,6 +286,12 @@ int main(int argc, char* argv[])
             return 1;
         }
         settle(1500);
+        if (showList) {
+            // The checked entries, as after pressing "Show {n} more".
+            if (auto* button = window->findChild<QObject*>(QStringLiteral("showCheckedButton")))
+                QMetaObject::invokeMethod(button, "clicked");
+            settle(500);
+        }
         const QImage image = window->grabWindow();
         if (image.isNull() || !image.save(out)) {
             std::fprintf(stderr, "could not save %s\n", qPrintable(out));

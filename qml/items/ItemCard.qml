@@ -3,12 +3,26 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import Orvanti
 
-// An item's card: the title row (title, flag, the kind's actions) in the shared frame. Each kind's
-// own body joins below the title row with that kind's screens.
+// An item's card: the title row (title, flag, the kind's actions) in the shared frame. A kind's card
+// gives its actions control (`actions`) and puts its body below the title row.
 SpaceItemCard {
     id: itemCard
 
     property string kind
+    // The kind's actions; an inert button for a kind whose menu is not there yet.
+    property Component actions: Component {
+        IconButton {
+            objectName: "cardActions"
+            iconName: "more_vert"
+            iconSize: 20
+            toolTip: "Actions"
+            accessibleName: "Actions for " + itemCard.cardModel.title
+            enabled: false
+        }
+    }
+
+    // Asks the screen to open a form (ItemForms' `open`) with these properties.
+    signal formRequested(string formName, var properties)
 
     RowLayout {
         Layout.fillWidth: true
@@ -29,14 +43,8 @@ SpaceItemCard {
             itemTitle: itemCard.cardModel.title
             onFlagChosen: name => itemCard.cardModel.setFlagged(name)
         }
-        // The kind's actions menu comes with the kind's own screens.
-        IconButton {
-            objectName: "cardActions"
-            iconName: "more_vert"
-            iconSize: 20
-            toolTip: "Actions"
-            accessibleName: "Actions for " + itemCard.cardModel.title
-            enabled: false
+        Loader {
+            sourceComponent: itemCard.actions
         }
     }
 }

@@ -14,6 +14,7 @@ RowLayout {
     property var item
     readonly property alias actionsModel: model
     readonly property alias menu: menu
+    readonly property alias button: menuButton
 
     readonly property ItemMenuEntry markDoneEntry: ItemMenuEntry {
         objectName: "markDoneEntry"
@@ -37,6 +38,9 @@ RowLayout {
         danger: true
         onTriggered: confirmDelete.open()
     }
+
+    // The entries the menu offers, in order; each is listed while it is `shown`.
+    property var menuEntries: [markDoneEntry, deleteCheckedEntry, deleteItemEntry]
 
     signal deleted
 
@@ -73,7 +77,7 @@ RowLayout {
             onAboutToShow: {
                 while (menu.count > 0)
                     menu.takeItem(0);
-                for (const entry of [actions.markDoneEntry, actions.deleteCheckedEntry, actions.deleteItemEntry]) {
+                for (const entry of actions.menuEntries) {
                     if (entry.shown)
                         menu.addItem(entry);
                 }

@@ -71,6 +71,9 @@ Item {
             SpaceIcon {
                 objectName: "cardSpaceIcon"
                 visible: cardModelObject.spaceKnown && body.children.length > 0
+                // Beside the first child (the title row), however tall the rest of the card is.
+                Layout.alignment: Qt.AlignTop
+                Layout.topMargin: body.children.length > 0 ? Math.max(0, (body.children[0].height - height) / 2) : 0
                 iconName: cardModelObject.spaceIconName
                 spaceName: cardModelObject.spaceName
                 spaceColor: card.tint

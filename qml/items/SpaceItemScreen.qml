@@ -24,6 +24,14 @@ Page {
     property Component progress: null
     property Component content: null
     property Component activity: null
+    // The kind's actions in the title bar, named "itemActions"; by default the shared item menu.
+    property Component actions: Component {
+        SpaceItemActions {
+            objectName: "itemActions"
+            item: model.item
+            onDeleted: screen.close()
+        }
+    }
 
     readonly property alias screenModel: model
     readonly property alias body: bodyItem
@@ -111,10 +119,8 @@ Page {
                 Accessible.role: Accessible.Heading
                 Accessible.name: text
             }
-            SpaceItemActions {
-                objectName: "itemActions"
-                item: model.item
-                onDeleted: screen.close()
+            Loader {
+                sourceComponent: screen.actions
             }
         }
     }

@@ -1,11 +1,12 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
+import Qt.labs.qmlmodels
 import Orvanti
 
 // A scrolling column of item cards over a screen's list: a progress indicator until the first
 // list arrives, "Error: {error}" on failure, the empty text for no items. A reload keeps the
-// previous cards. `openItem` asks the screen to show an item's detail screen.
+// previous cards. `openItem` asks the screen to show an item's detail screen, `openForm` a form.
 Item {
     id: list
 
@@ -16,6 +17,13 @@ Item {
     property string listName: "Items"
 
     signal openItem(string screen, var item)
+    // A card asks for a form (ItemForms' `open`).
+    signal openForm(string formName, var properties)
+
+    function cardFocused(card, index) {
+        if (card.activeFocus)
+            cards.currentIndex = index;
+    }
 
     function moveFocus(step) {
         const next = Math.max(0, Math.min(cards.count - 1, cards.currentIndex + step));
@@ -74,19 +82,44 @@ Item {
         Accessible.role: Accessible.List
         Accessible.name: list.listName
 
-        delegate: ItemCard {
-            objectName: model.kind + "Card"
-            item: model.item
-            kind: model.kind
-            width: cards.width - cards.leftMargin - cards.rightMargin
-            focus: ListView.isCurrentItem
-            onTapped: list.openItem(model.screen, model.item)
-            onActiveFocusChanged: {
-                if (activeFocus)
-                    cards.currentIndex = index;
+        // A kind with a card of its own gets it; the others share the plain item card.
+        delegate: DelegateChooser {
+            role: "kind"
+
+            DelegateChoice {
+                roleValue: "itemList"
+                ItemListCard {
+                    id: listCard
+                    required property var model
+                    required property int index
+                    objectName: "itemListCard"
+                    item: model.item
+                    width: cards.width - cards.leftMargin - cards.rightMargin
+                    focus: ListView.isCurrentItem
+                    onTapped: list.openItem(model.screen, model.item)
+                    onFormRequested: (formName, properties) => list.openForm(formName, properties)
+                    onActiveFocusChanged: list.cardFocused(listCard, index)
+                    Keys.onDownPressed: list.moveFocus(1)
+                    Keys.onUpPressed: list.moveFocus(-1)
+                }
             }
-            Keys.onDownPressed: list.moveFocus(1)
-            Keys.onUpPressed: list.moveFocus(-1)
+            DelegateChoice {
+                ItemCard {
+                    id: itemCard
+                    required property var model
+                    required property int index
+                    objectName: model.kind + "Card"
+                    item: model.item
+                    kind: model.kind
+                    width: cards.width - cards.leftMargin - cards.rightMargin
+                    focus: ListView.isCurrentItem
+                    onTapped: list.openItem(model.screen, model.item)
+                    onFormRequested: (formName, properties) => list.openForm(formName, properties)
+                    onActiveFocusChanged: list.cardFocused(itemCard, index)
+                    Keys.onDownPressed: list.moveFocus(1)
+                    Keys.onUpPressed: list.moveFocus(-1)
+                }
+            }
         }
     }
 }

@@ -68,6 +68,7 @@ Page {
         listName: "Items of " + screen.title
         listModel: model
         onOpenItem: (screenName, item) => itemScreens.open(screen.StackView.view, screenName, item)
+        onOpenForm: (formName, properties) => itemForms.open(screen.StackView.view, formName, properties)
     }
 
     // The add-item flow comes later; the button is in place but does nothing yet.
@@ -101,5 +102,9 @@ Page {
 
     ItemScreens {
         id: itemScreens
+    }
+    ItemForms {
+        id: itemForms
+        objectName: "itemForms"
     }
 }

@@ -379,7 +379,8 @@ Item {
             const card = cardTitled(list, "The item");
             compare(card.objectName, data.kind + "Card");
             compare(card.tint.toString(), "#2e7d32");
-            mouseClick(card, 40, card.height / 2);
+            // On the title: the rest of a card may be its own controls (a list's entries).
+            mouseClick(named(card, "cardTitle"));
             tryCompare(stack, "depth", 2);
             compare(stack.currentItem.objectName, data.screen);
             compare(named(stack.currentItem, "itemScreenTitle").text, "The item");

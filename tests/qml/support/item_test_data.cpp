@@ -7,6 +7,8 @@
 #include "data/models/items/space_item_status.h"
 #include "domain/providers/item_providers.h"
 #include "domain/providers/repository_providers.h"
+#include "foundation/clock.h"
+#include "state/seams.h"
 #include "ui/items/space_item_list_model.h"
 
 namespace {
@@ -113,4 +115,22 @@ int ItemTestData::entryCount(const QString& listId)
 {
     const auto list = wait(m_container.read(itemListRepositoryProvider)->getById(listId));
     return list ? static_cast<int>(list->entries.size()) : -1;
+}
+
+QVariantList ItemTestData::entries(const QString& listId)
+{
+    QVariantList rows;
+    const auto list = wait(m_container.read(itemListRepositoryProvider)->getById(listId));
+    if (!list)
+        return rows;
+    for (const ListEntryRef& e : list->entries)
+        rows << QVariantMap{{QStringLiteral("title"), e.title}, {QStringLiteral("checked"), e.checked}};
+    return rows;
+}
+
+void ItemTestData::advanceClock(int minutes)
+{
+    auto clock = std::dynamic_pointer_cast<FakeClock>(m_container.read(state::clockProvider));
+    Q_ASSERT(clock);
+    clock->advance(qint64(minutes) * 60 * 1000);
 }

@@ -31,6 +31,10 @@ public:
     Q_INVOKABLE QString storedStatus(const QString& itemId);
     // How many entries the list has, checked or not.
     Q_INVOKABLE int entryCount(const QString& listId);
+    // The list's stored entries in stored order: [{title, checked}].
+    Q_INVOKABLE QVariantList entries(const QString& listId);
+    // Moves the engine's pinned clock on, so later changes are later.
+    Q_INVOKABLE void advanceClock(int minutes);
 
 private:
     void refresh();

@@ -1,0 +1,106 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+import QtQuick.Layouts
+import Orvanti
+
+// A list's entries: "No items yet" for a list without any, otherwise the entry rows. With a row limit
+// (a card) the first unchecked entries and "+ {n} more"; without one (the detail screen) every
+// unchecked entry, then "Show {n} more" for the checked ones, which once pressed follow them for as
+// long as the block exists. Last, "Add item".
+ColumnLayout {
+    id: block
+
+    // The list shown now.
+    property var item
+    // Negative for no limit.
+    property int rowLimit: -1
+    // Room above the first row.
+    property real topGap: 0
+    readonly property alias entriesModel: entries
+    readonly property alias addDialog: addDialog
+
+    objectName: "itemListEntries"
+    spacing: 0
+
+    ItemListEntriesModel {
+        id: entries
+        item: block.item
+        rowLimit: block.rowLimit
+    }
+
+    Item {
+        Layout.preferredHeight: block.topGap
+        visible: block.topGap > 0
+    }
+
+    Label {
+        objectName: "noEntries"
+        visible: entries.empty
+        Layout.topMargin: 4
+        Layout.bottomMargin: 4
+        text: "No items yet"
+        font.pixelSize: 12
+        color: AppTheme.onSurfaceVariant
+    }
+
+    Repeater {
+        objectName: "entryRows"
+        model: entries.rows
+
+        ListEntryRow {
+            Layout.fillWidth: true
+            onToggleRequested: id => entries.toggle(id)
+            onRemoveRequested: id => entries.remove(id)
+        }
+    }
+
+    Label {
+        objectName: "moreEntries"
+        visible: entries.moreCount > 0
+        Layout.leftMargin: 4
+        Layout.topMargin: 2
+        text: "+ " + entries.moreCount + " more"
+        font.pixelSize: 12
+        color: AppTheme.onSurfaceVariant
+    }
+
+    TextButton {
+        objectName: "showCheckedButton"
+        visible: block.rowLimit < 0 && entries.hiddenCheckedCount > 0
+        text: "Show " + entries.hiddenCheckedCount + " more"
+        Accessible.name: "Show " + entries.hiddenCheckedCount + " more checked items"
+        Material.foreground: AppTheme.primary
+        onClicked: entries.showCheckedEntries()
+    }
+
+    TextButton {
+        id: addButton
+        objectName: "addEntryButton"
+        text: "Add item"
+        Accessible.name: "Add item to " + entries.listTitle
+        Material.foreground: AppTheme.primary
+        leftPadding: 8
+        onClicked: addDialog.ask()
+
+        contentItem: RowLayout {
+            spacing: 6
+            MaterialIcon {
+                name: "add"
+                size: 20
+                color: AppTheme.primary
+            }
+            Label {
+                text: addButton.text
+                font.pixelSize: 14
+                font.weight: Font.Medium
+                color: AppTheme.primary
+            }
+        }
+    }
+
+    AddEntryDialog {
+        id: addDialog
+        onEntryChosen: text => entries.add(text)
+    }
+}
