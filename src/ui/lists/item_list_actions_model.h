@@ -1,6 +1,6 @@
 #pragma once
 
-#include "domain/item/space_item.h"
+#include "data/models/items/space_item.h"
 #include "ui/controls/view_model.h"
 
 #include <QVariant>

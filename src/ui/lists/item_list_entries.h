@@ -1,6 +1,6 @@
 #pragma once
 
-#include "domain/item/item_list_item.h"
+#include "data/models/items/item_list_item.h"
 
 #include <optional>
 

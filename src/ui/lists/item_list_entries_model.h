@@ -1,6 +1,6 @@
 #pragma once
 
-#include "domain/item/space_item.h"
+#include "data/models/items/space_item.h"
 #include "foundation/task.h"
 #include "ui/controls/view_model.h"
 #include "ui/lists/list_entry_rows_model.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "data/models/reminder.h"
-#include "domain/item/item_list_item.h"
+#include "data/models/items/item_list_item.h"
 #include "foundation/task.h"
 #include "ui/controls/view_model.h"
 
