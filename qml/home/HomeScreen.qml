@@ -57,6 +57,7 @@ Page {
         listModel: model
         emptyText: "No active items for the selected context"
         onOpenItem: (screenName, item) => itemScreens.open(screen.navigator, screenName, item)
+        onOpenTaskForm: properties => taskForms.open(screen.navigator, properties)
     }
 
     // The add-item flow comes later; the button is in place but does nothing yet.
@@ -95,5 +96,8 @@ Page {
 
     ItemScreens {
         id: itemScreens
+    }
+    TaskForms {
+        id: taskForms
     }
 }

@@ -4,11 +4,17 @@ import QtQuick.Layouts
 import Orvanti
 
 // An item's card: the title row (title, flag, the kind's actions) in the shared frame. Each kind's
-// own body joins below the title row with that kind's screens.
+// own body joins below the title row with that kind's screens; a task card has its actions and its
+// body (breadcrumb, description preview, chips, subtasks).
 SpaceItemCard {
     id: itemCard
 
     property string kind
+    readonly property bool isTask: kind === "task"
+
+    // Asks the screen to open an item's detail screen or the task form.
+    signal openItem(string screen, var item)
+    signal openTaskForm(var properties)
 
     RowLayout {
         Layout.fillWidth: true
@@ -29,14 +35,38 @@ SpaceItemCard {
             itemTitle: itemCard.cardModel.title
             onFlagChosen: name => itemCard.cardModel.setFlagged(name)
         }
-        // The kind's actions menu comes with the kind's own screens.
+        // The other kinds' actions menus come with their own screens.
         IconButton {
             objectName: "cardActions"
+            visible: !itemCard.isTask
             iconName: "more_vert"
             iconSize: 20
             toolTip: "Actions"
             accessibleName: "Actions for " + itemCard.cardModel.title
             enabled: false
+        }
+        Loader {
+            active: itemCard.isTask
+            visible: active
+            sourceComponent: TaskActions {
+                objectName: "cardTaskActions"
+                item: itemCard.item
+                onOpenForm: properties => itemCard.openTaskForm(properties)
+            }
+        }
+    }
+    Loader {
+        Layout.fillWidth: true
+        active: itemCard.isTask
+        visible: active
+        sourceComponent: TaskBody {
+            objectName: "taskBody"
+            item: itemCard.item
+            onOpenTask: item => itemCard.openItem("TaskScreen", item)
+            onAddSubtask: {
+                if (taskModel.spaceId !== "")
+                    itemCard.openTaskForm({ "spaceId": taskModel.spaceId, "parentId": taskModel.taskId });
+            }
         }
     }
 }

@@ -24,6 +24,8 @@ Page {
     property Component progress: null
     property Component content: null
     property Component activity: null
+    // The kind's own title-bar actions; the shared item actions when none.
+    property Component actions: null
 
     readonly property alias screenModel: model
     readonly property alias body: bodyItem
@@ -113,8 +115,15 @@ Page {
             }
             SpaceItemActions {
                 objectName: "itemActions"
+                visible: screen.actions === null
                 item: model.item
                 onDeleted: screen.close()
+            }
+            Loader {
+                objectName: "kindActions"
+                active: screen.actions !== null
+                visible: active
+                sourceComponent: screen.actions
             }
         }
     }

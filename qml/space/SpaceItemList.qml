@@ -16,6 +16,7 @@ Item {
     property string listName: "Items"
 
     signal openItem(string screen, var item)
+    signal openTaskForm(var properties)
 
     function moveFocus(step) {
         const next = Math.max(0, Math.min(cards.count - 1, cards.currentIndex + step));
@@ -81,6 +82,8 @@ Item {
             width: cards.width - cards.leftMargin - cards.rightMargin
             focus: ListView.isCurrentItem
             onTapped: list.openItem(model.screen, model.item)
+            onOpenItem: (screenName, item) => list.openItem(screenName, item)
+            onOpenTaskForm: properties => list.openTaskForm(properties)
             onActiveFocusChanged: {
                 if (activeFocus)
                     cards.currentIndex = index;

@@ -68,6 +68,7 @@ Page {
         listName: "Items of " + screen.title
         listModel: model
         onOpenItem: (screenName, item) => itemScreens.open(screen.StackView.view, screenName, item)
+        onOpenTaskForm: properties => taskForms.open(screen.StackView.view, properties)
     }
 
     // The add-item flow comes later; the button is in place but does nothing yet.
@@ -101,5 +102,8 @@ Page {
 
     ItemScreens {
         id: itemScreens
+    }
+    TaskForms {
+        id: taskForms
     }
 }
