@@ -243,7 +243,7 @@ void TaskFormViewModel::build(BuildRef& ref)
     if (!m_spaceId.isEmpty()) {
         const auto value = ref.watch(spaceById(m_spaceId));
         if (value.value() && *value.value() && !(*value.value())->sources.isEmpty())
-            m_sourceId = (*value.value())->sources.first().id;
+            m_sourceId = sourceId((*value.value())->sources.first());
     }
 }
 

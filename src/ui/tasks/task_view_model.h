@@ -1,5 +1,6 @@
 #pragma once
 
+#include "domain/item/space_item.h"
 #include "domain/item/task_model_view.h"
 #include "ui/controls/view_model.h"
 
