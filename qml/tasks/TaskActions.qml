@@ -17,6 +17,7 @@ RowLayout {
     // Whether a finished delete closes the screen (`deleted` is emitted either way).
     property bool closesOnDelete: false
     readonly property alias actionsModel: model
+    readonly property alias menu: menu
 
     readonly property ItemMenuEntry addSubtaskEntry: ItemMenuEntry {
         objectName: "addSubtaskEntry"

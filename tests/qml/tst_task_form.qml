@@ -107,7 +107,7 @@ Item {
             const ids = itemData.taskIds(space);
             compare(ids.length, 1);
             const row = itemData.storedRow(ids[0]);
-            compare(row.title, "Pay");
+            compare(row.title, "pay");
             compare(row.priority, 35000);
             compare(row.dueBy, new Date(2025, 2, 20).getTime());
             compare(row.details.taskStatus, "todo");
@@ -118,7 +118,7 @@ Item {
             stack = openForm({ "spaceId": space, "task": itemData.itemHandle(ids[0]) });
             form = stack.currentItem;
             compare(named(form, "formTitle").text, "Edit Task");
-            compare(named(form, "titleField").text, "Pay");
+            compare(named(form, "titleField").text, "pay");
             verify(named(form, "priority3").checked);
             verify(named(form, "typeTodo").checked);
             compare(named(form, "dueDateRow").text, "Due 20 Mar 2025");

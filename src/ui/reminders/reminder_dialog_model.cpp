@@ -8,7 +8,8 @@ void ReminderDialogModel::load(const QVariant& reminder, bool dueDateOffered, co
     load(fromVariant<Reminder>(reminder), dueDateOffered, hint);
 }
 
-void ReminderDialogModel::load(const std::optional<Reminder>& reminder, bool dueDateOffered, const QString& hint)
+void ReminderDialogModel::load(const std::optional<Reminder>& reminder, bool dueDateOffered,
+                               const QString& hint)
 {
     m_dueDateOffered = dueDateOffered;
     m_hint = hint.isEmpty() ? QStringLiteral("Defaults to the item title") : hint;

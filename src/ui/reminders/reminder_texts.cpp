@@ -54,7 +54,9 @@ QString everyN(int interval, const QString& unit)
 
 QString formatTime(TimeOfDayValue time)
 {
-    return QStringLiteral("%1:%2").arg(time.hour, 2, 10, QLatin1Char('0')).arg(time.minute, 2, 10, QLatin1Char('0'));
+    return QStringLiteral("%1:%2")
+        .arg(time.hour, 2, 10, QLatin1Char('0'))
+        .arg(time.minute, 2, 10, QLatin1Char('0'));
 }
 
 QString weekdayLabel(Weekday day)
@@ -77,7 +79,8 @@ QString reminderSummary(const Reminder& reminder)
                     if (r.weekdays.contains(day))
                         days << weekdayLabel(day);
                 }
-                return QStringLiteral("Weekly on ") + days.join(QStringLiteral(", ")) + QStringLiteral(" at ") + at;
+                return QStringLiteral("Weekly on ") + days.join(QStringLiteral(", ")) +
+                       QStringLiteral(" at ") + at;
             },
             [&](const DueRelativeReminder& r) {
                 if (r.daysBefore == 0)
@@ -96,28 +99,31 @@ QString reminderSummary(const Reminder& reminder)
 
 QString recurrenceDescription(const Recurrence& recurrence)
 {
-    return std::visit(
-        Overloaded{
-            [](const DailyRecurrence& r) {
-                return r.interval == 1 ? QStringLiteral("Every day") : everyN(r.interval, QStringLiteral("days"));
-            },
-            [](const WeeklyRecurrence& r) {
-                if (r.days.isEmpty())
-                    return r.interval == 1 ? QStringLiteral("Every week") : everyN(r.interval, QStringLiteral("weeks"));
-                QStringList days;
-                for (const Weekday day : r.days)
-                    days << weekdayLabel(day);
-                return (r.interval == 1 ? QStringLiteral("Weekly") : everyN(r.interval, QStringLiteral("weeks"))) +
-                       QStringLiteral(" on ") + days.join(QStringLiteral(", "));
-            },
-            [](const MonthlyRecurrence& r) {
-                return (r.interval == 1 ? QStringLiteral("Monthly") : everyN(r.interval, QStringLiteral("months"))) +
-                       QStringLiteral(" on ") + dayDescription(r.daySpec);
-            },
-            [](const YearlyRecurrence& r) {
-                return QStringLiteral("Yearly in ") + monthAbbr(r.month) + QStringLiteral(" on ") +
-                       dayDescription(r.daySpec);
-            },
-        },
-        recurrence);
+    return std::visit(Overloaded{
+                          [](const DailyRecurrence& r) {
+                              return r.interval == 1 ? QStringLiteral("Every day")
+                                                     : everyN(r.interval, QStringLiteral("days"));
+                          },
+                          [](const WeeklyRecurrence& r) {
+                              if (r.days.isEmpty())
+                                  return r.interval == 1 ? QStringLiteral("Every week")
+                                                         : everyN(r.interval, QStringLiteral("weeks"));
+                              QStringList days;
+                              for (const Weekday day : r.days)
+                                  days << weekdayLabel(day);
+                              return (r.interval == 1 ? QStringLiteral("Weekly")
+                                                      : everyN(r.interval, QStringLiteral("weeks"))) +
+                                     QStringLiteral(" on ") + days.join(QStringLiteral(", "));
+                          },
+                          [](const MonthlyRecurrence& r) {
+                              return (r.interval == 1 ? QStringLiteral("Monthly")
+                                                      : everyN(r.interval, QStringLiteral("months"))) +
+                                     QStringLiteral(" on ") + dayDescription(r.daySpec);
+                          },
+                          [](const YearlyRecurrence& r) {
+                              return QStringLiteral("Yearly in ") + monthAbbr(r.month) +
+                                     QStringLiteral(" on ") + dayDescription(r.daySpec);
+                          },
+                      },
+                      recurrence);
 }

@@ -91,7 +91,8 @@ bool TaskActionsModel::toggleDone()
 {
     if (!canToggleDone())
         return false;
-    return requestStatus(taskStatusName(m_task->taskStatus == TaskStatus::done ? TaskStatus::todo : TaskStatus::done));
+    return requestStatus(
+        taskStatusName(m_task->taskStatus == TaskStatus::done ? TaskStatus::todo : TaskStatus::done));
 }
 
 bool TaskActionsModel::requestStatus(const QString& name)
@@ -106,8 +107,8 @@ bool TaskActionsModel::requestStatus(const QString& name)
         Q_EMIT cascadeConfirmationNeeded();
         return false;
     }
-    return write([view, status](QPointer<state::Container> c) { return view.setStatus(std::move(c), status); },
-                 false);
+    return write(
+        [view, status](QPointer<state::Container> c) { return view.setStatus(std::move(c), status); }, false);
 }
 
 bool TaskActionsModel::confirmCascade()
@@ -119,7 +120,8 @@ bool TaskActionsModel::confirmCascade()
     Q_EMIT cascadeChanged();
     const TaskModelView view(*m_task);
     return write(
-        [view, status](QPointer<state::Container> c) { return view.setStatus(std::move(c), status, true); }, false);
+        [view, status](QPointer<state::Container> c) { return view.setStatus(std::move(c), status, true); },
+        false);
 }
 
 void TaskActionsModel::cancelCascade()

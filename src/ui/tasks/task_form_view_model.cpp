@@ -125,7 +125,8 @@ bool TaskFormViewModel::statusEditable() const
 
 void TaskFormViewModel::setPriorityIndex(int index)
 {
-    if (index < 0 || index > static_cast<int>(TaskPriority::veryHigh) || index == static_cast<int>(m_priority))
+    if (index < 0 || index > static_cast<int>(TaskPriority::veryHigh) ||
+        index == static_cast<int>(m_priority))
         return;
     m_priority = static_cast<TaskPriority>(index);
     Q_EMIT changed();
@@ -148,7 +149,10 @@ QString TaskFormViewModel::dueText() const
 {
     if (!m_dueDate.isValid())
         return {};
-    return QStringLiteral("Due %1 %2 %3").arg(m_dueDate.day()).arg(monthAbbr(m_dueDate.month())).arg(m_dueDate.year());
+    return QStringLiteral("Due %1 %2 %3")
+        .arg(m_dueDate.day())
+        .arg(monthAbbr(m_dueDate.month()))
+        .arg(m_dueDate.year());
 }
 
 void TaskFormViewModel::setDueDate(const QDate& date)

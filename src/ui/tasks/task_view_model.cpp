@@ -11,7 +11,8 @@ namespace {
 
 QVariantMap chip(const QString& label, const QColor& color, const QString& icon)
 {
-    return {{QStringLiteral("label"), label}, {QStringLiteral("color"), color}, {QStringLiteral("icon"), icon}};
+    return {
+        {QStringLiteral("label"), label}, {QStringLiteral("color"), color}, {QStringLiteral("icon"), icon}};
 }
 
 QVariant handleOf(const TaskItem& task)
@@ -25,7 +26,8 @@ QVariantList taskChips(const TaskModelView& task, const QDateTime& now)
 {
     QVariantList chips;
     if (const auto priority = task.priority())
-        chips << chip(taskPriorityLabel(*priority), taskPriorityColor(*priority), taskPriorityIcon(*priority));
+        chips << chip(taskPriorityLabel(*priority), taskPriorityColor(*priority),
+                      taskPriorityIcon(*priority));
     if (const auto& due = task.dueDate())
         chips << chip(QStringLiteral("Due: ") + dueDateLabel(*due, now), dueDateColor(*due, now),
                       QStringLiteral("calendar_today"));

@@ -126,7 +126,8 @@ QVariantMap ItemTestData::storedRow(const QString& itemId)
         {QStringLiteral("parentId"), optional(row->parentId)},
         {QStringLiteral("status"), row->status},
         {QStringLiteral("details"),
-         row->details ? QJsonDocument::fromJson(row->details->toUtf8()).object().toVariantMap() : QVariantMap()},
+         row->details ? QJsonDocument::fromJson(row->details->toUtf8()).object().toVariantMap()
+                      : QVariantMap()},
     };
 }
 
@@ -137,7 +138,8 @@ QStringList ItemTestData::taskIds(const QString& spaceId)
     for (const Space& space : spaces) {
         if (space.id != spaceId)
             continue;
-        const auto rows = wait(m_container.read(spaceItemRepositoryProvider)->getRowsForSource(sourceId(space.sources.first())));
+        const auto rows = wait(
+            m_container.read(spaceItemRepositoryProvider)->getRowsForSource(sourceId(space.sources.first())));
         for (const SpaceItemRow& row : rows) {
             if (row.itemType == QStringLiteral("task"))
                 ids << row.id;

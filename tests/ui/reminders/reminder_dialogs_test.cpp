@@ -106,7 +106,8 @@ TEST(RecurrenceDialogModel, NumbersAreReadLeniently)
         {"day above 31", QStringLiteral("1"), QStringLiteral("45"), MonthlyRecurrence{1, DayOfMonth{31}}},
         {"day 0", QStringLiteral("1"), QStringLiteral("0"), MonthlyRecurrence{1, DayOfMonth{1}}},
         {"day not a number", QStringLiteral("1"), QStringLiteral("x"), MonthlyRecurrence{1, DayOfMonth{1}}},
-        {"interval not a number", QStringLiteral("2.5"), QStringLiteral("5"), MonthlyRecurrence{1, DayOfMonth{5}}},
+        {"interval not a number", QStringLiteral("2.5"), QStringLiteral("5"),
+         MonthlyRecurrence{1, DayOfMonth{5}}},
         {"interval empty", QString(), QStringLiteral("5"), MonthlyRecurrence{1, DayOfMonth{5}}},
         // No lower bound on the interval: it only affects labels.
         {"interval 0 kept", QStringLiteral("0"), QStringLiteral("5"), MonthlyRecurrence{0, DayOfMonth{5}}},
@@ -133,7 +134,8 @@ TEST(RecurrenceDialogModel, LoadsAndRebuildsEachKind)
         {"weekly keeps the chosen order", WeeklyRecurrence{2, {Weekday::friday, Weekday::monday}},
          WeeklyRecurrence{2, {Weekday::friday, Weekday::monday}}},
         // The inputs have no "last day": a stored last day comes back as day 1.
-        {"monthly last day", MonthlyRecurrence{1, DayOfMonth{DayOfMonth::lastDay}}, MonthlyRecurrence{1, DayOfMonth{1}}},
+        {"monthly last day", MonthlyRecurrence{1, DayOfMonth{DayOfMonth::lastDay}},
+         MonthlyRecurrence{1, DayOfMonth{1}}},
         {"monthly ordinal", MonthlyRecurrence{1, OrdinalWeekday{OrdinalWeek::last, Weekday::friday}},
          MonthlyRecurrence{1, OrdinalWeekday{OrdinalWeek::last, Weekday::friday}}},
         {"yearly", YearlyRecurrence{7, DayOfMonth{4}}, YearlyRecurrence{7, DayOfMonth{4}}},
@@ -154,5 +156,6 @@ TEST(RecurrenceDialogModel, LoadsAndRebuildsEachKind)
     fresh.setWeekdayMode(true);
     fresh.setOrdinal(1);
     fresh.setWeekday(6);
-    EXPECT_EQ(fresh.build(), Recurrence(YearlyRecurrence{3, OrdinalWeekday{OrdinalWeek::second, Weekday::sunday}}));
+    EXPECT_EQ(fresh.build(),
+              Recurrence(YearlyRecurrence{3, OrdinalWeekday{OrdinalWeek::second, Weekday::sunday}}));
 }

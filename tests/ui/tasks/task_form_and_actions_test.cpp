@@ -44,7 +44,13 @@ TEST(TaskFormViewModel, TitleTypeAndRecurrenceRulesPerMode)
         {"edit a root idea", task(QStringLiteral("r"), TaskStatus::idea), {}, "Edit Task", true, true, 1},
         {"edit a subtask note", subtask, {}, "Edit Task", false, true, 2},
         // In progress, cancelled and done are not offered by "Type": it shows Todo and is locked.
-        {"edit in progress", task(QStringLiteral("p"), TaskStatus::inProgress), {}, "Edit Task", true, false, 0},
+        {"edit in progress",
+         task(QStringLiteral("p"), TaskStatus::inProgress),
+         {},
+         "Edit Task",
+         true,
+         false,
+         0},
         {"edit done", task(QStringLiteral("d"), TaskStatus::done), {}, "Edit Task", true, false, 0},
     };
     for (const Case& c : cases) {
@@ -107,10 +113,10 @@ TEST(TaskFormViewModel, ClearingTheDueDateDropsOnlyADueRelativeReminder)
 TEST(TaskActionsModel, CascadeQuestionTextsAndCancel)
 {
     // Two open tasks at different levels below the root, and an idea that stays out of the count.
-    const TaskItem root = task(QStringLiteral("root"), TaskStatus::todo,
-                               {task(QStringLiteral("a"), TaskStatus::todo,
-                                     {task(QStringLiteral("a1"), TaskStatus::inProgress)}),
-                                task(QStringLiteral("idea"), TaskStatus::idea)});
+    const TaskItem root = task(
+        QStringLiteral("root"), TaskStatus::todo,
+        {task(QStringLiteral("a"), TaskStatus::todo, {task(QStringLiteral("a1"), TaskStatus::inProgress)}),
+         task(QStringLiteral("idea"), TaskStatus::idea)});
     TaskActionsModel actions;
     actions.setItem(handle(root));
     QSignalSpy asked(&actions, &TaskActionsModel::cascadeConfirmationNeeded);
@@ -133,7 +139,8 @@ TEST(TaskActionsModel, CascadeQuestionTextsAndCancel)
     actions.requestStatus(QStringLiteral("finished"));
     EXPECT_EQ(asked.count(), 2);
 
-    const TaskItem single = task(QStringLiteral("one"), TaskStatus::todo, {task(QStringLiteral("c"), TaskStatus::todo)});
+    const TaskItem single =
+        task(QStringLiteral("one"), TaskStatus::todo, {task(QStringLiteral("c"), TaskStatus::todo)});
     actions.setItem(handle(single));
     actions.toggleDone();
     EXPECT_EQ(actions.cascadeText(), QStringLiteral("This task has 1 incomplete subtask."));
@@ -142,11 +149,15 @@ TEST(TaskActionsModel, CascadeQuestionTextsAndCancel)
 TEST(TaskActionsModel, DeleteTextCountsEveryDescendant)
 {
     TaskActionsModel actions;
-    actions.setItem(handle(task(QStringLiteral("Plan"), TaskStatus::todo,
-                                {task(QStringLiteral("c"), TaskStatus::todo, {task(QStringLiteral("g"), TaskStatus::done)})})));
-    EXPECT_EQ(actions.deleteText(), QStringLiteral("This will delete \"Plan\" and its 2 subtasks. This cannot be undone."));
-    actions.setItem(handle(task(QStringLiteral("Plan"), TaskStatus::todo, {task(QStringLiteral("c"), TaskStatus::todo)})));
-    EXPECT_EQ(actions.deleteText(), QStringLiteral("This will delete \"Plan\" and its 1 subtask. This cannot be undone."));
+    actions.setItem(handle(
+        task(QStringLiteral("Plan"), TaskStatus::todo,
+             {task(QStringLiteral("c"), TaskStatus::todo, {task(QStringLiteral("g"), TaskStatus::done)})})));
+    EXPECT_EQ(actions.deleteText(),
+              QStringLiteral("This will delete \"Plan\" and its 2 subtasks. This cannot be undone."));
+    actions.setItem(handle(
+        task(QStringLiteral("Plan"), TaskStatus::todo, {task(QStringLiteral("c"), TaskStatus::todo)})));
+    EXPECT_EQ(actions.deleteText(),
+              QStringLiteral("This will delete \"Plan\" and its 1 subtask. This cannot be undone."));
     actions.setItem(handle(task(QStringLiteral("Plan"), TaskStatus::idea)));
     EXPECT_EQ(actions.deleteText(), QStringLiteral("This will delete \"Plan\". This cannot be undone."));
     EXPECT_FALSE(actions.canToggleDone());
