@@ -58,6 +58,7 @@ Page {
         emptyText: "No active items for the selected context"
         onOpenItem: (screenName, item) => itemScreens.open(screen.navigator, screenName, item)
         onOpenForm: (formName, properties) => itemForms.open(screen.navigator, formName, properties)
+        onOpenTaskForm: properties => taskForms.open(screen.navigator, properties)
     }
 
     // The add-item flow comes later; the button is in place but does nothing yet.
@@ -99,5 +100,8 @@ Page {
     }
     ItemForms {
         id: itemForms
+    }
+    TaskForms {
+        id: taskForms
     }
 }

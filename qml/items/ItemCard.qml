@@ -24,6 +24,12 @@ SpaceItemCard {
     // Asks the screen to open a form (ItemForms' `open`) with these properties.
     signal formRequested(string formName, var properties)
 
+    readonly property bool isTask: kind === "task"
+
+    // Asks the screen to open an item's detail screen or the task form.
+    signal openItem(string screen, var item)
+    signal openTaskForm(var properties)
+
     RowLayout {
         Layout.fillWidth: true
         spacing: 4
@@ -44,7 +50,32 @@ SpaceItemCard {
             onFlagChosen: name => itemCard.cardModel.setFlagged(name)
         }
         Loader {
+            active: !itemCard.isTask
+            visible: active
             sourceComponent: itemCard.actions
+        }
+        Loader {
+            active: itemCard.isTask
+            visible: active
+            sourceComponent: TaskActions {
+                objectName: "cardTaskActions"
+                item: itemCard.item
+                onOpenForm: properties => itemCard.openTaskForm(properties)
+            }
+        }
+    }
+    Loader {
+        Layout.fillWidth: true
+        active: itemCard.isTask
+        visible: active
+        sourceComponent: TaskBody {
+            objectName: "taskBody"
+            item: itemCard.item
+            onOpenTask: item => itemCard.openItem("TaskScreen", item)
+            onAddSubtask: {
+                if (taskModel.spaceId !== "")
+                    itemCard.openTaskForm({ "spaceId": taskModel.spaceId, "parentId": taskModel.taskId });
+            }
         }
     }
 }

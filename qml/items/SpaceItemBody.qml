@@ -61,21 +61,21 @@ Flickable {
             Layout.fillWidth: true
             sourceComponent: body.graph
             active: sourceComponent !== null
-            visible: active
+            visible: active && (item === null || item.visible)
         }
         Loader {
             objectName: "statusSection"
             Layout.fillWidth: true
             sourceComponent: body.status
             active: sourceComponent !== null
-            visible: active
+            visible: active && (item === null || item.visible)
         }
         Loader {
             objectName: "metadataSection"
             Layout.fillWidth: true
             sourceComponent: body.metadata
             active: sourceComponent !== null
-            visible: active
+            visible: active && (item === null || item.visible)
         }
         DescriptionBlock {
             id: descriptionBlock
@@ -88,21 +88,21 @@ Flickable {
             Layout.fillWidth: true
             sourceComponent: body.progress
             active: sourceComponent !== null
-            visible: active
+            visible: active && (item === null || item.visible)
         }
         Loader {
             objectName: "contentSection"
             Layout.fillWidth: true
             sourceComponent: body.content
             active: sourceComponent !== null
-            visible: active
+            visible: active && (item === null || item.visible)
         }
         Loader {
             objectName: "activitySection"
             Layout.fillWidth: true
             sourceComponent: body.activity
             active: sourceComponent !== null
-            visible: active
+            visible: active && (item === null || item.visible)
         }
     }
 }

@@ -120,6 +120,7 @@ Page {
                 Accessible.name: text
             }
             Loader {
+                objectName: "kindActions"
                 sourceComponent: screen.actions
             }
         }

@@ -24,6 +24,7 @@ Item {
         if (card.activeFocus)
             cards.currentIndex = index;
     }
+    signal openTaskForm(var properties)
 
     function moveFocus(step) {
         const next = Math.max(0, Math.min(cards.count - 1, cards.currentIndex + step));
@@ -115,6 +116,8 @@ Item {
                     focus: ListView.isCurrentItem
                     onTapped: list.openItem(model.screen, model.item)
                     onFormRequested: (formName, properties) => list.openForm(formName, properties)
+                    onOpenItem: (screenName, item) => list.openItem(screenName, item)
+                    onOpenTaskForm: properties => list.openTaskForm(properties)
                     onActiveFocusChanged: list.cardFocused(itemCard, index)
                     Keys.onDownPressed: list.moveFocus(1)
                     Keys.onUpPressed: list.moveFocus(-1)

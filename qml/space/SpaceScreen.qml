@@ -69,6 +69,7 @@ Page {
         listModel: model
         onOpenItem: (screenName, item) => itemScreens.open(screen.StackView.view, screenName, item)
         onOpenForm: (formName, properties) => itemForms.open(screen.StackView.view, formName, properties)
+        onOpenTaskForm: properties => taskForms.open(screen.StackView.view, properties)
     }
 
     // The add-item flow comes later; the button is in place but does nothing yet.
@@ -106,5 +107,8 @@ Page {
     ItemForms {
         id: itemForms
         objectName: "itemForms"
+    }
+    TaskForms {
+        id: taskForms
     }
 }

@@ -220,15 +220,21 @@ protected:
 
 TEST_F(AccessibilityTreeTest, EveryScreenNamesItsControlsAndPagesAndReportsDisabledOnes)
 {
-    // Home, with the card whose actions button is inert.
-    Walk home = check("home");
-    EXPECT_TRUE(home.disabledSeen.contains(QStringLiteral("cardActions")))
-        << home.disabledSeen.join(',').toStdString();
+    // Home, with a task card.
+    check("home");
 
-    // The flag's name says which item it belongs to.
+    // The flag's, the status button's and the task menu's names say which item they belong to.
     QAccessibleInterface* flag = QAccessible::queryAccessibleInterface(find(QStringLiteral("cardFlag")));
     ASSERT_TRUE(flag);
     EXPECT_EQ(flag->text(QAccessible::Name), QStringLiteral("Flag of Buy milk"));
+    QAccessibleInterface* status =
+        QAccessible::queryAccessibleInterface(find(QStringLiteral("taskStatusButton")));
+    ASSERT_TRUE(status);
+    EXPECT_EQ(status->text(QAccessible::Name), QStringLiteral("Mark as done: Buy milk"));
+    QAccessibleInterface* taskMenu =
+        QAccessible::queryAccessibleInterface(find(QStringLiteral("taskMenuButton")));
+    ASSERT_TRUE(taskMenu);
+    EXPECT_EQ(taskMenu->text(QAccessible::Name), QStringLiteral("Actions for Buy milk"));
 
     // The space row's menu, with its inert "Add item" entry.
     QQuickItem* row = find(QStringLiteral("spaceRow_") + spaceId);

@@ -299,6 +299,10 @@ Item {
                     "tag": "task",
                     "kind": "task",
                     "screen": "TaskScreen",
+                    "actions": "taskActions",
+                    "button": "taskMenuButton",
+                    "entry": "deleteEntry",
+                    "dialog": "confirmDeleteTask",
                     "title": "Delete task?",
                     "text": "This will delete \"Doomed\". This cannot be undone."
                 }, {
@@ -322,13 +326,16 @@ Item {
             const stack = openScreen(data.screen, id);
             const screen = stack.currentItem;
             tryCompare(named(screen, "itemScreenModel"), "stored", true);
-            const actions = named(screen, "itemActions");
-            mouseClick(named(actions, "itemActionsButton"));
+            // Tasks carry their own actions; the other kinds the shared ones.
+            const actions = named(screen, data.actions || "itemActions");
+            const button = data.button || "itemActionsButton";
+            const entry = data.entry || "deleteItemEntry";
+            mouseClick(named(actions, button));
             tryCompare(actions.menu, "opened", true);
 
             // "Cancel" keeps the item and the screen.
-            mouseClick(actions.deleteItemEntry);
-            const dialog = named(actions, "confirmDeleteItem");
+            mouseClick(actions[entry]);
+            const dialog = named(actions, data.dialog || "confirmDeleteItem");
             tryCompare(dialog, "opened", true);
             compare(dialog.title, data.title);
             compare(named(dialog.contentItem, "confirmDeleteText").text, data.text);
@@ -337,9 +344,9 @@ Item {
             verify(itemData.exists(id));
             compare(stack.depth, 2);
 
-            mouseClick(named(actions, "itemActionsButton"));
+            mouseClick(named(actions, button));
             tryCompare(actions.menu, "opened", true);
-            mouseClick(actions.deleteItemEntry);
+            mouseClick(actions[entry]);
             tryCompare(dialog, "opened", true);
             mouseClick(named(dialog.footer, "confirmDeleteButton"));
             tryCompare(stack, "depth", 1);
@@ -401,7 +408,9 @@ Item {
             keyClick(Qt.Key_Tab);
             verify(named(screen, "itemScreenTitle").activeFocus, "title");
             keyClick(Qt.Key_Tab);
-            verify(named(screen, "itemActionsButton").activeFocus, "actions");
+            verify(named(screen, "taskStatusButton").activeFocus, "status");
+            keyClick(Qt.Key_Tab);
+            verify(named(screen, "taskMenuButton").activeFocus, "actions");
             keyClick(Qt.Key_Tab);
             const rendered = named(screen, "descriptionRendered");
             verify(rendered.activeFocus, "description");
@@ -414,9 +423,9 @@ Item {
 
             // The actions menu opens with Enter and closes with Escape without leaving the screen.
             keyClick(Qt.Key_Backtab);
-            verify(named(screen, "itemActionsButton").activeFocus);
+            verify(named(screen, "taskMenuButton").activeFocus);
             keyClick(Qt.Key_Space);
-            const actions = named(screen, "itemActions");
+            const actions = named(screen, "taskActions");
             tryCompare(actions.menu, "opened", true);
             keyClick(Qt.Key_Escape);
             tryCompare(actions.menu, "visible", false);
@@ -446,15 +455,17 @@ Item {
             tryCompare(stack, "busy", false);
             screen = stack.currentItem;
             tryVerify(() => screen.activeFocus);
-            for (let i = 0; i < 4; ++i)
+            for (let i = 0; i < 5; ++i)
                 keyClick(Qt.Key_Tab);
-            verify(named(screen, "itemActionsButton").activeFocus);
+            verify(named(screen, "taskMenuButton").activeFocus);
             keyClick(Qt.Key_Space);
-            const menu = named(screen, "itemActions").menu;
+            const menu = named(screen, "taskActions").menu;
             tryCompare(menu, "opened", true);
-            keyClick(Qt.Key_Down);
+            // "Add subtask", "Edit", then past the divider "Delete".
+            for (let i = 0; i < 3; ++i)
+                keyClick(Qt.Key_Down);
             keyClick(Qt.Key_Return);
-            const dialog = named(screen, "confirmDeleteItem");
+            const dialog = named(screen, "confirmDeleteTask");
             tryCompare(dialog, "opened", true);
             // The dialog takes the focus on "Cancel"; Tab moves on to "Delete".
             tryVerify(() => named(dialog.footer, "cancelDeleteButton").activeFocus, 2000, "Cancel button");

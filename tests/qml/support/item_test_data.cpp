@@ -11,6 +11,9 @@
 #include "state/seams.h"
 #include "ui/items/space_item_list_model.h"
 
+#include <QJsonDocument>
+#include <QJsonObject>
+
 namespace {
 
 template <typename T> T wait(QFuture<T> future)
@@ -109,6 +112,42 @@ QString ItemTestData::storedStatus(const QString& itemId)
 {
     const std::optional<SpaceItem> item = readItem(m_container, itemId);
     return item ? spaceItemStatusName(itemStatus(*item)) : QString();
+}
+
+QVariantMap ItemTestData::storedRow(const QString& itemId)
+{
+    const auto row = wait(m_container.read(spaceItemRepositoryProvider)->getRowById(itemId));
+    if (!row)
+        return {};
+    const auto optional = [](const auto& value) { return value ? QVariant(*value) : QVariant(); };
+    return {
+        {QStringLiteral("title"), row->title},
+        {QStringLiteral("description"), optional(row->description)},
+        {QStringLiteral("priority"), optional(row->priority)},
+        {QStringLiteral("dueBy"), optional(row->dueBy)},
+        {QStringLiteral("parentId"), optional(row->parentId)},
+        {QStringLiteral("status"), row->status},
+        {QStringLiteral("details"),
+         row->details ? QJsonDocument::fromJson(row->details->toUtf8()).object().toVariantMap()
+                      : QVariantMap()},
+    };
+}
+
+QStringList ItemTestData::taskIds(const QString& spaceId)
+{
+    QStringList ids;
+    const auto spaces = wait(m_container.read(spaceRepositoryProvider)->getAll());
+    for (const Space& space : spaces) {
+        if (space.id != spaceId)
+            continue;
+        const auto rows = wait(
+            m_container.read(spaceItemRepositoryProvider)->getRowsForSource(sourceId(space.sources.first())));
+        for (const SpaceItemRow& row : rows) {
+            if (row.itemType == QStringLiteral("task"))
+                ids << row.id;
+        }
+    }
+    return ids;
 }
 
 int ItemTestData::entryCount(const QString& listId)

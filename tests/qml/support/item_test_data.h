@@ -29,6 +29,11 @@ public:
     Q_INVOKABLE bool exists(const QString& itemId);
     // The stored status name of a goal or list ("newItem", "done" …).
     Q_INVOKABLE QString storedStatus(const QString& itemId);
+    // The item's stored row as the database holds it: the columns by name (milliseconds for
+    // date-times) and "details" as its JSON object; empty when there is no row.
+    Q_INVOKABLE QVariantMap storedRow(const QString& itemId);
+    // The ids of every task of the space, all levels.
+    Q_INVOKABLE QStringList taskIds(const QString& spaceId);
     // How many entries the list has, checked or not.
     Q_INVOKABLE int entryCount(const QString& listId);
     // The list's stored entries in stored order: [{title, checked}].

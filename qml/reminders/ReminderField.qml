@@ -1,0 +1,116 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+import QtQuick.Layouts
+import Orvanti
+
+// An item form's reminder row: "Add reminder" without one; with one a box with its summary, an
+// edit and a remove button. It keeps no reminder of its own: `changed(reminder)` reports the new
+// one (undefined when removed) and the form sets `reminder` again.
+ColumnLayout {
+    id: field
+
+    // A Reminder, or undefined.
+    property var reminder
+    // Whether the dialog offers "Around due date".
+    property bool dueDateOffered: false
+    property string titleHint
+    property string note
+
+    signal reminderEdited(var reminder)
+
+    spacing: 4
+
+    ReminderFieldModel {
+        id: shown
+        reminder: field.reminder
+    }
+
+    ReminderDialog {
+        id: dialog
+        onFinished: r => field.reminderEdited(r)
+    }
+
+    OutlinedIconButton {
+        objectName: "addReminderButton"
+        visible: !shown.hasReminder
+        iconName: "notifications_none"
+        text: "Add reminder"
+        onClicked: dialog.openWith(undefined, field.dueDateOffered, field.titleHint)
+    }
+
+    Rectangle {
+        objectName: "reminderBox"
+        visible: shown.hasReminder
+        Layout.fillWidth: true
+        implicitHeight: boxRow.implicitHeight + 16
+        radius: 8
+        color: "transparent"
+        border.color: AppTheme.outlineVariant
+
+        Label {
+            x: 10
+            y: -height / 2
+            leftPadding: 4
+            rightPadding: 4
+            text: "Reminder"
+            font.pixelSize: 12
+            color: AppTheme.onSurfaceVariant
+            background: Rectangle {
+                color: AppTheme.surface
+            }
+        }
+        RowLayout {
+            id: boxRow
+            anchors.fill: parent
+            anchors.leftMargin: 12
+            anchors.rightMargin: 4
+            spacing: 8
+            MaterialIcon {
+                name: "notifications_active_outlined"
+                size: 20
+                color: AppTheme.primary
+            }
+            Label {
+                objectName: "reminderSummary"
+                Layout.fillWidth: true
+                text: shown.summary
+                wrapMode: Text.Wrap
+                font.pixelSize: 14
+                color: AppTheme.onSurface
+            }
+            IconButton {
+                objectName: "editReminderButton"
+                iconName: "edit_outlined"
+                iconSize: 20
+                toolTip: "Edit reminder"
+                onClicked: dialog.openWith(field.reminder, field.dueDateOffered, field.titleHint)
+            }
+            IconButton {
+                objectName: "removeReminderButton"
+                iconName: "close"
+                iconSize: 20
+                toolTip: "Remove reminder"
+                onClicked: field.reminderEdited(undefined)
+            }
+        }
+    }
+    Label {
+        objectName: "reminderNote"
+        visible: field.note !== "" && shown.hasReminder
+        Layout.fillWidth: true
+        text: field.note
+        wrapMode: Text.Wrap
+        font.pixelSize: 12
+        color: AppTheme.onSurfaceVariant
+    }
+    // Reminders are shown by the running app's own timer.
+    Label {
+        objectName: "platformNote"
+        Layout.fillWidth: true
+        text: "On this platform reminders only show while the app is running."
+        wrapMode: Text.Wrap
+        font.pixelSize: 12
+        color: AppTheme.onSurfaceVariant
+    }
+}

@@ -1,0 +1,109 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+import QtQuick.Layouts
+import Orvanti
+
+// A task's control on its card and in its detail screen's title bar: the status button and the
+// overflow menu ("Add subtask" when offered, "Edit", "Delete"). Edit and Add subtask ask the owner
+// to open the task form (`openForm` with the form's properties); both wait for the task's space.
+RowLayout {
+    id: actions
+
+    // The task as a SpaceItemHandle.
+    property var item
+    // Whether "Add subtask" is offered.
+    property bool offersAddSubtask: model.canAddSubtask
+    // Whether a finished delete closes the screen (`deleted` is emitted either way).
+    property bool closesOnDelete: false
+    readonly property alias actionsModel: model
+    readonly property alias menu: menu
+
+    readonly property ItemMenuEntry addSubtaskEntry: ItemMenuEntry {
+        objectName: "addSubtaskEntry"
+        text: "Add subtask"
+        iconName: "subdirectory_arrow_right"
+        onTriggered: actions.addSubtask()
+    }
+    readonly property ItemMenuEntry editEntry: ItemMenuEntry {
+        objectName: "editTaskEntry"
+        text: "Edit"
+        iconName: "edit_outlined"
+        onTriggered: actions.edit()
+    }
+    readonly property MenuSeparator separator: MenuSeparator {}
+    readonly property ItemMenuEntry deleteEntry: ItemMenuEntry {
+        objectName: "deleteTaskEntry"
+        text: "Delete"
+        iconName: "delete_outline"
+        danger: true
+        onTriggered: confirmDelete.open()
+    }
+
+    signal openForm(var properties)
+    signal deleted
+
+    function edit() {
+        if (model.spaceId !== "")
+            openForm({ "spaceId": model.spaceId, "task": model.item });
+    }
+    function addSubtask() {
+        if (model.spaceId !== "")
+            openForm({ "spaceId": model.spaceId, "parentId": model.taskId });
+    }
+
+    spacing: 0
+
+    TaskActionsModel {
+        id: model
+        item: actions.item
+        onDeleted: actions.deleted()
+    }
+
+    TaskStatusButton {
+        objectName: "taskStatusButton"
+        actionsModel: model
+        enabled: !model.busy
+    }
+    IconButton {
+        id: menuButton
+        objectName: "taskMenuButton"
+        iconName: "more_vert"
+        toolTip: "Task actions"
+        accessibleName: "Actions for " + model.title
+        enabled: !model.busy
+        Accessible.role: Accessible.ButtonMenu
+        onClicked: menu.open()
+
+        Menu {
+            id: menu
+            objectName: "taskMenu"
+            y: menuButton.height
+            x: menuButton.width - width
+            background: RaisedSurface {
+                implicitWidth: 220
+                implicitHeight: menu.Material.menuItemHeight
+                radius: 3
+                elevation: menu.Material.elevation
+            }
+            onAboutToShow: {
+                while (menu.count > 0)
+                    menu.takeItem(0);
+                if (actions.offersAddSubtask)
+                    menu.addItem(actions.addSubtaskEntry);
+                menu.addItem(actions.editEntry);
+                menu.addItem(actions.separator);
+                menu.addItem(actions.deleteEntry);
+            }
+        }
+    }
+
+    ConfirmDeleteDialog {
+        id: confirmDelete
+        objectName: "confirmDeleteTask"
+        title: "Delete task?"
+        text: model.deleteText
+        destructive: true
+        onAccepted: model.deleteTask()
+    }
+}

@@ -1,0 +1,110 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+import Orvanti
+
+// A task's status icon as a button: a click toggles done (not for ideas and notes), a long press
+// opens the status menu at the press position, and so do the menu key and Shift+F10. Every change
+// goes through the model's requestStatus, which may ask about open subtasks first.
+IconButton {
+    id: button
+
+    // The TaskActionsModel of the task.
+    required property var actionsModel
+
+    iconName: actionsModel.statusIcon
+    toolTip: actionsModel.canToggleDone ? (actionsModel.status === "done" ? "Mark as todo" : "Mark as done")
+                                        : actionsModel.statusLabel
+    accessibleName: toolTip + ": " + actionsModel.title
+    Accessible.description: "Status " + actionsModel.statusLabel + ". Long press or the menu key for every status."
+    // Ideas and notes take no toggle, yet still open the menu on a long press.
+    opacity: actionsModel.canToggleDone ? 1 : 0.6
+    onClicked: {
+        if (actionsModel.canToggleDone)
+            actionsModel.toggleDone();
+    }
+    onPressAndHold: statusMenu.popup(button, button.pressX, button.pressY)
+    Keys.onMenuPressed: statusMenu.popup(button, 0, button.height)
+    Keys.onPressed: event => {
+        if (event.key === Qt.Key_F10 && (event.modifiers & Qt.ShiftModifier)) {
+            statusMenu.popup(button, 0, button.height);
+            event.accepted = true;
+        }
+    }
+
+    Menu {
+        id: statusMenu
+        objectName: "statusMenu"
+        Instantiator {
+            model: button.actionsModel.statuses
+            onObjectAdded: (index, object) => statusMenu.insertItem(index, object)
+            onObjectRemoved: (index, object) => statusMenu.removeItem(object)
+            delegate: ItemMenuEntry {
+                required property var modelData
+                objectName: "status_" + modelData.name
+                text: modelData.label
+                iconName: modelData.icon
+                checkable: true
+                checked: modelData.name === button.actionsModel.status
+                Accessible.checked: checked
+                onTriggered: button.actionsModel.requestStatus(modelData.name)
+            }
+        }
+    }
+
+    Dialog {
+        id: cascadeDialog
+        objectName: "cascadeDialog"
+        title: "Incomplete subtasks"
+        parent: Overlay.overlay
+        anchors.centerIn: parent
+        modal: true
+        focus: true
+        width: 320 + leftPadding + rightPadding
+        closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
+        onOpened: cancelChange.forceActiveFocus(Qt.PopupFocusReason)
+        onAccepted: button.actionsModel.confirmCascade()
+        onRejected: button.actionsModel.cancelCascade()
+        onClosed: button.actionsModel.cancelCascade()
+        background: RaisedSurface {
+            elevation: cascadeDialog.Material.elevation
+        }
+
+        FocusReturn {
+            popup: cascadeDialog
+        }
+
+        Label {
+            objectName: "cascadeText"
+            width: 320
+            text: button.actionsModel.cascadeText
+            wrapMode: Text.Wrap
+            font.pixelSize: 14
+            color: AppTheme.onSurfaceVariant
+            Accessible.role: Accessible.AlertMessage
+            Accessible.name: cascadeDialog.title
+            Accessible.description: text
+        }
+
+        footer: DialogButtonBox {
+            TextButton {
+                id: cancelChange
+                objectName: "cancelChangeButton"
+                text: "Cancel change"
+                DialogButtonBox.buttonRole: DialogButtonBox.RejectRole
+            }
+            TextButton {
+                objectName: "cascadeConfirmButton"
+                text: button.actionsModel.cascadeConfirmText
+                DialogButtonBox.buttonRole: DialogButtonBox.AcceptRole
+            }
+        }
+    }
+
+    Connections {
+        target: button.actionsModel
+        function onCascadeConfirmationNeeded() {
+            cascadeDialog.open();
+        }
+    }
+}

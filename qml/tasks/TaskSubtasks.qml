@@ -1,0 +1,62 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Orvanti
+
+// A task's subtasks block: "Subtasks" with the count label and, when allowed, an add button; a
+// divider; one row per subtask in display order. Nothing without subtasks.
+ColumnLayout {
+    id: block
+
+    // The task's TaskViewModel.
+    required property var taskModel
+
+    signal openTask(var item)
+    signal addSubtask
+
+    visible: taskModel.subtasks.length > 0
+    spacing: 2
+
+    RowLayout {
+        Layout.fillWidth: true
+        spacing: 8
+        Label {
+            text: "Subtasks"
+            font.pixelSize: 14
+            font.weight: Font.Medium
+            color: AppTheme.onSurface
+            Accessible.role: Accessible.Heading
+        }
+        Label {
+            objectName: "subtaskCount"
+            Layout.fillWidth: true
+            text: block.taskModel.subtaskCountLabel
+            font.pixelSize: 12
+            color: AppTheme.onSurfaceVariant
+        }
+        IconButton {
+            objectName: "addSubtaskButton"
+            visible: block.taskModel.canAddSubtask
+            iconName: "add"
+            iconSize: 18
+            toolTip: "Add subtask"
+            accessibleName: "Add subtask to " + block.taskModel.title
+            onClicked: block.addSubtask()
+        }
+    }
+    Rectangle {
+        Layout.fillWidth: true
+        implicitHeight: 1
+        color: AppTheme.outlineVariant
+    }
+    Repeater {
+        model: block.taskModel.subtasks
+        SubtaskRow {
+            required property var modelData
+            objectName: "subtaskRow"
+            Layout.fillWidth: true
+            subtask: modelData
+            onOpenTask: item => block.openTask(item)
+        }
+    }
+}

@@ -1,0 +1,190 @@
+#include "ui/tasks/task_actions_model.h"
+
+#include "domain/item/item_space.h"
+#include "foundation/log_categories.h"
+#include "ui/items/space_item_list_model.h"
+#include "ui/tasks/task_labels.h"
+
+#include <QDebug>
+
+QVariant TaskActionsModel::item() const
+{
+    return m_handle ? QVariant::fromValue(SpaceItemHandle{m_handle}) : QVariant();
+}
+
+void TaskActionsModel::setItem(const QVariant& item)
+{
+    const auto handle = item.value<SpaceItemHandle>();
+    if (handle.item == m_handle)
+        return;
+    m_handle = handle.item;
+    const auto* task = m_handle ? std::get_if<TaskItem>(m_handle.get()) : nullptr;
+    m_task = task ? std::optional<TaskItem>(*task) : std::nullopt;
+    Q_EMIT itemChanged();
+    scheduleBuild();
+}
+
+QString TaskActionsModel::title() const
+{
+    return m_task ? m_task->title : QString();
+}
+
+QString TaskActionsModel::status() const
+{
+    return m_task ? taskStatusName(m_task->taskStatus) : QString();
+}
+
+QString TaskActionsModel::statusLabel() const
+{
+    return m_task ? taskStatusLabel(m_task->taskStatus) : QString();
+}
+
+QString TaskActionsModel::statusIcon() const
+{
+    return taskStatusIcon(m_task ? m_task->taskStatus : TaskStatus::todo);
+}
+
+bool TaskActionsModel::canToggleDone() const
+{
+    return m_task && TaskModelView(*m_task).canToggleDone();
+}
+
+QVariantList TaskActionsModel::statuses() const
+{
+    QVariantList entries;
+    for (const TaskStatus status : allTaskStatuses())
+        entries << QVariantMap{{QStringLiteral("name"), taskStatusName(status)},
+                               {QStringLiteral("label"), taskStatusLabel(status)},
+                               {QStringLiteral("icon"), taskStatusIcon(status)}};
+    return entries;
+}
+
+QString TaskActionsModel::deleteText() const
+{
+    if (!m_task)
+        return {};
+    const QString title = QLatin1Char('"') + m_task->title + QLatin1Char('"');
+    const int n = TaskModelView(*m_task).descendantCount();
+    if (n == 0)
+        return QStringLiteral("This will delete %1. This cannot be undone.").arg(title);
+    return QStringLiteral("This will delete %1 and its %2 %3. This cannot be undone.")
+        .arg(title)
+        .arg(n)
+        .arg(n == 1 ? QStringLiteral("subtask") : QStringLiteral("subtasks"));
+}
+
+QString TaskActionsModel::cascadeText() const
+{
+    if (!m_task || !m_pending)
+        return {};
+    const auto n = TaskModelView(*m_task).openDescendants().size();
+    return n == 1 ? QStringLiteral("This task has 1 incomplete subtask.")
+                  : QStringLiteral("This task has %1 incomplete subtasks.").arg(n);
+}
+
+QString TaskActionsModel::cascadeConfirmText() const
+{
+    return m_pending ? QStringLiteral("Set all to ") + taskStatusLabel(*m_pending) : QString();
+}
+
+bool TaskActionsModel::toggleDone()
+{
+    if (!canToggleDone())
+        return false;
+    return requestStatus(
+        taskStatusName(m_task->taskStatus == TaskStatus::done ? TaskStatus::todo : TaskStatus::done));
+}
+
+bool TaskActionsModel::requestStatus(const QString& name)
+{
+    const TaskStatus status = parseTaskStatus(name);
+    if (!m_task || m_busy || taskStatusName(status) != name || status == m_task->taskStatus)
+        return false;
+    const TaskModelView view(*m_task);
+    if (view.needsCascadeConfirmation(status)) {
+        m_pending = status;
+        Q_EMIT cascadeChanged();
+        Q_EMIT cascadeConfirmationNeeded();
+        return false;
+    }
+    return write(
+        [view, status](QPointer<state::Container> c) { return view.setStatus(std::move(c), status); }, false);
+}
+
+bool TaskActionsModel::confirmCascade()
+{
+    if (!m_task || !m_pending)
+        return false;
+    const TaskStatus status = *m_pending;
+    m_pending.reset();
+    Q_EMIT cascadeChanged();
+    const TaskModelView view(*m_task);
+    return write(
+        [view, status](QPointer<state::Container> c) { return view.setStatus(std::move(c), status, true); },
+        false);
+}
+
+void TaskActionsModel::cancelCascade()
+{
+    if (!m_pending)
+        return;
+    m_pending.reset();
+    Q_EMIT cascadeChanged();
+}
+
+bool TaskActionsModel::deleteTask()
+{
+    if (!m_task)
+        return false;
+    const TaskModelView view(*m_task);
+    return write([view](QPointer<state::Container> c) { return view.deleteTask(std::move(c)); }, true);
+}
+
+bool TaskActionsModel::write(std::function<Task<void>(QPointer<state::Container>)> step, bool deletes)
+{
+    if (m_busy || !container())
+        return false;
+    [[maybe_unused]] Task<void> task = run(std::move(step), deletes);
+    return true;
+}
+
+Task<void> TaskActionsModel::run(std::function<Task<void>(QPointer<state::Container>)> step, bool deletes)
+{
+    const QPointer<TaskActionsModel> self(this);
+    setBusy(true);
+    try {
+        co_await step(QPointer<state::Container>(container()));
+    } catch (const std::exception& e) {
+        // A failed write ends without a message; the screens keep the stored state.
+        qCWarning(lcUi).noquote() << "Changing the task failed:" << e.what();
+        if (self)
+            self->setBusy(false);
+        co_return;
+    }
+    if (!self)
+        co_return;
+    setBusy(false);
+    if (deletes)
+        Q_EMIT deleted();
+}
+
+void TaskActionsModel::setBusy(bool busy)
+{
+    if (busy == m_busy)
+        return;
+    m_busy = busy;
+    Q_EMIT busyChanged();
+}
+
+void TaskActionsModel::build(BuildRef& ref)
+{
+    bool canAdd = false;
+    QString spaceId;
+    if (m_task) {
+        canAdd = TaskModelView(*m_task).canAddSubtask(ref);
+        if (const auto space = getSpace(ref, *m_task))
+            spaceId = space->id;
+    }
+    m_canAddSubtask = canAdd;
+    m_spaceId = spaceId;
+}

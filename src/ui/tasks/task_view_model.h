@@ -1,0 +1,90 @@
+#pragma once
+
+#include "data/models/items/space_item.h"
+#include "domain/item/task_model_view.h"
+#include "ui/controls/view_model.h"
+
+#include <QVariant>
+
+// The chips of a task in display order (priority, due, recurrence), each a map of "label", "color"
+// and "icon"; empty when the task has none of them.
+[[nodiscard]] QVariantList taskChips(const TaskModelView& task, const QDateTime& now);
+
+// What a task's card body and detail screen show of one task: its chips, its description and its
+// subtasks (each with its own chips and, when it has subtasks of its own, their count chip).
+class TaskViewModel : public ViewModel {
+    Q_OBJECT
+    QML_ELEMENT
+    // The task as a SpaceItemHandle (a card's item, or the detail screen's live item).
+    Q_PROPERTY(QVariant item READ item WRITE setItem NOTIFY itemChanged)
+    Q_PROPERTY(QString taskId READ taskId NOTIFY changed)
+    Q_PROPERTY(QString title READ title NOTIFY changed)
+    Q_PROPERTY(bool hasParent READ hasParent NOTIFY changed)
+    Q_PROPERTY(QString description READ description NOTIFY changed)
+    Q_PROPERTY(QVariantList chips READ chips NOTIFY chipsChanged)
+    // Maps of "item", "id", "title", "description", "chips", in display order.
+    Q_PROPERTY(QVariantList subtasks READ subtasks NOTIFY subtasksChanged)
+    Q_PROPERTY(QString subtaskCountLabel READ subtaskCountLabel NOTIFY changed)
+    // False while the task's space is not known.
+    Q_PROPERTY(bool canAddSubtask READ canAddSubtask NOTIFY changed)
+    // Empty while the task's space is not known.
+    Q_PROPERTY(QString spaceId READ spaceId NOTIFY changed)
+
+public:
+    using ViewModel::ViewModel;
+
+    [[nodiscard]] QVariant item() const;
+    void setItem(const QVariant& item);
+    [[nodiscard]] QString taskId() const;
+    [[nodiscard]] QString title() const;
+    [[nodiscard]] bool hasParent() const;
+    [[nodiscard]] QString description() const;
+    [[nodiscard]] QVariantList chips() const { return m_chips; }
+    [[nodiscard]] QVariantList subtasks() const { return m_subtasks; }
+    [[nodiscard]] QString subtaskCountLabel() const;
+    [[nodiscard]] bool canAddSubtask() const { return m_canAddSubtask; }
+    [[nodiscard]] QString spaceId() const { return m_spaceId; }
+
+Q_SIGNALS:
+    void itemChanged();
+    void chipsChanged();
+    void subtasksChanged();
+
+protected:
+    void build(BuildRef& ref) override;
+
+private:
+    std::shared_ptr<const SpaceItem> m_handle;
+    std::optional<TaskItem> m_task;
+    QVariantList m_chips;
+    QVariantList m_subtasks;
+    bool m_canAddSubtask = false;
+    QString m_spaceId;
+};
+
+// The ancestors of a task, root first, each a map of "title" and "item" (for opening it). Empty
+// while they load, on error, and for a root task.
+class TaskBreadcrumbModel : public ViewModel {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(QString taskId READ taskId WRITE setTaskId NOTIFY taskIdChanged)
+    Q_PROPERTY(QVariantList ancestors READ ancestors NOTIFY ancestorsChanged)
+
+public:
+    using ViewModel::ViewModel;
+
+    [[nodiscard]] QString taskId() const { return m_taskId; }
+    void setTaskId(const QString& id);
+    [[nodiscard]] QVariantList ancestors() const { return m_ancestors; }
+
+Q_SIGNALS:
+    void taskIdChanged();
+    void ancestorsChanged();
+
+protected:
+    void build(BuildRef& ref) override;
+
+private:
+    QString m_taskId;
+    QVariantList m_ancestors;
+};
