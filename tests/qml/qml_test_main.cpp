@@ -5,8 +5,12 @@
 
 #include "app/app_services.h"
 #include "app/application.h"
+#include "data/database/app_database.h"
+#include "data/repositories/context_repository.h"
+#include "data/repositories/space_repository.h"
 #include "data/repositories/task_item_repository.h"
-#include "domain/providers/space_context_providers.h"
+#include "domain/providers/repository_providers.h"
+#include "domain/providers/space_providers.h"
 #include "foundation/app_paths.h"
 #include "foundation/clock.h"
 #include "foundation/id_generator.h"
@@ -15,6 +19,7 @@
 #include "foundation/version_info.h"
 #include "qml/support/home_test_data.h"
 #include "state/app_context.h"
+#include "state/seams.h"
 
 #include <QCoreApplication>
 #include <QQmlContext>
@@ -118,8 +123,7 @@ public:
     Q_INVOKABLE void addItem(const QString& spaceId)
     {
         const auto space = wait(spaces().get(spaceId));
-        TaskItemRepository tasks(*m_container.read(state::dbProvider),
-                                 *m_container.read(state::idGeneratorProvider),
+        TaskItemRepository tasks(*m_container.read(dbProvider), *m_container.read(state::idGeneratorProvider),
                                  *m_container.read(state::clockProvider));
         wait(tasks.create(NewTask{.title = QStringLiteral("A task"),
                                   .sourceId = std::get<LocalSource>(space->sources.first()).id,
@@ -165,12 +169,12 @@ public:
     Q_INVOKABLE void setActiveContextId(const QString& id) { m_container.set(activeContextIdProvider, id); }
 
 private:
-    SpaceRepository& spaces() { return *m_container.read(state::spaceRepositoryProvider); }
-    ContextRepository& contexts() { return *m_container.read(state::contextRepositoryProvider); }
+    SpaceRepository& spaces() { return *m_container.read(spaceRepositoryProvider); }
+    ContextRepository& contexts() { return *m_container.read(contextRepositoryProvider); }
     void refresh()
     {
-        m_container.invalidate(state::activeSpaces);
-        m_container.invalidate(state::contextsProvider);
+        m_container.invalidate(activeSpaces);
+        m_container.invalidate(contextsProvider);
     }
     template <typename T> static T wait(QFuture<T> future)
     {

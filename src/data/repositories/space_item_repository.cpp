@@ -1,6 +1,6 @@
 #include "data/repositories/space_item_repository.h"
 
-#include <QDebug>
+#include "data/data_logging.h"
 
 #include <cstdint>
 
@@ -149,7 +149,7 @@ QList<PositionGoalItem> SpaceItemRepository::positionGoalsFromRows(const QList<S
                 out << std::get<PositionGoalItem>(*item);
         } catch (const std::exception& e) {
             // One unreadable sub-goal must not hide the others.
-            qDebug().noquote() << "Sub-goal" << row.id << "left out:" << e.what();
+            qCDebug(lcData).noquote() << "Sub-goal" << row.id << "left out:" << e.what();
         }
     }
     return out;

@@ -1,8 +1,16 @@
 #include "ui/screens/contexts_settings_view_model.h"
 
-#include "domain/providers/space_context_providers.h"
+#include "data/database/app_database.h"
+#include "data/repositories/context_repository.h"
+#include "data/repositories/space_repository.h"
+#include "domain/providers/repository_providers.h"
+#include "domain/providers/space_providers.h"
+#include "foundation/app_paths.h"
+#include "foundation/clock.h"
+#include "foundation/id_generator.h"
 #include "state/after_frame.h"
 #include "state/app_context.h"
+#include "state/seams.h"
 
 #include <QVariantMap>
 
@@ -15,8 +23,8 @@ QString ContextsSettingsViewModel::spaceCountText(int n)
 
 void ContextsSettingsViewModel::build(BuildRef& ref)
 {
-    const auto contexts = ref.watch(state::contextsProvider);
-    const auto spaces = ref.watch(state::activeSpaces);
+    const auto contexts = ref.watch(contextsProvider);
+    const auto spaces = ref.watch(activeSpaces);
     m_contexts.clear();
     // The counts need the spaces too: until both lists are there, the screen is loading.
     if (!contexts.value() || !spaces.value()) {
@@ -56,10 +64,10 @@ Task<void> ContextsSettingsViewModel::deleteTask(QString contextId)
     state::Container* c = container();
     if (!c)
         co_return;
-    const auto repo = c->read(state::contextRepositoryProvider);
+    const auto repo = c->read(contextRepositoryProvider);
     QFuture<void> removed = repo->remove(contextId);
     co_await removed;
     ActiveContextIdNotifier(*c).contextDeleted(contextId);
-    state::invalidateAfterFrame(*c, state::contextsProvider);
-    state::invalidateAfterFrame(*c, state::activeSpaces);
+    state::invalidateAfterFrame(*c, contextsProvider);
+    state::invalidateAfterFrame(*c, activeSpaces);
 }
