@@ -18,9 +18,17 @@
 
 #include "app/application.h"
 #include "app/quick_renderer.h"
+#include "data/database/app_database.h"
+#include "data/repositories/context_repository.h"
+#include "data/repositories/space_repository.h"
 #include "data/repositories/task_item_repository.h"
-#include "domain/providers/space_context_providers.h"
 #include "ui/shell/app_services.h"
+#include "domain/providers/repository_providers.h"
+#include "domain/providers/space_providers.h"
+#include "foundation/app_paths.h"
+#include "foundation/clock.h"
+#include "foundation/id_generator.h"
+#include "state/seams.h"
 
 #include <QDateTime>
 #include <QElapsedTimer>
@@ -75,8 +83,8 @@ template <typename T> T waitFor(QFuture<T> future)
 // Sample data through the repositories; gives the id of the space that holds a task.
 QString seedSampleData(state::Container& container)
 {
-    SpaceRepository& spaces = *container.read(state::spaceRepositoryProvider);
-    ContextRepository& contexts = *container.read(state::contextRepositoryProvider);
+    SpaceRepository& spaces = *container.read(spaceRepositoryProvider);
+    ContextRepository& contexts = *container.read(contextRepositoryProvider);
     const NewSpace gardenSpace{.name = QStringLiteral("Garden"),
                                .code = QStringLiteral("GARD"),
                                .icon = AppIcon(MaterialIcon{QStringLiteral("park")}),
@@ -89,7 +97,7 @@ QString seedSampleData(state::Container& container)
     const Space garden = waitFor(spaces.create(gardenSpace));
     const Space baking = waitFor(spaces.create(bakingSpace));
     const Space errands = waitFor(spaces.create(errandsSpace));
-    TaskItemRepository tasks(*container.read(state::dbProvider), *container.read(state::idGeneratorProvider),
+    TaskItemRepository tasks(*container.read(dbProvider), *container.read(state::idGeneratorProvider),
                              *container.read(state::clockProvider));
     waitFor(tasks.create(NewTask{.title = QStringLiteral("Plant tulips"),
                                  .sourceId = std::get<LocalSource>(garden.sources.first()).id,
@@ -98,8 +106,8 @@ QString seedSampleData(state::Container& container)
     waitFor(contexts.setSpaceIds(home.id, {garden.id, baking.id}));
     const Context chores = waitFor(contexts.create(QStringLiteral("Chores")));
     waitFor(contexts.setSpaceIds(chores.id, {errands.id}));
-    container.invalidate(state::activeSpaces);
-    container.invalidate(state::contextsProvider);
+    container.invalidate(activeSpaces);
+    container.invalidate(contextsProvider);
     return garden.id;
 }
 

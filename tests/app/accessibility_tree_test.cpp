@@ -1,6 +1,10 @@
 #include "app/application.h"
 #include "data/repositories/task_item_repository.h"
-#include "domain/providers/space_context_providers.h"
+#include "data/repositories/context_repository.h"
+#include "data/repositories/space_repository.h"
+#include "domain/providers/repository_providers.h"
+#include "state/seams.h"
+#include "domain/providers/space_providers.h"
 #include "foundation/app_paths.h"
 #include "foundation/clock.h"
 #include "foundation/id_generator.h"
@@ -143,14 +147,14 @@ protected:
     void seed()
     {
         state::Container& container = services.container();
-        SpaceRepository& spaces = *container.read(state::spaceRepositoryProvider);
-        ContextRepository& contexts = *container.read(state::contextRepositoryProvider);
+        SpaceRepository& spaces = *container.read(spaceRepositoryProvider);
+        ContextRepository& contexts = *container.read(contextRepositoryProvider);
         const Space work =
             waitFor(spaces.create(NewSpace{.name = QStringLiteral("Work"),
                                            .code = QStringLiteral("WORK"),
                                            .icon = AppIcon(MaterialIcon{QStringLiteral("work")})}));
         spaceId = work.id;
-        TaskItemRepository tasks(*container.read(state::dbProvider),
+        TaskItemRepository tasks(*container.read(dbProvider),
                                  *container.read(state::idGeneratorProvider),
                                  *container.read(state::clockProvider));
         waitFor(tasks.create(NewTask{.title = QStringLiteral("Buy milk"),
@@ -158,8 +162,8 @@ protected:
                                      .spaceId = work.id}));
         const Context evenings = waitFor(contexts.create(QStringLiteral("Evenings")));
         waitFor(contexts.setSpaceIds(evenings.id, {work.id}));
-        container.invalidate(state::activeSpaces);
-        container.invalidate(state::contextsProvider);
+        container.invalidate(activeSpaces);
+        container.invalidate(contextsProvider);
         ASSERT_TRUE(spinUntil([&] { return find("spaceRow_" + spaceId) && find("taskCard"); }));
     }
 

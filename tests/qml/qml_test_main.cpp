@@ -4,8 +4,12 @@
 // test functions fail the run.
 
 #include "app/application.h"
+#include "data/database/app_database.h"
+#include "data/repositories/context_repository.h"
+#include "data/repositories/space_repository.h"
 #include "data/repositories/task_item_repository.h"
-#include "domain/providers/space_context_providers.h"
+#include "domain/providers/repository_providers.h"
+#include "domain/providers/space_providers.h"
 #include "foundation/app_paths.h"
 #include "foundation/clock.h"
 #include "foundation/id_generator.h"
@@ -18,6 +22,7 @@
 #include "state/app_context.h"
 #include "support/test_environment.h"
 #include "ui/shell/app_services.h"
+#include "state/seams.h"
 
 #include <QCoreApplication>
 #include <QQmlContext>
@@ -121,8 +126,7 @@ public:
     Q_INVOKABLE void addItem(const QString& spaceId)
     {
         const auto space = wait(spaces().get(spaceId));
-        TaskItemRepository tasks(*m_container.read(state::dbProvider),
-                                 *m_container.read(state::idGeneratorProvider),
+        TaskItemRepository tasks(*m_container.read(dbProvider), *m_container.read(state::idGeneratorProvider),
                                  *m_container.read(state::clockProvider));
         wait(tasks.create(NewTask{.title = QStringLiteral("A task"),
                                   .sourceId = std::get<LocalSource>(space->sources.first()).id,
@@ -168,12 +172,12 @@ public:
     Q_INVOKABLE void setActiveContextId(const QString& id) { m_container.set(activeContextIdProvider, id); }
 
 private:
-    SpaceRepository& spaces() { return *m_container.read(state::spaceRepositoryProvider); }
-    ContextRepository& contexts() { return *m_container.read(state::contextRepositoryProvider); }
+    SpaceRepository& spaces() { return *m_container.read(spaceRepositoryProvider); }
+    ContextRepository& contexts() { return *m_container.read(contextRepositoryProvider); }
     void refresh()
     {
-        m_container.invalidate(state::activeSpaces);
-        m_container.invalidate(state::contextsProvider);
+        m_container.invalidate(activeSpaces);
+        m_container.invalidate(contextsProvider);
     }
     template <typename T> static T wait(QFuture<T> future)
     {

@@ -2,6 +2,7 @@
 
 #include <QDebug>
 #include <nlohmann/json.hpp>
+#include "data/data_logging.h"
 
 #include <cstdint>
 
@@ -150,7 +151,7 @@ QList<PositionGoalItem> SpaceItemRepository::positionGoalsFromRows(const QList<S
                 out << std::get<PositionGoalItem>(*item);
         } catch (const std::exception& e) {
             // One unreadable sub-goal must not hide the others.
-            qDebug().noquote() << "Sub-goal" << row.id << "left out:" << e.what();
+            qCDebug(lcData).noquote() << "Sub-goal" << row.id << "left out:" << e.what();
         }
     }
     return out;

@@ -12,9 +12,11 @@ namespace {
 
 using Millis = std::int64_t;
 
-const QString kTrackerColumns =
-    QStringLiteral("id, space_id, item_id, name, type, rating_symbol, target, created_at");
-const QString kEntryColumns = QStringLiteral(
+// Literals rather than QString constants: the statement texts may be asked for while other files are still
+// being initialised (the benchmarks build theirs before main).
+constexpr QLatin1StringView
+    kTrackerColumns("id, space_id, item_id, name, type, rating_symbol, target, created_at");
+constexpr QLatin1StringView kEntryColumns(
     "id, tracker_id, timestamp, value_type, value_bool, value_int, value_duration_ms, value_double, "
     "value_interval_start, value_interval_end");
 

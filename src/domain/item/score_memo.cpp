@@ -1,14 +1,25 @@
 #include "domain/item/score_memo.h"
 
 #include "data/repositories/tracker_repository.h"
+#include "foundation/overloaded.h"
 
 namespace {
 
+// Whether the kind's score may be kept: goals whose score follows only their trackers, sub-goals and the
+// day. Tasks and lists are cheap to score; a time span's score grows while it runs.
 bool keepable(const SpaceItem& item)
 {
-    return std::holds_alternative<BasicGoalItem>(item) || std::holds_alternative<AccumulateGoalItem>(item) ||
-           std::holds_alternative<PositionGoalItem>(item) || std::holds_alternative<CompoundGoalItem>(item) ||
-           std::holds_alternative<ValueGoalItem>(item);
+    return std::visit(Overloaded{
+                          [](const TaskItem&) { return false; },
+                          [](const ItemListItem&) { return false; },
+                          [](const BasicGoalItem&) { return true; },
+                          [](const AccumulateGoalItem&) { return true; },
+                          [](const PositionGoalItem&) { return true; },
+                          [](const CompoundGoalItem&) { return true; },
+                          [](const ValueGoalItem&) { return true; },
+                          [](const IntervalGoalItem&) { return false; },
+                      },
+                      item);
 }
 
 Task<double> given(double score)

@@ -8,6 +8,7 @@
 #include "domain/providers/repository_providers.h"
 #include "domain/providers/space_providers.h"
 #include "domain/trackers/tracker_registry.h"
+#include "foundation/overloaded.h"
 #include "state/seams.h"
 
 #include <algorithm>
@@ -201,16 +202,32 @@ const state::AsyncFamily<QList<SpaceItem>, HomeSelection> spaceItemsForHomeScree
         if (ref.read(activeSpaces).isLoading())
             co_await firstLoadOf(ref, activeSpaces);
         const std::optional<QList<Space>> all = ref.watch(activeSpaces).value();
+        // What the selection names: every space, a context's spaces or one space.
+        struct Named {
+            std::optional<QString> contextId;
+            std::optional<QString> spaceId;
+        };
+        const Named named = std::visit(Overloaded{
+                                           [](const AllOfMeSelected&) { return Named{}; },
+                                           [](const ContextSelected& s) {
+                                               return Named{s.contextId, {}};
+                                           },
+                                           [](const SpaceSelected& s) {
+                                               return Named{{}, s.spaceId};
+                                           },
+                                       },
+                                       selection);
         QList<Space> shown;
-        if (std::holds_alternative<AllOfMeSelected>(selection)) {
-            shown = all.value_or(QList<Space>{});
-        } else if (const auto* context = std::get_if<ContextSelected>(&selection)) {
-            const auto ofContext = spacesFromContextId(context->contextId);
+        if (named.contextId) {
+            const auto ofContext = spacesFromContextId(*named.contextId);
             if (ref.read(ofContext).isLoading())
                 co_await firstLoadOf(ref, ofContext);
             shown = ref.watch(ofContext).value().value_or(QList<Space>{});
-        } else if (const auto space = findSpace(all, std::get<SpaceSelected>(selection).spaceId)) {
-            shown << *space;
+        } else if (named.spaceId) {
+            if (const auto space = findSpace(all, *named.spaceId))
+                shown << *space;
+        } else {
+            shown = all.value_or(QList<Space>{});
         }
         co_await awaitFirstLoads(ref, shown);
         ItemsToScore pairs;

@@ -1,7 +1,15 @@
 #include "ui/contexts/context_form_view_model.h"
 
-#include "domain/providers/space_context_providers.h"
+#include "data/database/app_database.h"
+#include "data/repositories/context_repository.h"
+#include "data/repositories/space_repository.h"
+#include "domain/providers/repository_providers.h"
+#include "domain/providers/space_providers.h"
+#include "foundation/app_paths.h"
+#include "foundation/clock.h"
+#include "foundation/id_generator.h"
 #include "state/after_frame.h"
+#include "state/seams.h"
 
 #include <QPointer>
 #include <QVariantMap>
@@ -41,7 +49,7 @@ void ContextFormViewModel::setChosenSpaceIds(const QStringList& ids)
 
 void ContextFormViewModel::build(BuildRef& ref)
 {
-    const auto spaces = ref.watch(state::activeSpaces);
+    const auto spaces = ref.watch(activeSpaces);
     m_spaces.clear();
     if (!spaces.value()) {
         m_spacesStatus = spaces.hasError() ? LoadState::Value::Error : LoadState::Value::Loading;
@@ -112,7 +120,7 @@ Task<void> ContextFormViewModel::saveTask()
         }
     }
     try {
-        const auto repo = c->read(state::contextRepositoryProvider);
+        const auto repo = c->read(contextRepositoryProvider);
         QString id = m_contextId;
         // Futures held in named values: g++ 12 mishandles some temporaries inside co_await.
         if (id.isEmpty()) {
@@ -125,8 +133,8 @@ Task<void> ContextFormViewModel::saveTask()
         }
         QFuture<void> membersSet = repo->setSpaceIds(id, spaceIds);
         co_await membersSet;
-        state::invalidateAfterFrame(*c, state::contextsProvider);
-        state::invalidateAfterFrame(*c, state::activeSpaces);
+        state::invalidateAfterFrame(*c, contextsProvider);
+        state::invalidateAfterFrame(*c, activeSpaces);
     } catch (...) {
         if (self)
             self->setSaving(false);

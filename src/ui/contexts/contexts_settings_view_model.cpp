@@ -1,8 +1,16 @@
 #include "ui/contexts/contexts_settings_view_model.h"
 
-#include "domain/providers/space_context_providers.h"
+#include "data/database/app_database.h"
+#include "data/repositories/context_repository.h"
+#include "data/repositories/space_repository.h"
+#include "domain/providers/repository_providers.h"
+#include "domain/providers/space_providers.h"
+#include "foundation/app_paths.h"
+#include "foundation/clock.h"
+#include "foundation/id_generator.h"
 #include "state/after_frame.h"
 #include "state/app_context.h"
+#include "state/seams.h"
 
 #include <QPointer>
 #include <QVariantMap>
@@ -16,8 +24,8 @@ QString ContextsSettingsViewModel::spaceCountText(int n)
 
 void ContextsSettingsViewModel::build(BuildRef& ref)
 {
-    const auto contexts = ref.watch(state::contextsProvider);
-    const auto spaces = ref.watch(state::activeSpaces);
+    const auto contexts = ref.watch(contextsProvider);
+    const auto spaces = ref.watch(activeSpaces);
     // The counts need the spaces too: until both lists are there, the screen is loading.
     if (!contexts.value() || !spaces.value()) {
         show(contexts.hasError() || spaces.hasError() ? LoadState::Value::Error : LoadState::Value::Loading,
@@ -70,9 +78,9 @@ Task<void> ContextsSettingsViewModel::deleteTask(QString contextId)
     const QPointer<state::Container> c(container());
     if (!c)
         co_return;
-    const auto repo = c->read(state::contextRepositoryProvider);
-    co_await state::writeThenRefresh(c, repo->remove(contextId), &state::contextsProvider,
-                                     &state::activeSpaces);
+    const auto repo = c->read(contextRepositoryProvider);
+    co_await state::writeThenRefresh(c, repo->remove(contextId), &contextsProvider,
+                                     &activeSpaces);
     if (c)
         ActiveContextIdNotifier(*c).contextDeleted(contextId);
 }

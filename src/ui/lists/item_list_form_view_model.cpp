@@ -3,7 +3,9 @@
 #include "data/repositories/item_list_repository.h"
 #include "data/serializers/reminder_serializer.h"
 #include "domain/providers/item_providers.h"
-#include "domain/providers/space_context_providers.h"
+#include "data/repositories/space_repository.h"
+#include "domain/providers/repository_providers.h"
+#include "domain/providers/space_providers.h"
 #include "foundation/log_categories.h"
 #include "state/after_frame.h"
 #include "ui/items/space_item_list_model.h"
@@ -133,7 +135,7 @@ Task<void> ItemListFormViewModel::saveTask()
             co_await renamed;
         } else {
             // A new list goes into the first source of its space.
-            QFuture<std::optional<Space>> found = c->read(state::spaceRepositoryProvider)->get(spaceId);
+            QFuture<std::optional<Space>> found = c->read(spaceRepositoryProvider)->get(spaceId);
             const std::optional<Space> space = co_await found;
             if (!space || space->sources.isEmpty())
                 throw DataError(QStringLiteral("No space with a source has the id %1").arg(spaceId));

@@ -1,10 +1,17 @@
 #include "ui/space/space_form_view_model.h"
 
+#include "data/database/app_database.h"
+#include "data/repositories/context_repository.h"
 #include "data/repositories/space_repository.h"
-#include "domain/providers/space_context_providers.h"
+#include "domain/providers/repository_providers.h"
+#include "domain/providers/space_providers.h"
+#include "foundation/app_paths.h"
+#include "foundation/clock.h"
+#include "foundation/id_generator.h"
 #include "state/after_frame.h"
 #include "ui/controls/icon_palette.h"
 #include "ui/controls/space_colors.h"
+#include "state/seams.h"
 
 #include <QDebug>
 #include <QPointer>
@@ -33,7 +40,7 @@ void SpaceFormViewModel::build(BuildRef& ref)
 {
     if (m_loaded)
         return;
-    const auto spaces = ref.watch(state::activeSpaces);
+    const auto spaces = ref.watch(activeSpaces);
     if (!spaces.value())
         return;
     for (const Space& space : *spaces.value()) {
@@ -69,7 +76,7 @@ Task<void> SpaceFormViewModel::checkLock()
     state::Container* c = container();
     if (!c)
         co_return;
-    const auto repo = c->read(state::spaceRepositoryProvider);
+    const auto repo = c->read(spaceRepositoryProvider);
     try {
         // Resumes only while the form is still open.
         const bool hasItems = co_await awaitOn(repo->hasAnyItems(m_spaceId), this);
@@ -280,7 +287,7 @@ Task<void> SpaceFormViewModel::saveTask()
     const QString code = m_code.trimmed().toUpper();
     const QString name = m_name.trimmed();
     try {
-        const auto repo = c->read(state::spaceRepositoryProvider);
+        const auto repo = c->read(spaceRepositoryProvider);
         if (!m_codeLocked) {
             const std::optional<QString> except =
                 editing() ? std::optional<QString>(m_spaceId) : std::nullopt;
@@ -330,7 +337,7 @@ Task<void> SpaceFormViewModel::saveTask()
             QFuture<void> updated = repo->update(m_spaceId, changes);
             co_await updated;
         }
-        state::invalidateAfterFrame(*c, state::activeSpaces);
+        state::invalidateAfterFrame(*c, activeSpaces);
     } catch (...) {
         if (self)
             self->setSaving(false);
@@ -348,10 +355,10 @@ Task<void> SpaceFormViewModel::deleteTask()
     if (!editing() || !c)
         co_return;
     const QPointer<SpaceFormViewModel> self(this);
-    const auto repo = c->read(state::spaceRepositoryProvider);
+    const auto repo = c->read(spaceRepositoryProvider);
     QFuture<void> removed = repo->remove(m_spaceId);
     co_await removed;
-    state::invalidateAfterFrame(*c, state::activeSpaces);
+    state::invalidateAfterFrame(*c, activeSpaces);
     if (self)
         Q_EMIT closeRequested();
 }

@@ -1,6 +1,8 @@
 #include "data/repositories/item_list_repository.h"
 #include "domain/providers/item_providers.h"
-#include "domain/providers/space_context_providers.h"
+#include "data/repositories/space_repository.h"
+#include "domain/providers/repository_providers.h"
+#include "domain/providers/space_providers.h"
 #include "support/provider_fixture.h"
 #include "ui/items/space_item_list_model.h"
 #include "ui/lists/item_list_form_view_model.h"
@@ -13,7 +15,7 @@ namespace {
 class ListFormTest : public ::testing::Test {
 protected:
     ProviderFixture f;
-    Space space = waitFor(f.get(state::spaceRepositoryProvider)
+    Space space = waitFor(f.get(spaceRepositoryProvider)
                               ->create({.name = QStringLiteral("Home"), .code = QStringLiteral("HOME")}));
 
     ~ListFormTest() override { f.c().dispose(); }

@@ -1,5 +1,13 @@
-#include "domain/providers/space_context_providers.h"
+#include "data/database/app_database.h"
+#include "data/repositories/context_repository.h"
+#include "data/repositories/space_repository.h"
+#include "domain/providers/repository_providers.h"
+#include "domain/providers/space_providers.h"
+#include "foundation/app_paths.h"
+#include "foundation/clock.h"
+#include "foundation/id_generator.h"
 #include "state/app_context.h"
+#include "state/seams.h"
 #include "support/async.h"
 #include "ui/contexts/context_form_view_model.h"
 #include "ui/contexts/contexts_settings_view_model.h"
@@ -30,9 +38,9 @@ protected:
     }
     ~FormsFixture() override { container.dispose(); }
 
-    SpaceRepository& spaces() { return *container.read(state::spaceRepositoryProvider); }
-    ContextRepository& contexts() { return *container.read(state::contextRepositoryProvider); }
-    AppDatabase& db() { return *container.read(state::dbProvider); }
+    SpaceRepository& spaces() { return *container.read(spaceRepositoryProvider); }
+    ContextRepository& contexts() { return *container.read(contextRepositoryProvider); }
+    AppDatabase& db() { return *container.read(dbProvider); }
 
     Space createSpace(const QString& name, const QString& code)
     {
@@ -53,7 +61,7 @@ protected:
         }));
     }
 
-    QList<Space> loadedSpaces() { return runTask(container.future(state::activeSpaces)); }
+    QList<Space> loadedSpaces() { return runTask(container.future(activeSpaces)); }
 
     template <typename VM> void attach(VM& vm)
     {
@@ -161,7 +169,7 @@ TEST_F(FormsFixture, SavingANewSpaceStoresItAndRefreshesTheList)
     EXPECT_EQ(closed.size(), 1);
     EXPECT_FALSE(form.saving());
 
-    ASSERT_TRUE(spinUntil([&] { return container.read(state::activeSpaces).value()->size() == 1; }));
+    ASSERT_TRUE(spinUntil([&] { return container.read(activeSpaces).value()->size() == 1; }));
     const Space saved = loadedSpaces().first();
     EXPECT_EQ(saved.name, QStringLiteral("Garden Shed"));
     EXPECT_EQ(saved.code, QStringLiteral("GARS"));
@@ -246,7 +254,7 @@ TEST_F(FormsFixture, EditingClearsColourAndDeletingRemovesTheSpace)
     runTask(form.deleteTask());
     EXPECT_EQ(closed.size(), 1);
     EXPECT_TRUE(waitFor(spaces().getAll()).isEmpty());
-    ASSERT_TRUE(spinUntil([&] { return container.read(state::activeSpaces).value()->isEmpty(); }));
+    ASSERT_TRUE(spinUntil([&] { return container.read(activeSpaces).value()->isEmpty(); }));
 }
 
 TEST_F(FormsFixture, SidebarFollowsSpacesAndTheAppContext)
@@ -260,7 +268,7 @@ TEST_F(FormsFixture, SidebarFollowsSpacesAndTheAppContext)
     QSignalSpy inserted(sidebar.spaces(), &QAbstractItemModel::rowsInserted);
     QSignalSpy reset(sidebar.spaces(), &QAbstractItemModel::modelReset);
     const Space work = createSpace(QStringLiteral("Work"), QStringLiteral("WORK"));
-    container.invalidate(state::activeSpaces);
+    container.invalidate(activeSpaces);
     ASSERT_TRUE(spinUntil([&] { return sidebar.spaces()->count() == 2; }));
     EXPECT_EQ(inserted.size(), 1) << "the existing row keeps its place";
     EXPECT_EQ(reset.size(), 0);
