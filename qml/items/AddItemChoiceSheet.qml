@@ -20,14 +20,23 @@ FocusScope {
     signal chosen(var row)
     signal done
 
+    // The first row takes the focus as from the keyboard, so its ring shows which row Enter chooses.
+    onActiveFocusChanged: {
+        if (activeFocus)
+            focusRow(0);
+    }
+
     implicitHeight: (headingShown ? heading.implicitHeight + 16 : 0) + rowColumn.implicitHeight + 16
     Accessible.role: Accessible.List
     Accessible.name: title
 
     function focusRow(index) {
         const row = repeater.itemAt(Math.max(0, Math.min(index, repeater.count - 1)));
-        if (row)
+        if (row) {
             row.forceActiveFocus(Qt.TabFocusReason);
+            // A row that already had the focus (from the sheet opening) keeps its reason otherwise.
+            row.focusReason = Qt.TabFocusReason;
+        }
     }
 
     Label {
