@@ -13,6 +13,21 @@ Item {
         AppShell {}
     }
 
+    Component {
+        id: stackComponent
+        StackView {
+            anchors.fill: parent
+            focus: true
+            initialItem: Item {}
+        }
+    }
+    ItemScreens {
+        id: screens
+    }
+    ItemForms {
+        id: forms
+    }
+
     TestCase {
         id: test
         name: "AddItemFlow"
@@ -244,6 +259,50 @@ Item {
             verify(!flow.kindSheet.visible);
             compare(content.depth, 1);
             compare(itemData.storedRows(work).length, 0);
+        }
+
+        // A goal card's "Edit" opens the form by name with the space and the goal: it shows the stored
+        // values, and saving keeps code, status, flag and creation time and refreshes the detail screen.
+        function test_editingAGoalFromItsScreen() {
+            const space = homeData.createSpace("Home", "HOME");
+            const id = homeData.createGoal(space, "goalValue", "Weight", {
+                                               "target": 85,
+                                               "flag": "star"
+                                           });
+            const stack = createTemporaryObject(stackComponent, root);
+            stack.forceActiveFocus();
+            screens.open(stack, "ValueGoalScreen", itemData.itemHandle(id));
+            tryCompare(stack, "busy", false);
+            tryCompare(named(stack.currentItem, "itemScreenTitle"), "text", "Weight");
+            const before = itemData.storedRow(id);
+            itemData.advanceClock(5);
+
+            const form = forms.open(stack, "ValueGoalFormScreen", {
+                                        "spaceId": space,
+                                        "goal": itemData.itemHandle(id)
+                                    });
+            tryCompare(stack, "depth", 3);
+            tryCompare(stack, "busy", false);
+            compare(named(form, "formTitle").text, "Edit \"Let's Get There\" Goal");
+            compare(named(form, "targetTextField").text, "85.0");
+            const title = named(form, "titleField");
+            compare(title.text, "Weight");
+            tryVerify(() => title.activeFocus);
+            title.selectAll();
+            typeText("Body weight");
+            mouseClick(named(form, "orientation2"));
+            keyClick(Qt.Key_S, Qt.ControlModifier);
+            tryCompare(stack, "depth", 2);
+            tryCompare(named(stack.currentItem, "itemScreenTitle"), "text", "Body weight");
+
+            const after = itemData.storedRow(id);
+            compare(after.codeId, before.codeId);
+            compare(after.status, before.status);
+            compare(after.flagged, "star");
+            compare(after.createdAt, before.createdAt);
+            verify(after.updatedAt > before.updatedAt);
+            compare(after.details.target, 85);
+            compare(after.details.orientation, "target");
         }
 
         // Ctrl+N starts the flow from anywhere: with the shown space on a space screen, with the

@@ -130,6 +130,9 @@ QVariantMap ItemTestData::storedRow(const QString& itemId)
         {QStringLiteral("id"), row->id},
         {QStringLiteral("itemType"), row->itemType},
         {QStringLiteral("codeId"), row->codeId},
+        {QStringLiteral("flagged"), optional(row->flagged)},
+        {QStringLiteral("createdAt"), row->createdAt},
+        {QStringLiteral("updatedAt"), row->updatedAt},
         {QStringLiteral("details"),
          row->details ? QJsonDocument::fromJson(row->details->toUtf8()).object().toVariantMap()
                       : QVariantMap()},
