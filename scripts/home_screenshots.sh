@@ -2,8 +2,10 @@
 # Screenshots of the home screen and of a space screen with items of every kind, seeded through the
 # repositories into a fresh temporary HOME; --task and --goal show a task's and a goal's detail
 # screen with a rich description, --field the description field in Preview, --list the Groceries list's
-# detail screen with its checked entries shown, --list-form that list's edit form:
-#   scripts/home_screenshots.sh WIDTH HEIGHT OUT.png [--space | --task | --goal | --field | --list | --list-form]
+# detail screen with its checked entries shown, --list-form that list's edit form; --space-sheet and
+# --kind-sheet the add-item flow's sheets, --goal-form=Basic (… Interval) a goal's create form:
+#   scripts/home_screenshots.sh WIDTH HEIGHT OUT.png [--space | --task | --goal | --field | --list | --list-form
+#                                                     | --space-sheet | --kind-sheet | --goal-form=KIND]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 if [ $# -lt 3 ]; then

@@ -223,6 +223,50 @@ int main(int argc, char* argv[])
         }
         settle(1500);
     }
+    // The add-item flow: --space-sheet shows "Add to which space?" from the home screen,
+    // --kind-sheet the kinds of the shown space, --goal-form=Basic (Accumulate, Position, Compound,
+    // Value, Interval) that goal's create form in the shown space.
+    {
+        const bool showSpaceSheet = args.contains(QStringLiteral("--space-sheet"));
+        const bool showKindSheet = args.contains(QStringLiteral("--kind-sheet"));
+        QString goalForm;
+        for (const QString& arg : args)
+            if (arg.startsWith(QStringLiteral("--goal-form=")))
+                goalForm = arg.mid(QStringLiteral("--goal-form=").size());
+        if (showSpaceSheet || showKindSheet || !goalForm.isEmpty()) {
+            QObject* stack = window->findChild<QObject*>(QStringLiteral("contentNavigator"));
+            if (!stack)
+                stack = window->findChild<QObject*>(QStringLiteral("rootNavigator"));
+            QObject* flow = window->findChild<QObject*>(QStringLiteral("shellAddItemFlow"));
+            if (!flow) {
+                std::fprintf(stderr, "the add-item flow is missing\n");
+                return 1;
+            }
+            QQmlContext context(engine.rootContext());
+            context.setContextProperty(QStringLiteral("shotStack"), stack);
+            const QString script =
+                goalForm.isEmpty()
+                    ? QStringLiteral("navigator = shotStack; start('%1')")
+                          .arg(showKindSheet ? shown.id : QString())
+                    : QStringLiteral("shotStack.push(Qt.resolvedUrl('qrc:/qt/qml/Orvanti/qml/goals/forms/"
+                                     "%1GoalFormScreen.qml'), {spaceId: '%2'})")
+                          .arg(goalForm, shown.id);
+            QQmlExpression expression(&context, flow, script);
+            expression.evaluate();
+            if (expression.hasError()) {
+                std::fprintf(stderr, "%s\n", qPrintable(expression.error().toString()));
+                return 1;
+            }
+            settle(1500);
+            const QImage image = window->grabWindow();
+            if (image.isNull() || !image.save(out)) {
+                std::fprintf(stderr, "could not save %s\n", qPrintable(out));
+                return 1;
+            }
+            std::printf("saved %s (%dx%d)\n", qPrintable(out), image.width(), image.height());
+            return 0;
+        }
+    }
     if (showTask || showGoal || showField || showList || showListForm) {
         QObject* stack = window->findChild<QObject*>(QStringLiteral("contentNavigator"));
         if (!stack)

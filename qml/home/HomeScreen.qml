@@ -11,6 +11,12 @@ Page {
 
     // The stack that item screens are pushed on.
     property var navigator: StackView.view
+    readonly property alias addItemFlow: addFlow
+
+    // Adds an item to one of the spaces (or to the only one).
+    function startAddItemFlow() {
+        addFlow.start("");
+    }
 
     title: model.title
     Accessible.name: title
@@ -61,7 +67,6 @@ Page {
         onOpenTaskForm: properties => taskForms.open(screen.navigator, properties)
     }
 
-    // The add-item flow comes later; the button is in place but does nothing yet.
     RoundButton {
         objectName: "addItemButton"
         visible: !model.noSpaces
@@ -77,6 +82,7 @@ Page {
         Keys.onEnterPressed: clicked()
         Accessible.role: Accessible.Button
         Accessible.name: "Add item"
+        onClicked: screen.startAddItemFlow()
         ButtonShadow {}
         FocusRing {
             control: parent
@@ -100,6 +106,11 @@ Page {
     }
     ItemForms {
         id: itemForms
+    }
+    AddItemFlow {
+        id: addFlow
+        objectName: "addItemFlow"
+        navigator: screen.navigator
     }
     TaskForms {
         id: taskForms

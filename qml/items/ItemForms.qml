@@ -3,15 +3,44 @@ import Orvanti
 
 // The item forms that open as pages, by name. A form's `done` signal closes it.
 QtObject {
+    readonly property Component taskForm: Component {
+        TaskFormScreen {}
+    }
     readonly property Component itemListForm: Component {
         ItemListFormScreen {}
     }
+    readonly property Component basicGoalForm: Component {
+        BasicGoalFormScreen {}
+    }
+    readonly property Component accumulateGoalForm: Component {
+        AccumulateGoalFormScreen {}
+    }
+    readonly property Component positionGoalForm: Component {
+        PositionGoalFormScreen {}
+    }
+    readonly property Component compoundGoalForm: Component {
+        CompoundGoalFormScreen {}
+    }
+    readonly property Component valueGoalForm: Component {
+        ValueGoalFormScreen {}
+    }
+    readonly property Component intervalGoalForm: Component {
+        IntervalGoalFormScreen {}
+    }
 
     // Pushes the form named `formName` with `properties` onto `stack`; gives the form, or null for
-    // an unknown name. "ItemListFormScreen" takes a space id and, to edit, the list.
+    // an unknown name. Every form takes a space id; to edit, "TaskFormScreen" takes the task,
+    // "ItemListFormScreen" the list and the six goal forms ("BasicGoalFormScreen" …) the goal.
     function open(stack, formName, properties) {
         const component = {
-            "ItemListFormScreen": itemListForm
+            "TaskFormScreen": taskForm,
+            "ItemListFormScreen": itemListForm,
+            "BasicGoalFormScreen": basicGoalForm,
+            "AccumulateGoalFormScreen": accumulateGoalForm,
+            "PositionGoalFormScreen": positionGoalForm,
+            "CompoundGoalFormScreen": compoundGoalForm,
+            "ValueGoalFormScreen": valueGoalForm,
+            "IntervalGoalFormScreen": intervalGoalForm
         }[formName];
         if (!component || !stack)
             return null;

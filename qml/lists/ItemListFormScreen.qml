@@ -36,6 +36,13 @@ Page {
         onCloseRequested: screen.done()
     }
 
+    // Ctrl+S saves, like "Save".
+    Shortcut {
+        sequences: [StandardKey.Save]
+        enabled: screen.StackView.status === StackView.Active
+        onActivated: form.save()
+    }
+
     header: FormHeader {
         title: form.formTitle
         saveEnabled: !form.saving

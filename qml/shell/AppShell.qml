@@ -13,6 +13,33 @@ Item {
     property StackView rootNavigator
     readonly property alias shellState: stateObject
     readonly property string narrowTitle: activeContextTitle.title
+    readonly property alias addItemFlow: addFlow
+
+    // The stack that screens open on in the current layout.
+    function currentNavigator() {
+        if (!stateObject.wide)
+            return shell.rootNavigator;
+        return layoutLoader.item ? layoutLoader.item.contentNavigator : null;
+    }
+    // Adds an item to the space whose screen is shown, else to a space chosen as on the home screen.
+    function startAddItemFlow() {
+        if (addFlow.spaceSheet.visible || addFlow.kindSheet.visible)
+            return;
+        const stack = currentNavigator();
+        const page = stack ? stack.currentItem : null;
+        addFlow.navigator = stack;
+        addFlow.start(page && page.objectName === "spaceScreen" ? page.spaceId : "");
+    }
+
+    // Ctrl+N works from anywhere in the window.
+    Shortcut {
+        sequences: [StandardKey.New]
+        onActivated: shell.startAddItemFlow()
+    }
+    AddItemFlow {
+        id: addFlow
+        objectName: "shellAddItemFlow"
+    }
 
     AppShellState {
         id: stateObject
@@ -60,6 +87,7 @@ Item {
             objectName: "wideLayout"
 
             readonly property alias sidebar: sidebar
+            readonly property alias contentNavigator: contentNavigator
 
             // Tab stays in the sidebar or in the content area; F6 moves between the two.
             Keys.onPressed: event => {

@@ -15,6 +15,7 @@ Rectangle {
     property StackView contentNavigator: null
     property StackView rootNavigator: null
     readonly property alias model: sidebarModel
+    readonly property alias addItemFlow: addFlow
 
     color: AppTheme.surfaceContainerLow
 
@@ -165,8 +166,7 @@ Rectangle {
                             highlighted: model.highlighted
                             onOpenRequested: sidebar.openSpace(spaceId, spaceName)
                             onEditRequested: sidebar.editSpace(spaceId)
-                            // Adding an item from here comes with the add-item flow.
-                            addItemEnabled: false
+                            onAddItemRequested: addFlow.start(spaceId)
                         }
                     }
                 }
@@ -219,5 +219,12 @@ Rectangle {
 
     AboutAppDialog {
         id: aboutDialog
+    }
+
+    // Adds an item to a space from its menu; the form opens where the space screen would.
+    AddItemFlow {
+        id: addFlow
+        objectName: "sidebarAddItemFlow"
+        navigator: sidebar.wide ? sidebar.contentNavigator : sidebar.rootNavigator
     }
 }

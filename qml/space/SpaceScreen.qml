@@ -15,6 +15,13 @@ Page {
 
     signal done
 
+    readonly property alias addItemFlow: addFlow
+
+    // Adds an item to this space.
+    function startAddItemFlow() {
+        addFlow.start(screen.spaceId);
+    }
+
     title: model.title !== "" ? model.title : spaceName
     Accessible.name: title
     StackView.onActivated: forceActiveFocus()
@@ -72,7 +79,6 @@ Page {
         onOpenTaskForm: properties => taskForms.open(screen.StackView.view, properties)
     }
 
-    // The add-item flow comes later; the button is in place but does nothing yet.
     RoundButton {
         objectName: "addItemButton"
         visible: model.canAddItems
@@ -88,6 +94,7 @@ Page {
         Keys.onEnterPressed: clicked()
         Accessible.role: Accessible.Button
         Accessible.name: "Add item"
+        onClicked: screen.startAddItemFlow()
         ButtonShadow {}
         FocusRing {
             control: parent
@@ -110,5 +117,10 @@ Page {
     }
     TaskForms {
         id: taskForms
+    }
+    AddItemFlow {
+        id: addFlow
+        objectName: "addItemFlow"
+        navigator: screen.StackView.view
     }
 }

@@ -43,6 +43,13 @@ Page {
         onFinished: r => form.setRecurrence(r)
     }
 
+    // Ctrl+S saves, like "Save".
+    Shortcut {
+        sequences: [StandardKey.Save]
+        enabled: screen.StackView.status === StackView.Active
+        onActivated: form.save()
+    }
+
     header: FormHeader {
         title: form.formTitle
         saveEnabled: !form.saving

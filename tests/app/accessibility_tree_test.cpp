@@ -1,9 +1,8 @@
 #include "app/application.h"
-#include "data/repositories/task_item_repository.h"
 #include "data/repositories/context_repository.h"
 #include "data/repositories/space_repository.h"
+#include "data/repositories/task_item_repository.h"
 #include "domain/providers/repository_providers.h"
-#include "state/seams.h"
 #include "domain/providers/space_providers.h"
 #include "foundation/app_paths.h"
 #include "foundation/clock.h"
@@ -11,6 +10,7 @@
 #include "foundation/preferences.h"
 #include "foundation/url_launcher.h"
 #include "foundation/version_info.h"
+#include "state/seams.h"
 #include "support/async.h"
 #include "ui/shell/app_services.h"
 
@@ -154,8 +154,7 @@ protected:
                                            .code = QStringLiteral("WORK"),
                                            .icon = AppIcon(MaterialIcon{QStringLiteral("work")})}));
         spaceId = work.id;
-        TaskItemRepository tasks(*container.read(dbProvider),
-                                 *container.read(state::idGeneratorProvider),
+        TaskItemRepository tasks(*container.read(dbProvider), *container.read(state::idGeneratorProvider),
                                  *container.read(state::clockProvider));
         waitFor(tasks.create(NewTask{.title = QStringLiteral("Buy milk"),
                                      .sourceId = std::get<LocalSource>(work.sources.first()).id,
@@ -240,7 +239,7 @@ TEST_F(AccessibilityTreeTest, EveryScreenNamesItsControlsAndPagesAndReportsDisab
     ASSERT_TRUE(taskMenu);
     EXPECT_EQ(taskMenu->text(QAccessible::Name), QStringLiteral("Actions for Buy milk"));
 
-    // The space row's menu, with its inert "Add item" entry.
+    // The space row's menu: "Add item" starts the add-item flow, so it is enabled.
     QQuickItem* row = find(QStringLiteral("spaceRow_") + spaceId);
     QQuickItem* menuButton = findVisual(row, QStringLiteral("spaceMenuButton"));
     ASSERT_TRUE(menuButton);
@@ -248,7 +247,7 @@ TEST_F(AccessibilityTreeTest, EveryScreenNamesItsControlsAndPagesAndReportsDisab
               QStringLiteral("Menu for space Work"));
     QMetaObject::invokeMethod(row, "openMenu");
     Walk menu = check("space menu");
-    EXPECT_TRUE(menu.disabledSeen.contains(QStringLiteral("addItemEntry")))
+    EXPECT_FALSE(menu.disabledSeen.contains(QStringLiteral("addItemEntry")))
         << menu.disabledSeen.join(',').toStdString();
     QTest::keyClick(window, Qt::Key_Escape);
 

@@ -131,7 +131,7 @@ Item {
             tryVerify(() => findChild(sidebar, "spaceRow_" + spaces[0].id) !== null);
         }
 
-        function test_rowMenuEditsAndLeavesAddItemInert() {
+        function test_rowMenuAddsAnItemAndEditsTheSpace() {
             const id = testData.createSpace("Garden", "GARD");
             const stack = openWindow(1000);
             const sidebar = named(stack, "sidebar");
@@ -151,11 +151,20 @@ Item {
             compare(addItem.text, "Add item");
             verify(addItem.visible);
             mouseClick(addItem);
+            // "Add item" starts the add-item flow in this space: its kinds, no space choice.
+            const flow = named(sidebar, "sidebarAddItemFlow");
+            tryCompare(flow.kindSheet, "opened", true);
+            verify(!flow.spaceSheet.visible);
+            compare(flow.kindSheet.screen.rows.length, 8);
+            flow.kindSheet.close();
+            tryCompare(flow.kindSheet, "visible", false);
             const sheet = named(sidebar, "modalSheet");
             verify(!sheet.visible);
             compare(content.depth, 1);
             compare(stack.depth, 1);
 
+            mouseClick(menuButton);
+            tryCompare(menu, "opened", true);
             const edit = named(row, "editSpaceEntry");
             compare(edit.text, "Edit space");
             mouseClick(edit);

@@ -26,11 +26,31 @@ void FocusReturn::remember()
     Q_EMIT previousChanged();
 }
 
+namespace {
+
+// The popup (the item directly in the window's overlay) that holds `item`; none outside popups.
+QQuickItem* popupItemOf(QQuickItem* item)
+{
+    for (QQuickItem* i = item; i; i = i->parentItem()) {
+        if (i->parentItem() && i->parentItem()->inherits("QQuickOverlay"))
+            return i;
+    }
+    return nullptr;
+}
+
+} // namespace
+
 void FocusReturn::giveBack()
 {
     QQuickItem* previous = m_previous;
     m_previous = nullptr;
     Q_EMIT previousChanged();
-    if (previous && previous->isVisible() && previous->isEnabled())
-        previous->forceActiveFocus(Qt::PopupFocusReason);
+    if (!previous || !previous->isVisible() || !previous->isEnabled())
+        return;
+    // A popup opened while this one closed (a menu entry that opens a sheet) keeps the focus.
+    QQuickItem* focused = previous->window() ? previous->window()->activeFocusItem() : nullptr;
+    QQuickItem* holder = popupItemOf(focused);
+    if (holder && holder->isVisible() && holder != popupItemOf(previous))
+        return;
+    previous->forceActiveFocus(Qt::PopupFocusReason);
 }

@@ -1,10 +1,10 @@
 #include "qml/support/item_test_data.h"
 
+#include "data/models/items/space_item_status.h"
 #include "data/repositories/item_list_repository.h"
 #include "data/repositories/space_item_repository.h"
 #include "data/repositories/space_repository.h"
 #include "data/repositories/task_item_repository.h"
-#include "data/models/items/space_item_status.h"
 #include "domain/providers/item_providers.h"
 #include "domain/providers/repository_providers.h"
 #include "foundation/clock.h"
@@ -127,10 +127,29 @@ QVariantMap ItemTestData::storedRow(const QString& itemId)
         {QStringLiteral("dueBy"), optional(row->dueBy)},
         {QStringLiteral("parentId"), optional(row->parentId)},
         {QStringLiteral("status"), row->status},
+        {QStringLiteral("id"), row->id},
+        {QStringLiteral("itemType"), row->itemType},
+        {QStringLiteral("codeId"), row->codeId},
+        {QStringLiteral("flagged"), optional(row->flagged)},
+        {QStringLiteral("createdAt"), row->createdAt},
+        {QStringLiteral("updatedAt"), row->updatedAt},
         {QStringLiteral("details"),
          row->details ? QJsonDocument::fromJson(row->details->toUtf8()).object().toVariantMap()
                       : QVariantMap()},
     };
+}
+
+QVariantList ItemTestData::storedRows(const QString& spaceId)
+{
+    QVariantList rows;
+    const auto space = wait(m_container.read(spaceRepositoryProvider)->get(spaceId));
+    if (!space)
+        return rows;
+    const auto stored = wait(
+        m_container.read(spaceItemRepositoryProvider)->getRowsForSource(sourceId(space->sources.first())));
+    for (const SpaceItemRow& row : stored)
+        rows << storedRow(row.id);
+    return rows;
 }
 
 QStringList ItemTestData::taskIds(const QString& spaceId)

@@ -30,8 +30,12 @@ public:
     // The stored status name of a goal or list ("newItem", "done" …).
     Q_INVOKABLE QString storedStatus(const QString& itemId);
     // The item's stored row as the database holds it: the columns by name (milliseconds for
-    // date-times) and "details" as its JSON object; empty when there is no row.
+    // date-times), its id, type, code and flag, and "details" as its JSON object; empty when there is
+    // no row.
     Q_INVOKABLE QVariantMap storedRow(const QString& itemId);
+    // Every item of the space as storedRow gives it (with "id", "itemType" and "codeId"), in storage
+    // order.
+    Q_INVOKABLE QVariantList storedRows(const QString& spaceId);
     // The ids of every task of the space, all levels.
     Q_INVOKABLE QStringList taskIds(const QString& spaceId);
     // How many entries the list has, checked or not.
