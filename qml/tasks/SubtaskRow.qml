@@ -41,8 +41,10 @@ FocusScope {
     HoverHandler {
         id: hover
     }
-    TapHandler {
-        onTapped: row.openTask(row.subtask.item)
+    // Takes the click, so the card around the block does not open its own task as well.
+    MouseArea {
+        anchors.fill: parent
+        onClicked: row.openTask(row.subtask.item)
     }
 
     RowLayout {
@@ -58,7 +60,8 @@ FocusScope {
             actionsModel: actions
             iconSize: 20
             iconColor: AppTheme.onSurfaceVariant
-            enabled: !actions.busy
+            // Not disabled while a change is written (the model turns away a second one), so the
+            // keyboard focus stays on it.
         }
         ColumnLayout {
             Layout.fillWidth: true

@@ -14,7 +14,7 @@ ColumnLayout {
     signal openTask(var item)
     signal addSubtask
 
-    visible: taskModel.subtasks.length > 0
+    visible: taskModel.subtasks.count > 0
     spacing: 2
 
     RowLayout {
@@ -50,12 +50,11 @@ ColumnLayout {
         color: AppTheme.outlineVariant
     }
     Repeater {
+        objectName: "subtaskRows"
         model: block.taskModel.subtasks
         SubtaskRow {
-            required property var modelData
             objectName: "subtaskRow"
             Layout.fillWidth: true
-            subtask: modelData
             onOpenTask: item => block.openTask(item)
         }
     }

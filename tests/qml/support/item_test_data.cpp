@@ -1,10 +1,10 @@
 #include "qml/support/item_test_data.h"
 
+#include "data/models/items/space_item_status.h"
 #include "data/repositories/item_list_repository.h"
 #include "data/repositories/space_item_repository.h"
 #include "data/repositories/space_repository.h"
 #include "data/repositories/task_item_repository.h"
-#include "data/models/items/space_item_status.h"
 #include "domain/providers/item_providers.h"
 #include "domain/providers/repository_providers.h"
 #include "foundation/clock.h"
@@ -135,6 +135,16 @@ QVariantMap ItemTestData::storedRow(const QString& itemId)
 
 QStringList ItemTestData::taskIds(const QString& spaceId)
 {
+    return idsOfType(spaceId, QStringLiteral("task"));
+}
+
+QStringList ItemTestData::listIds(const QString& spaceId)
+{
+    return idsOfType(spaceId, QStringLiteral("itemList"));
+}
+
+QStringList ItemTestData::idsOfType(const QString& spaceId, const QString& itemType)
+{
     QStringList ids;
     const auto spaces = wait(m_container.read(spaceRepositoryProvider)->getAll());
     for (const Space& space : spaces) {
@@ -143,7 +153,7 @@ QStringList ItemTestData::taskIds(const QString& spaceId)
         const auto rows = wait(
             m_container.read(spaceItemRepositoryProvider)->getRowsForSource(sourceId(space.sources.first())));
         for (const SpaceItemRow& row : rows) {
-            if (row.itemType == QStringLiteral("task"))
+            if (row.itemType == itemType)
                 ids << row.id;
         }
     }
