@@ -10,6 +10,8 @@ ColumnLayout {
 
     // The task's TaskViewModel.
     required property var taskModel
+    // Room above the block (the detail screen sets it off from the description).
+    property real topGap: 0
 
     signal openTask(var item)
     signal addSubtask
@@ -17,6 +19,10 @@ ColumnLayout {
     visible: taskModel.subtasks.count > 0
     spacing: 2
 
+    Item {
+        visible: block.topGap > 0
+        Layout.preferredHeight: block.topGap
+    }
     RowLayout {
         Layout.fillWidth: true
         spacing: 8

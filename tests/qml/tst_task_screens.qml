@@ -256,6 +256,8 @@ Item {
                 const stack = openSpace();
                 const block = named(named(stack.currentItem, "taskCard"), "cardSubtasks");
                 tryCompare(named(block, "subtaskRows"), "count", 3);
+                // The rows are in place before one of them is clicked.
+                tryVerify(() => !isPolishScheduled(block) && !isPolishScheduled(block.parent));
                 button = () => named(subtaskRow(block, "Kitchen"), "subtaskStatusButton");
             } else {
                 const stack = openTask(ids.renovate);
@@ -275,15 +277,17 @@ Item {
             for (const id of data.unchanged)
                 compare(status(ids[id]), "todo", id);
 
-            // Escape answers no as well.
-            mouseClick(button());
+            // Escape answers no as well. The focus is back on the button, where Space asks again.
+            tryVerify(() => button().activeFocus, 2000, "the status button has the focus again");
+            keyClick(Qt.Key_Space);
             tryCompare(dialog, "opened", true);
             keyClick(Qt.Key_Escape);
             tryCompare(dialog, "visible", false);
             homeData.settle();
             compare(status(ids[data.task]), "todo");
 
-            mouseClick(button());
+            tryVerify(() => button().activeFocus);
+            keyClick(Qt.Key_Space);
             tryCompare(dialog, "opened", true);
             mouseClick(named(dialog.footer, "cascadeConfirmButton"));
             tryVerify(() => status(ids[data.task]) === "done");
