@@ -3,9 +3,13 @@
 # repositories into a fresh temporary HOME; --task and --goal show a task's and a goal's detail
 # screen with a rich description, --field the description field in Preview, --list the Groceries list's
 # detail screen with its checked entries shown, --list-form that list's edit form; --space-sheet and
-# --kind-sheet the add-item flow's sheets, --goal-form=Basic (… Interval) a goal's create form:
+# --kind-sheet the add-item flow's sheets, --goal-form=Basic (… Interval) a goal's create form;
+# --task-tree, --subtask, --leaf-task, --task-form, --reminder-dialog and --recurrence-dialog show a
+# space with tasks three levels deep, its tasks' screens, and the task form with and without its dialogs:
 #   scripts/home_screenshots.sh WIDTH HEIGHT OUT.png [--space | --task | --goal | --field | --list | --list-form
-#                                                     | --space-sheet | --kind-sheet | --goal-form=KIND]
+#                                                     | --space-sheet | --kind-sheet | --goal-form=KIND
+#                                                     | --task-tree | --subtask | --leaf-task | --task-form
+#                                                     | --reminder-dialog | --recurrence-dialog]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 if [ $# -lt 3 ]; then

@@ -4,8 +4,13 @@
 // field in Preview. Used by scripts/home_screenshots.sh under Xvfb.
 //
 //   orvanti_home_screenshots WIDTH HEIGHT OUT.png [--space | --task | --goal | --field | --list |
-//                                                  --list-form]
+//                                                  --list-form | --task-tree | --subtask |
+//                                                  --leaf-task | --task-form | --reminder-dialog |
+//                                                  --recurrence-dialog]
 // --list shows the Groceries list's detail screen with its checked entries, --list-form its edit form.
+// The task options add a Renovation space with tasks three levels deep: --task-tree shows its
+// space screen, --subtask the second-level task's screen, --leaf-task a third-level one's,
+// --task-form the root task's edit form, and the dialog options that form with the dialog open.
 
 #include "app/application.h"
 #include "app/quick_renderer.h"
@@ -14,6 +19,8 @@
 #include "data/repositories/space_item_repository.h"
 #include "data/repositories/space_repository.h"
 #include "data/repositories/task_item_repository.h"
+#include "data/serializers/recurrence_serializer.h"
+#include "data/serializers/reminder_serializer.h"
 #include "domain/providers/item_providers.h"
 #include "domain/providers/repository_providers.h"
 #include "state/container.h"
@@ -28,6 +35,7 @@
 #include <QQmlExpression>
 #include <QQuickWindow>
 #include <QtQml/qqmlextensionplugin.h>
+#include <algorithm>
 #include <cstdio>
 
 Q_IMPORT_QML_PLUGIN(OrvantiPlugin)
@@ -141,9 +149,11 @@ Space seed(state::Container& c)
     const QString pinned = addTask(c, home, QStringLiteral("Call the plumber"), std::nullopt, std::nullopt);
     wait(c.read(spaceItemRepositoryProvider)->setFlagged(pinned, SpaceItemFlag::pinned));
     const auto lists = c.read(itemListRepositoryProvider);
-    shownList = wait(lists->create(NewItemList{QStringLiteral("Groceries"),
-                                               QStringLiteral("For the weekend, from the **market**."),
-                                               std::nullopt, sourceId(home.sources.first()), home.id}));
+    shownList = wait(lists->create(NewItemList{
+        QStringLiteral("Groceries"), QStringLiteral("For the weekend, from the **market**."),
+        reminderFromJson(QStringLiteral(
+            R"({"type":"weekly","hour":9,"minute":0,"label":"Market day","weekdays":["saturday"]})")),
+        sourceId(home.sources.first()), home.id}));
     for (const char* entry : {"Milk", "Bread", "Apples", "Eggs", "Butter", "Coffee beans", "Rice", "Tea"})
         wait(lists->addNewEntry(shownList, QString::fromUtf8(entry)));
     const std::optional<ItemListItem> groceries = wait(lists->getById(shownList));
@@ -164,6 +174,65 @@ Space seed(state::Container& c)
     addGoal<BasicGoalItem>(c, health, QStringLiteral("Morning run"), SpaceItemFlag::hot);
     addGoal<ValueGoalItem>(c, health, QStringLiteral("Body weight"));
     return home;
+}
+
+// The task screens' options: a space with tasks three levels deep, seeded only when asked for.
+struct TaskShots {
+    Space space;
+    QString root;
+    QString middle;
+    QString leaf;
+};
+
+TaskShots seedTaskTree(state::Container& c)
+{
+    const Space space =
+        wait(c.read(spaceRepositoryProvider)
+                 ->create(NewSpace{QStringLiteral("Renovation"), QStringLiteral("RENO"),
+                                   MaterialIcon{QStringLiteral("construction")}, 0xffef6c00u}));
+    const auto tasks = c.read(taskRepositoryProvider);
+    const QDateTime now = QDateTime::currentDateTime();
+    const auto add = [&](const QString& title, std::optional<QString> parent, std::optional<int> dueInDays,
+                         std::optional<TaskPriority> priority, TaskStatus status = TaskStatus::todo,
+                         std::optional<QString> description = std::nullopt) {
+        NewTask task;
+        task.title = title;
+        task.description = std::move(description);
+        task.sourceId = sourceId(space.sources.first());
+        task.spaceId = space.id;
+        task.parentId = std::move(parent);
+        if (dueInDays)
+            task.dueBy = now.addDays(*dueInDays);
+        task.priority = priority;
+        task.taskStatus = status;
+        return wait(tasks->create(task));
+    };
+    NewTask rootTask;
+    rootTask.title = QStringLiteral("Renovate the kitchen");
+    rootTask.description = QStringLiteral("Everything before the **family visit**: tiles, walls, worktop.");
+    rootTask.sourceId = sourceId(space.sources.first());
+    rootTask.spaceId = space.id;
+    rootTask.dueBy = now.addDays(3);
+    rootTask.priority = TaskPriority::high;
+    rootTask.recurrence =
+        recurrenceFromJson(QStringLiteral(R"({"type":"weekly","interval":2,"days":["friday","monday"]})"));
+    rootTask.reminder = reminderFromJson(
+        QStringLiteral(R"({"type":"dueRelative","hour":8,"minute":30,"label":"Kitchen","daysBefore":1})"));
+    TaskShots shots{space, wait(tasks->create(rootTask)), {}, {}};
+    shots.middle =
+        add(QStringLiteral("Tiles"), shots.root, 1, TaskPriority::veryHigh, TaskStatus::inProgress,
+            QStringLiteral("Matt white, 10×10 cm. Ask the shop about **delivery** on Saturday, and "
+                           "whether they take back unopened boxes."));
+    shots.leaf = add(QStringLiteral("Buy tiles"), shots.middle, 0, TaskPriority::high, TaskStatus::todo,
+                     QStringLiteral("Twelve boxes and a bag of grout."));
+    add(QStringLiteral("Grout the joints"), shots.middle, 9, TaskPriority::medium);
+    add(QStringLiteral("Measure the wall"), shots.middle, std::nullopt, std::nullopt, TaskStatus::done);
+    add(QStringLiteral("Paint the walls"), shots.root, -2, TaskPriority::low);
+    add(QStringLiteral("Order the worktop"), shots.root, std::nullopt, std::nullopt, TaskStatus::done);
+    const QString hallway = add(QStringLiteral("Hallway lights"), std::nullopt, 12, TaskPriority::medium);
+    add(QStringLiteral("Pick the lamps"), hallway, std::nullopt, std::nullopt, TaskStatus::idea);
+    add(QStringLiteral("Call the electrician"), std::nullopt, std::nullopt, std::nullopt, TaskStatus::note);
+    return shots;
 }
 
 } // namespace
@@ -206,6 +275,71 @@ int main(int argc, char* argv[])
     }
     // The first load opens the database and scores every item.
     settle(5000);
+    // The task screens: seeded now, then one screen pushed, a dialog opened, and the window saved.
+    const QStringList taskOptions{QStringLiteral("--task-tree"),       QStringLiteral("--subtask"),
+                                  QStringLiteral("--leaf-task"),       QStringLiteral("--task-form"),
+                                  QStringLiteral("--reminder-dialog"), QStringLiteral("--recurrence-dialog")};
+    if (const auto option = std::find_if(taskOptions.begin(), taskOptions.end(),
+                                         [&](const QString& o) { return args.contains(o); });
+        option != taskOptions.end()) {
+        state::Container& c = services->container();
+        const TaskShots shots = seedTaskTree(c);
+        c.invalidate(spaceRepositoryProvider);
+        c.invalidate(spaceItemRepositoryProvider);
+        c.invalidate(taskRepositoryProvider);
+        settle(1000);
+        QObject* stack = window->findChild<QObject*>(QStringLiteral("contentNavigator"));
+        if (!stack)
+            stack = window->findChild<QObject*>(QStringLiteral("rootNavigator"));
+        const QString name = *option;
+        const QString shownId = name == QLatin1String("--subtask")     ? shots.middle
+                                : name == QLatin1String("--leaf-task") ? shots.leaf
+                                                                       : shots.root;
+        const auto item = readItem(c, shownId);
+        if (!item) {
+            std::fprintf(stderr, "the task to show is missing\n");
+            return 1;
+        }
+        QQmlContext context(engine.rootContext());
+        context.setContextProperty(
+            QStringLiteral("shotItem"),
+            QVariant::fromValue(SpaceItemHandle{std::make_shared<const SpaceItem>(*item)}));
+        context.setContextProperty(QStringLiteral("shotSpace"), shots.space.id);
+        context.setContextProperty(QStringLiteral("shotSpaceName"), shots.space.name);
+        QString push;
+        if (name == QLatin1String("--task-tree"))
+            push = QStringLiteral("push(Qt.resolvedUrl('qrc:/qt/qml/Orvanti/qml/space/SpaceScreen.qml'), "
+                                  "{spaceId: shotSpace, spaceName: shotSpaceName})");
+        else if (name == QLatin1String("--subtask") || name == QLatin1String("--leaf-task"))
+            push = QStringLiteral("push(Qt.resolvedUrl('qrc:/qt/qml/Orvanti/qml/items/TaskScreen.qml'), "
+                                  "{openedItem: shotItem})");
+        else
+            push = QStringLiteral("push(Qt.resolvedUrl('qrc:/qt/qml/Orvanti/qml/tasks/TaskFormScreen.qml'), "
+                                  "{spaceId: shotSpace, task: shotItem})");
+        QQmlExpression expression(&context, stack, push);
+        expression.evaluate();
+        if (expression.hasError()) {
+            std::fprintf(stderr, "%s\n", qPrintable(expression.error().toString()));
+            return 1;
+        }
+        settle(1500);
+        const QString opener =
+            name == QLatin1String("--reminder-dialog")     ? QStringLiteral("editReminderButton")
+            : name == QLatin1String("--recurrence-dialog") ? QStringLiteral("recurrenceRow")
+                                                           : QString();
+        if (!opener.isEmpty()) {
+            if (auto* button = window->findChild<QObject*>(opener))
+                QMetaObject::invokeMethod(button, "clicked");
+            settle(800);
+        }
+        const QImage image = window->grabWindow();
+        if (image.isNull() || !image.save(out)) {
+            std::fprintf(stderr, "could not save %s\n", qPrintable(out));
+            return 1;
+        }
+        std::printf("saved %s (%dx%d)\n", qPrintable(out), image.width(), image.height());
+        return 0;
+    }
     if (showSpace) {
         // The wide layout opens screens in its content stack, the narrow one on the root stack.
         QObject* stack = window->findChild<QObject*>(QStringLiteral("contentNavigator"));

@@ -49,6 +49,9 @@ Flickable {
         }
     }
 
+    // A section that hides itself takes no room: its loader stays visible with no height. (Were the
+    // loader hidden with its section, the section's visibility would read false from then on and
+    // a section that fills later, such as a task's first subtask, would never show.)
     ColumnLayout {
         id: column
         x: 16
@@ -61,21 +64,24 @@ Flickable {
             Layout.fillWidth: true
             sourceComponent: body.graph
             active: sourceComponent !== null
-            visible: active && (item === null || item.visible)
+            visible: active
+            Layout.preferredHeight: item && item.visible ? item.implicitHeight : 0
         }
         Loader {
             objectName: "statusSection"
             Layout.fillWidth: true
             sourceComponent: body.status
             active: sourceComponent !== null
-            visible: active && (item === null || item.visible)
+            visible: active
+            Layout.preferredHeight: item && item.visible ? item.implicitHeight : 0
         }
         Loader {
             objectName: "metadataSection"
             Layout.fillWidth: true
             sourceComponent: body.metadata
             active: sourceComponent !== null
-            visible: active && (item === null || item.visible)
+            visible: active
+            Layout.preferredHeight: item && item.visible ? item.implicitHeight : 0
         }
         DescriptionBlock {
             id: descriptionBlock
@@ -88,21 +94,24 @@ Flickable {
             Layout.fillWidth: true
             sourceComponent: body.progress
             active: sourceComponent !== null
-            visible: active && (item === null || item.visible)
+            visible: active
+            Layout.preferredHeight: item && item.visible ? item.implicitHeight : 0
         }
         Loader {
             objectName: "contentSection"
             Layout.fillWidth: true
             sourceComponent: body.content
             active: sourceComponent !== null
-            visible: active && (item === null || item.visible)
+            visible: active
+            Layout.preferredHeight: item && item.visible ? item.implicitHeight : 0
         }
         Loader {
             objectName: "activitySection"
             Layout.fillWidth: true
             sourceComponent: body.activity
             active: sourceComponent !== null
-            visible: active && (item === null || item.visible)
+            visible: active
+            Layout.preferredHeight: item && item.visible ? item.implicitHeight : 0
         }
     }
 }

@@ -52,6 +52,7 @@ SpaceItemScreen {
         TaskSubtasks {
             objectName: "taskSubtasks"
             taskModel: task
+            topGap: 12
             onOpenTask: item => taskScreen.openTask(item)
             onAddSubtask: {
                 if (task.spaceId !== "")

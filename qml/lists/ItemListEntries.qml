@@ -23,6 +23,15 @@ ColumnLayout {
     objectName: "itemListEntries"
     spacing: 0
 
+    // The keyboard stays in the rows when the focused one goes (deleted, or checked while checked
+    // entries are hidden): the row now at its place takes the focus, else the last row, else "Add item".
+    function focusRowAt(index) {
+        if (rowRepeater.count > 0)
+            rowRepeater.itemAt(Math.min(index, rowRepeater.count - 1)).forceActiveFocus(Qt.TabFocusReason);
+        else
+            addButton.forceActiveFocus(Qt.TabFocusReason);
+    }
+
     ItemListEntriesModel {
         id: entries
         item: block.item
@@ -45,8 +54,13 @@ ColumnLayout {
     }
 
     Repeater {
+        id: rowRepeater
         objectName: "entryRows"
         model: entries.rows
+        onItemRemoved: (index, item) => {
+            if (item.activeFocus)
+                Qt.callLater(block.focusRowAt, index);
+        }
 
         ListEntryRow {
             Layout.fillWidth: true

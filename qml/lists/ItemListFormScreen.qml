@@ -99,13 +99,14 @@ Page {
                 onTextChanged: form.description = text
             }
 
-            // The reminder field goes here: bound to form.reminderJson (the stored JSON, empty for
-            // none) with the notification-title hint "e.g. It's shopping o'clock" and without the
-            // due-date kind, as a list has no due date. Until it is in place the form keeps the
-            // edited list's reminder unchanged.
-            Item {
-                objectName: "reminderFieldSlot"
+            // A list has no due date, so "Around due date" is not offered.
+            ReminderField {
+                objectName: "reminderField"
                 Layout.fillWidth: true
+                reminder: form.reminder
+                dueDateOffered: false
+                titleHint: "e.g. It's shopping o'clock"
+                onReminderEdited: r => form.setReminder(r)
             }
         }
     }

@@ -84,6 +84,9 @@ Dialog {
                         inputMethodHints: Qt.ImhDigitsOnly
                         horizontalAlignment: Text.AlignHCenter
                         Accessible.name: "Every " + inputs.intervalUnit
+                        // Enter sets the recurrence, as "Set" does.
+                        Keys.onReturnPressed: dialog.accept()
+                        Keys.onEnterPressed: dialog.accept()
                         onTextEdited: inputs.intervalText = text
                     }
                     Label {
@@ -156,6 +159,9 @@ Dialog {
                             inputMethodHints: Qt.ImhDigitsOnly
                             horizontalAlignment: Text.AlignHCenter
                             Accessible.name: "Day"
+                            // Enter sets the recurrence, as "Set" does.
+                            Keys.onReturnPressed: dialog.accept()
+                            Keys.onEnterPressed: dialog.accept()
                             onTextEdited: inputs.dayText = text
                         }
                     }

@@ -29,9 +29,15 @@ ColumnLayout {
     ReminderDialog {
         id: dialog
         onFinished: r => field.reminderEdited(r)
+        // "Add reminder" is gone once there is a reminder: the keyboard carries on at its box.
+        onClosed: {
+            if (shown.hasReminder && !editButton.activeFocus)
+                editButton.forceActiveFocus(Qt.TabFocusReason);
+        }
     }
 
     OutlinedIconButton {
+        id: addButton
         objectName: "addReminderButton"
         visible: !shown.hasReminder
         iconName: "notifications_none"
@@ -80,6 +86,7 @@ ColumnLayout {
                 color: AppTheme.onSurface
             }
             IconButton {
+                id: editButton
                 objectName: "editReminderButton"
                 iconName: "edit_outlined"
                 iconSize: 20
@@ -91,7 +98,11 @@ ColumnLayout {
                 iconName: "close"
                 iconSize: 20
                 toolTip: "Remove reminder"
-                onClicked: field.reminderEdited(undefined)
+                onClicked: {
+                    field.reminderEdited(undefined);
+                    if (!shown.hasReminder)
+                        addButton.forceActiveFocus(Qt.TabFocusReason);
+                }
             }
         }
     }

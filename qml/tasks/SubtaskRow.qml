@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Controls
-import QtQuick.Layouts
 import Orvanti
 
 // One subtask in a task's subtasks block: its status button (a click toggles done, a long press
@@ -14,7 +13,7 @@ FocusScope {
 
     signal openTask(var item)
 
-    implicitHeight: layout.implicitHeight + 12
+    implicitHeight: Math.max(statusButton.height, texts.implicitHeight + 4) + 12
     activeFocusOnTab: true
     Keys.onReturnPressed: openTask(subtask.item)
     Keys.onEnterPressed: openTask(subtask.item)
@@ -41,57 +40,59 @@ FocusScope {
     HoverHandler {
         id: hover
     }
-    TapHandler {
-        onTapped: row.openTask(row.subtask.item)
+    // Takes the click, so the card around the block does not open its own task as well.
+    MouseArea {
+        anchors.fill: parent
+        onClicked: row.openTask(row.subtask.item)
     }
 
-    RowLayout {
-        id: layout
-        x: 0
+    // Plain positioners: a Flow inside nested layouts asks for its height before it has its width,
+    // which loops and leaves the description over the next row.
+    TaskStatusButton {
+        id: statusButton
+        objectName: "subtaskStatusButton"
         y: 6
-        width: parent.width
+        actionsModel: actions
+        iconSize: 20
+        iconColor: AppTheme.onSurfaceVariant
+        // Not disabled while a change is written (the model turns away a second one), so the
+        // keyboard focus stays on it.
+    }
+    Column {
+        id: texts
+        x: statusButton.width + 4
+        y: 6 + 4
+        width: row.width - x
         spacing: 4
-
-        TaskStatusButton {
-            objectName: "subtaskStatusButton"
-            Layout.alignment: Qt.AlignTop
-            actionsModel: actions
-            iconSize: 20
-            iconColor: AppTheme.onSurfaceVariant
-            enabled: !actions.busy
+        Flow {
+            width: parent.width
+            spacing: 6
+            Label {
+                objectName: "subtaskTitle"
+                width: Math.min(implicitWidth, parent.width)
+                text: row.subtask.title
+                wrapMode: Text.Wrap
+                font.pixelSize: 14
+                color: AppTheme.onSurface
+            }
+            Repeater {
+                model: row.subtask.chips
+                StatusChip {
+                    required property var modelData
+                    objectName: "subtaskChip"
+                    label: modelData.label
+                    chipColor: modelData.color
+                    iconName: modelData.icon
+                }
+            }
         }
-        ColumnLayout {
-            Layout.fillWidth: true
-            Layout.topMargin: 4
-            spacing: 4
-            Flow {
-                Layout.fillWidth: true
-                spacing: 6
-                Label {
-                    objectName: "subtaskTitle"
-                    text: row.subtask.title
-                    font.pixelSize: 14
-                    color: AppTheme.onSurface
-                }
-                Repeater {
-                    model: row.subtask.chips
-                    StatusChip {
-                        required property var modelData
-                        objectName: "subtaskChip"
-                        label: modelData.label
-                        chipColor: modelData.color
-                        iconName: modelData.icon
-                    }
-                }
-            }
-            DescriptionText {
-                objectName: "subtaskDescription"
-                Layout.fillWidth: true
-                visible: row.subtask.description !== ""
-                text: row.subtask.description
-                lineLimit: 2
-                color: AppTheme.onSurfaceVariant
-            }
+        DescriptionText {
+            objectName: "subtaskDescription"
+            width: parent.width
+            visible: row.subtask.description !== ""
+            text: row.subtask.description
+            lineLimit: 2
+            color: AppTheme.onSurfaceVariant
         }
     }
 }

@@ -60,10 +60,11 @@ RowLayout {
         onDeleted: actions.deleted()
     }
 
+    // Neither button is disabled while a change is written (the model turns away a second one),
+    // so the keyboard focus stays where it is.
     TaskStatusButton {
         objectName: "taskStatusButton"
         actionsModel: model
-        enabled: !model.busy
     }
     IconButton {
         id: menuButton
@@ -71,7 +72,6 @@ RowLayout {
         iconName: "more_vert"
         toolTip: "Task actions"
         accessibleName: "Actions for " + model.title
-        enabled: !model.busy
         Accessible.role: Accessible.ButtonMenu
         onClicked: menu.open()
 

@@ -12,7 +12,7 @@ Flow {
     signal openTask(var item)
 
     spacing: 2
-    visible: breadcrumb.ancestors.length > 0
+    visible: breadcrumb.ancestors.count > 0
     Accessible.role: Accessible.List
     Accessible.name: "Parent tasks"
 
@@ -22,9 +22,10 @@ Flow {
     }
 
     Repeater {
+        objectName: "breadcrumbEntries"
         model: breadcrumb.ancestors
         Row {
-            required property var modelData
+            required property var ancestor
             required property int index
             spacing: 2
             MaterialIcon {
@@ -39,12 +40,12 @@ Flow {
                 objectName: "breadcrumbEntry"
                 focusPolicy: Qt.StrongFocus
                 padding: 2
-                text: modelData.title
+                text: ancestor.title
                 Accessible.role: Accessible.Link
-                Accessible.name: "Open " + modelData.title
+                Accessible.name: "Open " + ancestor.title
                 Keys.onReturnPressed: clicked()
                 Keys.onEnterPressed: clicked()
-                onClicked: crumbs.openTask(modelData.item)
+                onClicked: crumbs.openTask(ancestor.item)
                 contentItem: Label {
                     text: crumb.text
                     font.pixelSize: 12

@@ -37,10 +37,19 @@ Page {
         from: form.firstPickableDate
         to: form.lastPickableDate
         onPicked: d => form.setDueDate(d)
+        // A picked date replaces "Add due date" with the date's row; the keyboard carries on there.
+        onClosed: {
+            if (form.hasDueDate && !dueDateRow.activeFocus)
+                dueDateRow.forceActiveFocus(Qt.TabFocusReason);
+        }
     }
     RecurrenceDialog {
         id: recurrenceDialog
         onFinished: r => form.setRecurrence(r)
+        onClosed: {
+            if (form.hasRecurrence && !recurrenceRow.activeFocus)
+                recurrenceRow.forceActiveFocus(Qt.TabFocusReason);
+        }
     }
 
     // Ctrl+S saves, like "Save".
@@ -185,7 +194,10 @@ Page {
                     iconName: "clear"
                     iconSize: 20
                     toolTip: "Clear due date"
-                    onClicked: form.clearDueDate()
+                    onClicked: {
+                        form.clearDueDate();
+                        addDueDateButton.forceActiveFocus(Qt.TabFocusReason);
+                    }
                 }
             }
             RowLayout {
@@ -219,7 +231,10 @@ Page {
                     iconName: "clear"
                     iconSize: 20
                     toolTip: "Clear recurrence"
-                    onClicked: form.setRecurrence(undefined)
+                    onClicked: {
+                        form.setRecurrence(undefined);
+                        addRecurrenceButton.forceActiveFocus(Qt.TabFocusReason);
+                    }
                 }
             }
             ReminderField {
@@ -230,6 +245,7 @@ Page {
                 onReminderEdited: r => form.setReminder(r)
             }
             OutlinedIconButton {
+                id: addDueDateButton
                 objectName: "addDueDateButton"
                 visible: !form.hasDueDate
                 iconName: "calendar_month"
@@ -237,6 +253,7 @@ Page {
                 onClicked: datePicker.openOn(form.pickerStartDate)
             }
             OutlinedIconButton {
+                id: addRecurrenceButton
                 objectName: "addRecurrenceButton"
                 visible: form.recurrenceAvailable && !form.hasRecurrence
                 iconName: "repeat"

@@ -19,8 +19,14 @@ ColumnLayout {
         onOpenTask: item => metadata.openTask(item)
     }
     TaskChips {
+        id: chips
         objectName: "taskChips"
         Layout.fillWidth: true
         chipList: metadata.taskModel.chips
+    }
+    // Sets the block off from the description below.
+    Item {
+        visible: chips.visible
+        Layout.preferredHeight: 2
     }
 }

@@ -10,13 +10,19 @@ ColumnLayout {
 
     // The task's TaskViewModel.
     required property var taskModel
+    // Room above the block (the detail screen sets it off from the description).
+    property real topGap: 0
 
     signal openTask(var item)
     signal addSubtask
 
-    visible: taskModel.subtasks.length > 0
+    visible: taskModel.subtasks.count > 0
     spacing: 2
 
+    Item {
+        visible: block.topGap > 0
+        Layout.preferredHeight: block.topGap
+    }
     RowLayout {
         Layout.fillWidth: true
         spacing: 8
@@ -50,12 +56,11 @@ ColumnLayout {
         color: AppTheme.outlineVariant
     }
     Repeater {
+        objectName: "subtaskRows"
         model: block.taskModel.subtasks
         SubtaskRow {
-            required property var modelData
             objectName: "subtaskRow"
             Layout.fillWidth: true
-            subtask: modelData
             onOpenTask: item => block.openTask(item)
         }
     }

@@ -75,6 +75,16 @@ Item {
                 keyClick(c);
         }
 
+        // Presses Tab until `target` has the focus; every stop on the way must have a name.
+        function tabTo(target) {
+            for (let i = 0; i < 40 && !target.activeFocus; ++i) {
+                keyClick(Qt.Key_Tab);
+                const focused = root.Window.activeFocusItem;
+                verify(focused && focused.Accessible.name !== "", "a stop without a name: " + focused);
+            }
+            verify(target.activeFocus, "Tab reaches " + target.objectName);
+        }
+
         function openSpace(space) {
             const stack = createTemporaryObject(spaceComponent, root, {
                                                     "spaceId": space
@@ -345,10 +355,13 @@ Item {
             verify(row(block, "Bread").activeFocus, "Down moves to the next row");
             keyClick(Qt.Key_Space);
             tryVerify(() => storedEntries(list).join() === ["Milk", "Bread ✓"].join());
-            keyClick(Qt.Key_Up);
-            verify(milk.activeFocus);
+            // Checked entries are hidden here: the checked row goes and the focus stays in the rows.
+            tryVerify(() => shownRows(block).join() === "Milk");
+            tryVerify(() => milk.activeFocus, 2000, "the row left takes the focus");
             keyClick(Qt.Key_Delete);
             tryVerify(() => storedEntries(list).join() === "Bread ✓");
+            // The last row gone, "Add item" has the focus.
+            tryVerify(() => named(block, "addEntryButton").activeFocus, 2000, "Add item takes the focus");
         }
 
         // "Edit" on the detail screen opens the form filled with the list; Save needs a title, then
@@ -372,7 +385,6 @@ Item {
             compare(title.text, "Shopping");
             tryVerify(() => title.activeFocus, 2000, "the title field takes the focus");
             compare(named(form, "descriptionField").text, "For **Saturday**");
-            verify(named(form, "reminderFieldSlot"));
 
             title.selectAll();
             keyClick(Qt.Key_Space);
@@ -415,6 +427,85 @@ Item {
             keyClick(Qt.Key_Return);
             tryCompare(stack, "depth", 1);
             tryCompare(named(stack.currentItem, "itemCards"), "count", 2);
+        }
+
+        // The list form by keyboard alone, with a reminder: "Around due date" is not offered and
+        // the title hint speaks of shopping. Saving stores the reminder, editing keeps it, and
+        // removing it stores none.
+        function test_listFormWithAReminderByKeyboard() {
+            const space = homeData.createSpace("Home", "HOME");
+            homeData.createList(space, "Packing");
+            const stack = openSpace(space);
+            let form = named(stack.currentItem, "itemForms").open(stack, "ItemListFormScreen", {
+                                                                      "spaceId": space
+                                                                  });
+            tryCompare(stack, "busy", false);
+            tryVerify(() => named(form, "titleField").activeFocus);
+            type("Shopping");
+            tabTo(named(form, "descriptionEditor"));
+            type("Saturday");
+
+            tabTo(named(form, "addReminderButton"));
+            keyClick(Qt.Key_Space);
+            const dialog = findChild(form, "reminderDialog");
+            tryCompare(dialog, "opened", true);
+            compare(dialog.model.kind, ReminderDialogModel.Daily);
+            compare(named(dialog.contentItem, "reminderKind2").visible, false);
+            tabTo(named(dialog.contentItem, "reminderKind1"));
+            keyClick(Qt.Key_Space);
+            compare(dialog.model.kind, ReminderDialogModel.Weekly);
+            // Monday is chosen at first; add Saturday.
+            tabTo(named(dialog.contentItem, "reminderWeekday5"));
+            keyClick(Qt.Key_Space);
+            const label = named(dialog.contentItem, "reminderLabelField");
+            tabTo(label);
+            compare(label.placeholderText, "e.g. It's shopping o'clock");
+            type("Shop");
+            keyClick(Qt.Key_Return);
+            tryCompare(dialog, "visible", false);
+            compare(named(form, "reminderSummary").text, 'Weekly on Mon, Sat at 09:00 · "Shop"');
+            tryVerify(() => named(form, "editReminderButton").activeFocus, 2000, "the reminder box has the focus");
+
+            // Round to the title, where Enter saves.
+            tabTo(named(form, "titleField"));
+            keyClick(Qt.Key_Return);
+            tryCompare(stack, "depth", 1);
+            tryCompare(named(stack.currentItem, "itemCards"), "count", 2);
+            const list = itemData.listIds(space).find(id => itemData.storedRow(id).title === "Shopping");
+            verify(list);
+            const weekly = '{"type":"weekly","hour":9,"minute":0,"label":"Shop","weekdays":["monday","saturday"]}';
+            compare(itemData.storedRow(list).description, "Saturday");
+            compare(itemData.storedRow(list).details.reminder, weekly);
+
+            // Editing shows the reminder and keeps it.
+            const forms = named(stack.currentItem, "itemForms");
+            form = forms.open(stack, "ItemListFormScreen", {
+                                  "spaceId": space,
+                                  "list": itemData.itemHandle(list)
+                              });
+            tryCompare(stack, "busy", false);
+            compare(named(form, "reminderSummary").text, 'Weekly on Mon, Sat at 09:00 · "Shop"');
+            tryVerify(() => named(form, "titleField").activeFocus);
+            type(" list");
+            keyClick(Qt.Key_Return);
+            tryCompare(stack, "depth", 1);
+            compare(itemData.storedRow(list).title, "Shopping list");
+            compare(itemData.storedRow(list).details.reminder, weekly);
+
+            // Removing it hands the focus to "Add reminder"; the list is saved without one.
+            form = forms.open(stack, "ItemListFormScreen", {
+                                  "spaceId": space,
+                                  "list": itemData.itemHandle(list)
+                              });
+            tryCompare(stack, "busy", false);
+            tryVerify(() => named(form, "titleField").activeFocus);
+            tabTo(named(form, "removeReminderButton"));
+            keyClick(Qt.Key_Space);
+            verify(named(form, "addReminderButton").activeFocus);
+            tabTo(named(form, "saveButton"));
+            keyClick(Qt.Key_Space);
+            tryCompare(stack, "depth", 1);
+            verify(!itemData.storedRow(list).details.reminder);
         }
     }
 }

@@ -36,6 +36,21 @@ Item {
             return found;
         }
 
+        // Presses Tab until `target` has the focus; every stop on the way must have a name.
+        function tabTo(target) {
+            for (let i = 0; i < 40 && !target.activeFocus; ++i) {
+                keyClick(Qt.Key_Tab);
+                const focused = root.Window.activeFocusItem;
+                verify(focused && focused.Accessible.name !== "", "a stop without a name: " + focused);
+            }
+            verify(target.activeFocus, "Tab reaches " + target.objectName);
+        }
+
+        function type(text) {
+            for (const c of text)
+                keyClick(c);
+        }
+
         function openForm(properties) {
             const stack = createTemporaryObject(stackComponent, root);
             stack.forceActiveFocus();
@@ -153,6 +168,100 @@ Item {
             const child = ids[0] === parent ? ids[1] : ids[0];
             compare(itemData.storedRow(child).parentId, parent);
             compare(itemData.storedRow(child).priority, 25000);
+        }
+
+        // The whole form with the keyboard alone: Tab reaches every control, Space and Enter work
+        // them, the dialogs take the focus and give it back to what replaced their button.
+        function test_keyboardAlone() {
+            const space = homeData.createSpace("Home", "HOME");
+            const stack = openForm({ "spaceId": space });
+            const form = stack.currentItem;
+            tryVerify(() => named(form, "titleField").activeFocus);
+            type("Trip");
+
+            tabTo(named(form, "typeIdea"));
+            keyClick(Qt.Key_Space);
+            verify(named(form, "typeIdea").checked);
+            tabTo(named(form, "priority4"));
+            keyClick(Qt.Key_Space);
+            verify(named(form, "priority4").checked);
+
+            // The date picker: arrows move the day, Enter picks; the new row takes the focus.
+            tabTo(named(form, "addDueDateButton"));
+            keyClick(Qt.Key_Space);
+            const picker = findChild(form, "datePicker");
+            tryCompare(picker, "opened", true);
+            keyClick(Qt.Key_Down);
+            keyClick(Qt.Key_Return);
+            tryCompare(picker, "visible", false);
+            compare(named(form, "dueDateRow").text, "Due 26 Mar 2025");
+            tryVerify(() => named(form, "dueDateRow").activeFocus, 2000, "the due date row has the focus");
+            // Escape leaves the picker without a change.
+            keyClick(Qt.Key_Space);
+            tryCompare(picker, "opened", true);
+            keyClick(Qt.Key_Right);
+            keyClick(Qt.Key_Escape);
+            tryCompare(picker, "visible", false);
+            compare(named(form, "dueDateRow").text, "Due 26 Mar 2025");
+            tryVerify(() => named(form, "dueDateRow").activeFocus);
+
+            // The recurrence dialog: weekly, every 3 weeks on Wednesday; Enter in the interval sets it.
+            tabTo(named(form, "addRecurrenceButton"));
+            keyClick(Qt.Key_Space);
+            const recurrence = findChild(form, "recurrenceDialog");
+            tryCompare(recurrence, "opened", true);
+            tryVerify(() => named(recurrence.contentItem, "recurrenceKindDaily").activeFocus);
+            tabTo(named(recurrence.contentItem, "recurrenceKindWeekly"));
+            keyClick(Qt.Key_Space);
+            tabTo(named(recurrence.contentItem, "recurrenceWeekday2"));
+            keyClick(Qt.Key_Space);
+            const interval = named(recurrence.contentItem, "intervalField");
+            tabTo(interval);
+            keyClick(Qt.Key_A, Qt.ControlModifier);
+            type("3");
+            keyClick(Qt.Key_Return);
+            tryCompare(recurrence, "visible", false);
+            compare(named(form, "recurrenceRow").text, "Every 3 weeks on Wed");
+            tryVerify(() => named(form, "recurrenceRow").activeFocus, 2000, "the recurrence row has the focus");
+
+            // The reminder dialog opens on "Around due date"; Enter in the title field gives "Done".
+            tabTo(named(form, "addReminderButton"));
+            keyClick(Qt.Key_Space);
+            const reminder = findChild(form, "reminderDialog");
+            tryCompare(reminder, "opened", true);
+            tabTo(named(reminder.contentItem, "moreDaysButton"));
+            keyClick(Qt.Key_Space);
+            tabTo(named(reminder.contentItem, "reminderLabelField"));
+            type("Pack");
+            keyClick(Qt.Key_Return);
+            tryCompare(reminder, "visible", false);
+            compare(named(form, "reminderSummary").text,
+                    "Daily from 1 day before the due date until 7 days after, at 09:00 · \"Pack\"");
+            tryVerify(() => named(form, "editReminderButton").activeFocus, 2000, "the reminder box has the focus");
+
+            // Clearing the recurrence hands the focus to "Add recurrence".
+            tabTo(named(form, "clearRecurrenceButton"));
+            keyClick(Qt.Key_Space);
+            verify(named(form, "addRecurrenceButton").activeFocus);
+            keyClick(Qt.Key_Space);
+            tryCompare(recurrence, "opened", true);
+            tabTo(named(recurrence.footer, "recurrenceSetButton"));
+            keyClick(Qt.Key_Space);
+            tryCompare(recurrence, "visible", false);
+            compare(named(form, "recurrenceRow").text, "Every day");
+
+            tabTo(named(form, "saveButton"));
+            keyClick(Qt.Key_Space);
+            tryCompare(stack, "depth", 1);
+            const ids = itemData.taskIds(space);
+            compare(ids.length, 1);
+            const row = itemData.storedRow(ids[0]);
+            compare(row.title, "Trip");
+            compare(row.priority, 45000);
+            compare(row.dueBy, new Date(2025, 2, 26).getTime());
+            compare(row.details.taskStatus, "idea");
+            compare(row.details.recurrence, '{"type":"daily","interval":1}');
+            compare(row.details.reminder, '{"type":"dueRelative","hour":9,"minute":0,"label":"Pack","daysBefore":1}');
         }
     }
 }

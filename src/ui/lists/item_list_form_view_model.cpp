@@ -1,16 +1,14 @@
 #include "ui/lists/item_list_form_view_model.h"
 
 #include "data/repositories/item_list_repository.h"
-#include "data/serializers/reminder_serializer.h"
-#include "domain/providers/item_providers.h"
 #include "data/repositories/space_repository.h"
+#include "domain/providers/item_providers.h"
 #include "domain/providers/repository_providers.h"
 #include "domain/providers/space_providers.h"
-#include "foundation/log_categories.h"
 #include "state/after_frame.h"
 #include "ui/items/space_item_list_model.h"
+#include "ui/reminders/reminder_texts.h"
 
-#include <QDebug>
 #include <QPointer>
 
 void ItemListFormViewModel::setSpaceId(const QString& id)
@@ -64,22 +62,14 @@ void ItemListFormViewModel::setDescription(const QString& text)
     Q_EMIT changed();
 }
 
-QString ItemListFormViewModel::reminderJson() const
+QVariant ItemListFormViewModel::reminderValue() const
 {
-    return m_reminder ? reminderToJson(*m_reminder) : QString();
+    return toVariant(m_reminder);
 }
 
-void ItemListFormViewModel::setReminderJson(const QString& json)
+void ItemListFormViewModel::setReminder(const QVariant& reminder)
 {
-    if (json.isEmpty()) {
-        setReminder(std::nullopt);
-        return;
-    }
-    try {
-        setReminder(reminderFromJson(json));
-    } catch (const std::exception& e) {
-        qCWarning(lcUi).noquote() << "The form was given an unreadable reminder:" << e.what();
-    }
+    setReminder(fromVariant<Reminder>(reminder));
 }
 
 void ItemListFormViewModel::setReminder(std::optional<Reminder> reminder)

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "data/models/reminder.h"
 #include "data/models/items/item_list_item.h"
+#include "data/models/reminder.h"
 #include "foundation/task.h"
 #include "ui/controls/view_model.h"
 
@@ -21,8 +21,8 @@ class ItemListFormViewModel : public ViewModel {
     Q_PROPERTY(QString formTitle READ formTitle NOTIFY changed)
     Q_PROPERTY(QString title READ title WRITE setTitle NOTIFY changed)
     Q_PROPERTY(QString description READ description WRITE setDescription NOTIFY changed)
-    // The chosen reminder in its stored JSON form; empty for none.
-    Q_PROPERTY(QString reminderJson READ reminderJson WRITE setReminderJson NOTIFY changed)
+    // The chosen Reminder, or nothing.
+    Q_PROPERTY(QVariant reminder READ reminderValue NOTIFY changed)
     Q_PROPERTY(QString titleError READ titleError NOTIFY changed)
     Q_PROPERTY(bool saving READ saving NOTIFY changed)
 
@@ -39,9 +39,9 @@ public:
     void setTitle(const QString& text);
     [[nodiscard]] QString description() const { return m_description; }
     void setDescription(const QString& text);
-    [[nodiscard]] QString reminderJson() const;
-    // An unreadable text leaves the reminder as it was.
-    void setReminderJson(const QString& json);
+    [[nodiscard]] QVariant reminderValue() const;
+    // A Reminder, or nothing to remove it (the reminder field's answer).
+    Q_INVOKABLE void setReminder(const QVariant& reminder);
     [[nodiscard]] std::optional<Reminder> reminder() const { return m_reminder; }
     void setReminder(std::optional<Reminder> reminder);
     [[nodiscard]] QString titleError() const { return m_titleError; }

@@ -109,10 +109,7 @@ void TaskViewModel::build(BuildRef& ref)
         m_chips = chips;
         Q_EMIT chipsChanged();
     }
-    if (subtasks != m_subtasks) {
-        m_subtasks = subtasks;
-        Q_EMIT subtasksChanged();
-    }
+    m_subtasks->update(subtasks);
 }
 
 void TaskBreadcrumbModel::setTaskId(const QString& id)
@@ -131,12 +128,10 @@ void TaskBreadcrumbModel::build(BuildRef& ref)
         const auto value = ref.watch(ancestorsProvider(m_taskId));
         if (value.value() && !value.hasError()) {
             for (const TaskItem& ancestor : *value.value())
-                ancestors << QVariantMap{{QStringLiteral("title"), ancestor.title},
+                ancestors << QVariantMap{{QStringLiteral("id"), ancestor.id},
+                                         {QStringLiteral("title"), ancestor.title},
                                          {QStringLiteral("item"), handleOf(ancestor)}};
         }
     }
-    if (ancestors != m_ancestors) {
-        m_ancestors = ancestors;
-        Q_EMIT ancestorsChanged();
-    }
+    m_ancestors->update(ancestors);
 }

@@ -3,6 +3,7 @@
 #include "data/models/items/space_item.h"
 #include "domain/item/task_model_view.h"
 #include "ui/controls/view_model.h"
+#include "ui/tasks/task_rows_model.h"
 
 #include <QVariant>
 
@@ -22,8 +23,9 @@ class TaskViewModel : public ViewModel {
     Q_PROPERTY(bool hasParent READ hasParent NOTIFY changed)
     Q_PROPERTY(QString description READ description NOTIFY changed)
     Q_PROPERTY(QVariantList chips READ chips NOTIFY chipsChanged)
-    // Maps of "item", "id", "title", "description", "chips", in display order.
-    Q_PROPERTY(QVariantList subtasks READ subtasks NOTIFY subtasksChanged)
+    // Rows of maps of "item", "id", "title", "description", "chips", in display order; the map is
+    // the role "subtask".
+    Q_PROPERTY(TaskRowsModel* subtasks READ subtasks CONSTANT)
     Q_PROPERTY(QString subtaskCountLabel READ subtaskCountLabel NOTIFY changed)
     // False while the task's space is not known.
     Q_PROPERTY(bool canAddSubtask READ canAddSubtask NOTIFY changed)
@@ -40,7 +42,7 @@ public:
     [[nodiscard]] bool hasParent() const;
     [[nodiscard]] QString description() const;
     [[nodiscard]] QVariantList chips() const { return m_chips; }
-    [[nodiscard]] QVariantList subtasks() const { return m_subtasks; }
+    [[nodiscard]] TaskRowsModel* subtasks() const { return m_subtasks; }
     [[nodiscard]] QString subtaskCountLabel() const;
     [[nodiscard]] bool canAddSubtask() const { return m_canAddSubtask; }
     [[nodiscard]] QString spaceId() const { return m_spaceId; }
@@ -48,7 +50,6 @@ public:
 Q_SIGNALS:
     void itemChanged();
     void chipsChanged();
-    void subtasksChanged();
 
 protected:
     void build(BuildRef& ref) override;
@@ -57,34 +58,33 @@ private:
     std::shared_ptr<const SpaceItem> m_handle;
     std::optional<TaskItem> m_task;
     QVariantList m_chips;
-    QVariantList m_subtasks;
+    TaskRowsModel* m_subtasks = new TaskRowsModel("subtask", this);
     bool m_canAddSubtask = false;
     QString m_spaceId;
 };
 
-// The ancestors of a task, root first, each a map of "title" and "item" (for opening it). Empty
-// while they load, on error, and for a root task.
+// The ancestors of a task, root first, each a map of "id", "title" and "item" (for opening it), as
+// the role "ancestor". Empty while they load, on error, and for a root task.
 class TaskBreadcrumbModel : public ViewModel {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QString taskId READ taskId WRITE setTaskId NOTIFY taskIdChanged)
-    Q_PROPERTY(QVariantList ancestors READ ancestors NOTIFY ancestorsChanged)
+    Q_PROPERTY(TaskRowsModel* ancestors READ ancestors CONSTANT)
 
 public:
     using ViewModel::ViewModel;
 
     [[nodiscard]] QString taskId() const { return m_taskId; }
     void setTaskId(const QString& id);
-    [[nodiscard]] QVariantList ancestors() const { return m_ancestors; }
+    [[nodiscard]] TaskRowsModel* ancestors() const { return m_ancestors; }
 
 Q_SIGNALS:
     void taskIdChanged();
-    void ancestorsChanged();
 
 protected:
     void build(BuildRef& ref) override;
 
 private:
     QString m_taskId;
-    QVariantList m_ancestors;
+    TaskRowsModel* m_ancestors = new TaskRowsModel("ancestor", this);
 };

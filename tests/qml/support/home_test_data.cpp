@@ -6,6 +6,8 @@
 #include "data/repositories/space_item_repository.h"
 #include "data/repositories/space_repository.h"
 #include "data/repositories/task_item_repository.h"
+#include "data/serializers/recurrence_serializer.h"
+#include "data/serializers/reminder_serializer.h"
 #include "domain/providers/item_providers.h"
 #include "domain/providers/repository_providers.h"
 #include "state/home_selection.h"
@@ -161,6 +163,14 @@ QString HomeTestData::createTask(const QString& spaceId, const QString& title, c
         task.priority = static_cast<TaskPriority>(options.value(QStringLiteral("priority")).toInt());
     if (options.contains(QStringLiteral("status")))
         task.taskStatus = parseTaskStatus(options.value(QStringLiteral("status")).toString());
+    if (options.contains(QStringLiteral("parent")))
+        task.parentId = options.value(QStringLiteral("parent")).toString();
+    if (options.contains(QStringLiteral("description")))
+        task.description = options.value(QStringLiteral("description")).toString();
+    if (options.contains(QStringLiteral("recurrence")))
+        task.recurrence = recurrenceFromJson(options.value(QStringLiteral("recurrence")).toString());
+    if (options.contains(QStringLiteral("reminder")))
+        task.reminder = reminderFromJson(options.value(QStringLiteral("reminder")).toString());
     const QString id = wait(m_container.read(taskRepositoryProvider)->create(task));
     setFlag(id, options);
     refreshAll();

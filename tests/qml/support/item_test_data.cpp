@@ -154,6 +154,16 @@ QVariantList ItemTestData::storedRows(const QString& spaceId)
 
 QStringList ItemTestData::taskIds(const QString& spaceId)
 {
+    return idsOfType(spaceId, QStringLiteral("task"));
+}
+
+QStringList ItemTestData::listIds(const QString& spaceId)
+{
+    return idsOfType(spaceId, QStringLiteral("itemList"));
+}
+
+QStringList ItemTestData::idsOfType(const QString& spaceId, const QString& itemType)
+{
     QStringList ids;
     const auto spaces = wait(m_container.read(spaceRepositoryProvider)->getAll());
     for (const Space& space : spaces) {
@@ -162,7 +172,7 @@ QStringList ItemTestData::taskIds(const QString& spaceId)
         const auto rows = wait(
             m_container.read(spaceItemRepositoryProvider)->getRowsForSource(sourceId(space.sources.first())));
         for (const SpaceItemRow& row : rows) {
-            if (row.itemType == QStringLiteral("task"))
+            if (row.itemType == itemType)
                 ids << row.id;
         }
     }

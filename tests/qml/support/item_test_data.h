@@ -38,6 +38,8 @@ public:
     Q_INVOKABLE QVariantList storedRows(const QString& spaceId);
     // The ids of every task of the space, all levels.
     Q_INVOKABLE QStringList taskIds(const QString& spaceId);
+    // The ids of every item list of the space.
+    Q_INVOKABLE QStringList listIds(const QString& spaceId);
     // How many entries the list has, checked or not.
     Q_INVOKABLE int entryCount(const QString& listId);
     // The list's stored entries in stored order: [{title, checked}].
@@ -47,6 +49,7 @@ public:
 
 private:
     void refresh();
+    QStringList idsOfType(const QString& spaceId, const QString& itemType);
 
     state::Container& m_container;
 };

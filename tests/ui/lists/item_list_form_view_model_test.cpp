@@ -1,6 +1,6 @@
 #include "data/repositories/item_list_repository.h"
-#include "domain/providers/item_providers.h"
 #include "data/repositories/space_repository.h"
+#include "domain/providers/item_providers.h"
 #include "domain/providers/repository_providers.h"
 #include "domain/providers/space_providers.h"
 #include "support/provider_fixture.h"
@@ -108,7 +108,7 @@ TEST_F(ListFormTest, EditingKeepsTheReminderEntriesAndFlag)
     ASSERT_EQ(stored->entries.size(), 1);
 
     // The reminder the form is given (by its reminder field) replaces it; none clears it.
-    form.setReminderJson({});
+    form.setReminder(QVariant());
     runTask(form.saveTask());
     EXPECT_EQ(waitFor(lists().getById(id))->reminder, std::nullopt);
 }
