@@ -2,8 +2,12 @@
 # Screenshots of the home screen and of a space screen with items of every kind, seeded through the
 # repositories into a fresh temporary HOME; --task and --goal show a task's and a goal's detail
 # screen with a rich description, --field the description field in Preview, --list the Groceries list's
-# detail screen with its checked entries shown, --list-form that list's edit form:
-#   scripts/home_screenshots.sh WIDTH HEIGHT OUT.png [--space | --task | --goal | --field | --list | --list-form]
+# detail screen with its checked entries shown, --list-form that list's edit form; --goals a space of
+# all six goal kinds (one interval goal running), --goal-screen=KIND (basic, accumulate, position,
+# compound, value, interval) that goal's detail screen, --goal-dialog=NAME (amount, reading,
+# value-reading, span, span-date, running-menu, subgoal, subgoal-edit, delete, menu) a dialog over it:
+#   scripts/home_screenshots.sh WIDTH HEIGHT OUT.png [--space | --task | --goal | --field | --list | --list-form |
+#                                                     --goals | --goal-screen=KIND | --goal-dialog=NAME]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 if [ $# -lt 3 ]; then

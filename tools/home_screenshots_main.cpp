@@ -6,6 +6,8 @@
 //   orvanti_home_screenshots WIDTH HEIGHT OUT.png [--space | --task | --goal | --field | --list |
 //                                                  --list-form]
 // --list shows the Groceries list's detail screen with its checked entries, --list-form its edit form.
+// --goals, --goal-screen=KIND and --goal-dialog=NAME show a space of the six goal kinds, one goal's
+// detail screen and a dialog over it (see scripts/home_screenshots.sh).
 
 #include "app/application.h"
 #include "app/quick_renderer.h"
@@ -14,14 +16,18 @@
 #include "data/repositories/space_item_repository.h"
 #include "data/repositories/space_repository.h"
 #include "data/repositories/task_item_repository.h"
+#include "data/repositories/tracker_repository.h"
 #include "domain/providers/item_providers.h"
 #include "domain/providers/repository_providers.h"
+#include "domain/trackers/tracker_names.h"
+#include "domain/trackers/tracker_registry.h"
 #include "state/container.h"
 #include "ui/items/space_item_list_model.h"
 #include "ui/shell/app_services.h"
 
 #include <QElapsedTimer>
 #include <QGuiApplication>
+#include <QMap>
 #include <QQmlApplicationEngine>
 #include <QQmlComponent>
 #include <QQmlContext>
@@ -166,6 +172,165 @@ Space seed(state::Container& c)
     return home;
 }
 
+// Goal screenshots (--goals, --goal-screen=KIND, --goal-dialog=NAME): a space of its own holding
+// all six goal kinds with targets, units and entries, one interval goal running.
+struct GoalShots {
+    Space space;
+    QMap<QString, QString> goalIds; // by kind: basic, accumulate, position, compound, value, interval
+};
+
+// Gives the new goal's id and code.
+template <typename Goal>
+AllocatedSpaceItemId addShotGoal(state::Container& c, const Space& space, const QString& title,
+                                 std::function<void(Goal&)> fill)
+{
+    const auto items = c.read(spaceItemRepositoryProvider);
+    const AllocatedSpaceItemId id = wait(items->allocate(space.id));
+    const QDateTime now = QDateTime::currentDateTime();
+    Goal goal;
+    goal.id = id.id;
+    goal.codeId = id.codeId;
+    goal.sourceId = sourceId(space.sources.first());
+    goal.title = title;
+    goal.createdAt = now.addDays(-30);
+    goal.updatedAt = now;
+    fill(goal);
+    wait(items->insert(goal));
+    return id;
+}
+
+QString logShotEntry(state::Container& c, const Space& space, const QString& trackerName,
+                     const TrackerValue& value)
+{
+    const auto trackers = c.read(trackerRepositoryProvider);
+    const QString trackerId = wait(TrackerRegistry(*trackers).getId(space.id, trackerName, std::nullopt));
+    return wait(trackers->logEntry(trackerId, value));
+}
+
+GoalShots seedGoals(state::Container& c)
+{
+    GoalShots shots;
+    shots.space = wait(c.read(spaceRepositoryProvider)
+                           ->create(NewSpace{QStringLiteral("Goals"), QStringLiteral("GOAL"),
+                                             MaterialIcon{QStringLiteral("flag")}, 0xff6a1b9au}));
+    const Space& s = shots.space;
+    const auto basic = addShotGoal<BasicGoalItem>(c, s, QStringLiteral("Stretch in the morning"),
+                                                  [](BasicGoalItem& g) { g.period = GoalPeriod::weekly; });
+    for (int i = 0; i < 3; ++i)
+        logShotEntry(c, s, logTrackerName(basic.codeId), IntValue{1});
+    const auto accumulate =
+        addShotGoal<AccumulateGoalItem>(c, s, QStringLiteral("Run 40 km a month"), [](AccumulateGoalItem& g) {
+            g.target = 40;
+            g.unit = QStringLiteral("km");
+            g.period = GoalPeriod::monthly;
+            g.description = QStringLiteral("Easy pace, **two** long runs.");
+        });
+    for (const int km : {12, 9, 14, 11})
+        logShotEntry(c, s, mainTrackerName(accumulate.codeId), IntValue{km});
+    const auto position =
+        addShotGoal<PositionGoalItem>(c, s, QStringLiteral("Save for a bike"), [](PositionGoalItem& g) {
+            g.target = 800;
+            g.unit = QStringLiteral("EUR");
+        });
+    for (const double amount : {120.0, 310.0, 455.5})
+        logShotEntry(c, s, mainTrackerName(position.codeId), DoubleValue{amount});
+    const auto compound =
+        addShotGoal<CompoundGoalItem>(c, s, QStringLiteral("Read three books"), [](CompoundGoalItem& g) {
+            g.target = 900;
+            g.unit = QStringLiteral("pages");
+            g.childTarget = 3;
+            g.childUnit = QStringLiteral("books");
+        });
+    const QStringList books{QStringLiteral("The long road"), QStringLiteral("Small gods")};
+    for (int i = 0; i < books.size(); ++i) {
+        const auto child = addShotGoal<PositionGoalItem>(c, s, books[i], [&](PositionGoalItem& g) {
+            g.parentId = compound.id;
+            g.target = i == 0 ? 321 : 280;
+            g.unit = QStringLiteral("pages");
+        });
+        logShotEntry(c, s, mainTrackerName(child.codeId), DoubleValue{i == 0 ? 321.0 : 96.0});
+    }
+    const auto value = addShotGoal<ValueGoalItem>(c, s, QStringLiteral("Body weight"), [](ValueGoalItem& g) {
+        g.target = 75;
+        g.unit = QStringLiteral("kg");
+        g.orientation = MeasurementOrientation::decrease;
+    });
+    for (const double kg : {79.4, 78.6})
+        logShotEntry(c, s, mainTrackerName(value.codeId), DoubleValue{kg});
+    const auto interval = addShotGoal<IntervalGoalItem>(
+        c, s, QStringLiteral("Fast 16 hours"), [](IntervalGoalItem& g) { g.targetHoursPerDay = 16; });
+    shots.goalIds = {{QStringLiteral("basic"), basic.id},       {QStringLiteral("accumulate"), accumulate.id},
+                     {QStringLiteral("position"), position.id}, {QStringLiteral("compound"), compound.id},
+                     {QStringLiteral("value"), value.id},       {QStringLiteral("interval"), interval.id}};
+    const auto trackers = c.read(trackerRepositoryProvider);
+    const QDateTime now = QDateTime::currentDateTime();
+    for (int day = 3; day >= 1; --day) {
+        const QString entry = logShotEntry(c, s, spanTrackerName(interval.codeId), IntervalValue{now, now});
+        wait(trackers->setIntervalStart(entry, now.addDays(-day).addSecs(-3600 * 2)));
+        wait(trackers->setIntervalEnd(entry, now.addDays(-day).addSecs(3600 * 14 - 600 * day)));
+    }
+    const QString running =
+        logShotEntry(c, s, spanTrackerName(interval.codeId), IntervalValue{now, std::nullopt});
+    wait(trackers->setIntervalStart(running, now.addSecs(-3600 * 5 - 1200)));
+    return shots;
+}
+
+// Pushes a goal's screen for --goal-screen / --goal-dialog, then opens the dialog asked for.
+bool showGoalShot(QQmlApplicationEngine& engine, QQuickWindow* window, state::Container& c,
+                  const GoalShots& shots, const QString& screenKind, const QString& dialog)
+{
+    QObject* stack = window->findChild<QObject*>(QStringLiteral("contentNavigator"));
+    if (!stack)
+        stack = window->findChild<QObject*>(QStringLiteral("rootNavigator"));
+    const auto item = readItem(c, shots.goalIds.value(screenKind));
+    if (!item || !stack)
+        return false;
+    QQmlContext context(engine.rootContext());
+    context.setContextProperty(QStringLiteral("shotItem"), QVariant::fromValue(SpaceItemHandle{
+                                                               std::make_shared<const SpaceItem>(*item)}));
+    QString screen = screenKind;
+    screen[0] = screen[0].toUpper();
+    QQmlExpression push(
+        &context, stack,
+        QStringLiteral("push(Qt.resolvedUrl('qrc:/qt/qml/Orvanti/qml/items/%1GoalScreen.qml'), "
+                       "{openedItem: shotItem})")
+            .arg(screen));
+    push.evaluate();
+    if (push.hasError()) {
+        std::fprintf(stderr, "%s\n", qPrintable(push.error().toString()));
+        return false;
+    }
+    settle(1500);
+    if (dialog.isEmpty())
+        return true;
+    const bool onRow = dialog == QLatin1String("subgoal-edit");
+    QObject* actions = window->findChild<QObject*>(onRow ? QStringLiteral("childGoalActions")
+                                                         : QStringLiteral("itemActions"));
+    if (!actions)
+        return false;
+    const QMap<QString, QString> scripts{
+        {QStringLiteral("amount"), QStringLiteral("primaryAction()")},
+        {QStringLiteral("reading"), QStringLiteral("primaryAction()")},
+        {QStringLiteral("value-reading"), QStringLiteral("primaryAction()")},
+        {QStringLiteral("span"), QStringLiteral("primaryAction()")},
+        {QStringLiteral("span-date"), QStringLiteral("primaryAction(); dialogs.made.span.changeMoment()")},
+        {QStringLiteral("subgoal"), QStringLiteral("primaryAction()")},
+        {QStringLiteral("subgoal-edit"), QStringLiteral("editEntry.triggered()")},
+        {QStringLiteral("delete"), QStringLiteral("confirmDelete()")},
+        {QStringLiteral("running-menu"),
+         QStringLiteral("openRunningMenu(primaryButton.width / 2, primaryButton.height)")},
+        {QStringLiteral("menu"), QStringLiteral("menu.open()")},
+    };
+    QQmlExpression open(engine.contextForObject(actions), actions, scripts.value(dialog));
+    open.evaluate();
+    if (open.hasError()) {
+        std::fprintf(stderr, "%s\n", qPrintable(open.error().toString()));
+        return false;
+    }
+    settle(1000);
+    return true;
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -186,6 +351,33 @@ int main(int argc, char* argv[])
     const bool showField = args.contains(QStringLiteral("--field"));
     const bool showList = args.contains(QStringLiteral("--list"));
     const bool showListForm = args.contains(QStringLiteral("--list-form"));
+    // Goal screenshots: the goals space, a goal's screen (--goal-screen=KIND) and its dialogs
+    // (--goal-dialog=NAME, on the screen the dialog belongs to).
+    const bool showGoals = args.contains(QStringLiteral("--goals"));
+    QString goalScreen;
+    QString goalDialog;
+    for (const QString& arg : args) {
+        if (arg.startsWith(QLatin1String("--goal-screen=")))
+            goalScreen = arg.section(QLatin1Char('='), 1);
+        if (arg.startsWith(QLatin1String("--goal-dialog=")))
+            goalDialog = arg.section(QLatin1Char('='), 1);
+    }
+    if (!goalDialog.isEmpty() && goalScreen.isEmpty()) {
+        const QMap<QString, QString> screenOf{
+            {QStringLiteral("amount"), QStringLiteral("accumulate")},
+            {QStringLiteral("reading"), QStringLiteral("position")},
+            {QStringLiteral("value-reading"), QStringLiteral("value")},
+            {QStringLiteral("span"), QStringLiteral("interval")},
+            {QStringLiteral("span-date"), QStringLiteral("interval")},
+            {QStringLiteral("running-menu"), QStringLiteral("interval")},
+            {QStringLiteral("subgoal"), QStringLiteral("compound")},
+            {QStringLiteral("subgoal-edit"), QStringLiteral("compound")},
+            {QStringLiteral("delete"), QStringLiteral("compound")},
+            {QStringLiteral("menu"), QStringLiteral("accumulate")},
+        };
+        goalScreen = screenOf.value(goalDialog, QStringLiteral("accumulate"));
+    }
+    const bool goalShot = showGoals || !goalScreen.isEmpty();
 
     QGuiApplication::setApplicationName(QStringLiteral("Orvanti"));
     QGuiApplication::setOrganizationName(QStringLiteral("Orvanti"));
@@ -193,6 +385,7 @@ int main(int argc, char* argv[])
     configureQuickRenderer();
     const auto services = AppServices::createDefault();
     const Space shown = seed(services->container());
+    const GoalShots goalShots = goalShot ? seedGoals(services->container()) : GoalShots{};
 
     QQmlApplicationEngine engine;
     setUpEngine(engine, *services);
@@ -206,6 +399,30 @@ int main(int argc, char* argv[])
     }
     // The first load opens the database and scores every item.
     settle(5000);
+    if (goalShot) {
+        if (showGoals) {
+            QObject* stack = window->findChild<QObject*>(QStringLiteral("contentNavigator"));
+            if (!stack)
+                stack = window->findChild<QObject*>(QStringLiteral("rootNavigator"));
+            QQmlExpression push(
+                engine.rootContext(), stack,
+                QStringLiteral("push(Qt.resolvedUrl('qrc:/qt/qml/Orvanti/qml/space/SpaceScreen.qml'), "
+                               "{spaceId: '%1', spaceName: '%2'})")
+                    .arg(goalShots.space.id, goalShots.space.name));
+            push.evaluate();
+            settle(2000);
+        } else if (!showGoalShot(engine, window, services->container(), goalShots, goalScreen, goalDialog)) {
+            std::fprintf(stderr, "could not show the goal shot\n");
+            return 1;
+        }
+        const QImage image = window->grabWindow();
+        if (image.isNull() || !image.save(out)) {
+            std::fprintf(stderr, "could not save %s\n", qPrintable(out));
+            return 1;
+        }
+        std::printf("saved %s (%dx%d)\n", qPrintable(out), image.width(), image.height());
+        return 0;
+    }
     if (showSpace) {
         // The wide layout opens screens in its content stack, the narrow one on the root stack.
         QObject* stack = window->findChild<QObject*>(QStringLiteral("contentNavigator"));

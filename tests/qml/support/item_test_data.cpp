@@ -1,10 +1,10 @@
 #include "qml/support/item_test_data.h"
 
+#include "data/models/items/space_item_status.h"
 #include "data/repositories/item_list_repository.h"
 #include "data/repositories/space_item_repository.h"
 #include "data/repositories/space_repository.h"
 #include "data/repositories/task_item_repository.h"
-#include "data/models/items/space_item_status.h"
 #include "domain/providers/item_providers.h"
 #include "domain/providers/repository_providers.h"
 #include "foundation/clock.h"
@@ -71,6 +71,51 @@ void ItemTestData::editItem(const QString& itemId, const QVariantMap& changes)
             if (changes.contains(QStringLiteral("description"))) {
                 const QVariant d = changes.value(QStringLiteral("description"));
                 kind.description = d.isNull() ? std::nullopt : std::optional<QString>(d.toString());
+            }
+        },
+        *item);
+    wait(m_container.read(spaceItemRepositoryProvider)->update(*item));
+    refresh();
+}
+
+namespace {
+
+std::optional<double> optionalNumber(const QVariant& v)
+{
+    return v.isNull() ? std::nullopt : std::optional<double>(v.toDouble());
+}
+
+} // namespace
+
+void ItemTestData::setGoalFields(const QString& goalId, const QVariantMap& changes)
+{
+    std::optional<SpaceItem> item = readItem(m_container, goalId);
+    if (!item)
+        return;
+    std::visit(
+        [&](auto& goal) {
+            if constexpr (requires { goal.unit; }) {
+                if (changes.contains(QStringLiteral("unit")))
+                    goal.unit = changes.value(QStringLiteral("unit")).toString();
+            }
+            if constexpr (requires { goal.target; }) {
+                if (changes.contains(QStringLiteral("target")))
+                    goal.target = optionalNumber(changes.value(QStringLiteral("target")));
+            }
+            if constexpr (requires { goal.childTarget; }) {
+                if (changes.contains(QStringLiteral("childTarget")))
+                    goal.childTarget = optionalNumber(changes.value(QStringLiteral("childTarget")));
+            }
+            if constexpr (requires { goal.targetHoursPerDay; }) {
+                if (changes.contains(QStringLiteral("targetHoursPerDay")))
+                    goal.targetHoursPerDay =
+                        optionalNumber(changes.value(QStringLiteral("targetHoursPerDay")));
+            }
+            if constexpr (requires { goal.startingPosition; }) {
+                if (changes.contains(QStringLiteral("startingPosition")))
+                    goal.startingPosition = changes.value(QStringLiteral("startingPosition")).toDouble();
+                if (changes.contains(QStringLiteral("parentId")))
+                    goal.parentId = changes.value(QStringLiteral("parentId")).toString();
             }
         },
         *item);

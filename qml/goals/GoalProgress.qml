@@ -1,0 +1,36 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Orvanti
+
+// A goal's progress rows (the interval goal's pulsing while a span runs); with `showsCount`, a basic
+// goal without target shows its count instead ("3 times"). Nothing, taking no space, without either.
+ColumnLayout {
+    id: progress
+
+    required property GoalViewModel goalModel
+    property bool showsCount: true
+
+    objectName: "goalProgress"
+    spacing: 6
+    visible: rows.count > 0 || countLabel.visible
+
+    Repeater {
+        id: rows
+        objectName: "progressRows"
+        model: progress.goalModel.progressRows
+        ProgressRow {
+            required property var modelData
+            Layout.fillWidth: true
+            status: modelData
+        }
+    }
+    Label {
+        id: countLabel
+        objectName: "countText"
+        visible: progress.showsCount && text !== ""
+        text: progress.goalModel.countText
+        font.pixelSize: 12
+        color: AppTheme.onSurface
+    }
+}
