@@ -12,6 +12,7 @@
 #include "data/database/app_database.h"
 #include "data/repositories/space_item_repository.h"
 #include "data/repositories/space_repository.h"
+#include "domain/providers/item_providers.h"
 #include "domain/providers/repository_providers.h"
 #include "foundation/app_paths.h"
 #include "foundation/clock.h"
@@ -93,10 +94,14 @@ struct Run {
     }
 };
 
+// Made on first use and destroyed before the application object (see main).
+std::unique_ptr<Run> g_run;
+
 Run& run()
 {
-    static Run r;
-    return r;
+    if (!g_run)
+        g_run = std::make_unique<Run>();
+    return *g_run;
 }
 
 // Renews the tracker data as logging an entry does.
@@ -194,5 +199,6 @@ int main(int argc, char** argv)
         return 1;
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    g_run.reset();
     return 0;
 }

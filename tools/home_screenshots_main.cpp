@@ -212,7 +212,7 @@ GoalShots seedGoals(state::Container& c)
     GoalShots shots;
     shots.space = wait(c.read(spaceRepositoryProvider)
                            ->create(NewSpace{QStringLiteral("Goals"), QStringLiteral("GOAL"),
-                                             MaterialIcon{QStringLiteral("flag")}, 0xff6a1b9au}));
+                                             MaterialIcon{QStringLiteral("track_changes")}, 0xff6a1b9au}));
     const Space& s = shots.space;
     const auto basic = addShotGoal<BasicGoalItem>(c, s, QStringLiteral("Stretch in the morning"),
                                                   [](BasicGoalItem& g) { g.period = GoalPeriod::weekly; });
@@ -303,9 +303,10 @@ bool showGoalShot(QQmlApplicationEngine& engine, QQuickWindow* window, state::Co
     settle(1500);
     if (dialog.isEmpty())
         return true;
+    // A sub-goal row is a repeater's delegate, reached from its list.
     const bool onRow = dialog == QLatin1String("subgoal-edit");
-    QObject* actions = window->findChild<QObject*>(onRow ? QStringLiteral("childGoalActions")
-                                                         : QStringLiteral("itemActions"));
+    QObject* actions =
+        window->findChild<QObject*>(onRow ? QStringLiteral("subGoalList") : QStringLiteral("itemActions"));
     if (!actions)
         return false;
     const QMap<QString, QString> scripts{
@@ -313,9 +314,11 @@ bool showGoalShot(QQmlApplicationEngine& engine, QQuickWindow* window, state::Co
         {QStringLiteral("reading"), QStringLiteral("primaryAction()")},
         {QStringLiteral("value-reading"), QStringLiteral("primaryAction()")},
         {QStringLiteral("span"), QStringLiteral("primaryAction()")},
-        {QStringLiteral("span-date"), QStringLiteral("primaryAction(); dialogs.made.span.changeMoment()")},
+        {QStringLiteral("span-date"), QStringLiteral("primaryAction()")},
         {QStringLiteral("subgoal"), QStringLiteral("primaryAction()")},
-        {QStringLiteral("subgoal-edit"), QStringLiteral("editEntry.triggered()")},
+        {QStringLiteral("subgoal-edit"),
+         QStringLiteral(
+             "Array.from(children).filter(c => c.objectName.startsWith('childGoalRow_'))[0].actions.editEntry.triggered()")},
         {QStringLiteral("delete"), QStringLiteral("confirmDelete()")},
         {QStringLiteral("running-menu"),
          QStringLiteral("openRunningMenu(primaryButton.width / 2, primaryButton.height)")},
@@ -328,6 +331,13 @@ bool showGoalShot(QQmlApplicationEngine& engine, QQuickWindow* window, state::Co
         return false;
     }
     settle(1000);
+    if (dialog == QLatin1String("span-date")) {
+        // The date picker over the span dialog, once that one is open.
+        QQmlExpression pick(engine.contextForObject(actions), actions,
+                            QStringLiteral("dialogs.made.span.changeMoment()"));
+        pick.evaluate();
+        settle(1000);
+    }
     return true;
 }
 

@@ -29,7 +29,7 @@ ColumnLayout {
     Loader {
         Layout.fillWidth: true
         active: body.goalModel.kind === GoalViewModel.Compound
-        visible: active && item && item.visible
+        visible: active && body.goalModel.subGoals.count > 0
         sourceComponent: SubGoalList {
             goalModel: body.goalModel
         }
@@ -58,7 +58,7 @@ ColumnLayout {
     Loader {
         Layout.fillWidth: true
         active: body.goalModel.kind === GoalViewModel.Interval
-        visible: active && item && item.visible
+        visible: active && body.goalModel.recentSpans.length > 0
         sourceComponent: SpanList {
             goalModel: body.goalModel
         }

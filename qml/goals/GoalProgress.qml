@@ -13,7 +13,8 @@ ColumnLayout {
 
     objectName: "goalProgress"
     spacing: 6
-    visible: rows.count > 0 || countLabel.visible
+    // From the figures, not from the children's visibility, which follows this item's own.
+    visible: rows.count > 0 || (showsCount && goalModel.countText !== "")
 
     Repeater {
         id: rows

@@ -47,7 +47,6 @@ SpaceItemScreen {
         id: progressComponent
         Item {
             objectName: "goalProgressSection"
-            visible: rows.visible
             implicitHeight: rows.visible ? rows.implicitHeight + 16 : 0
             GoalProgress {
                 id: rows
@@ -62,7 +61,7 @@ SpaceItemScreen {
         id: subGoalsComponent
         Item {
             objectName: "subGoalSection"
-            implicitHeight: list.implicitHeight + 16
+            implicitHeight: list.visible ? list.implicitHeight + 16 : 0
             SubGoalList {
                 id: list
                 y: 16

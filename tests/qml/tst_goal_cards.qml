@@ -135,6 +135,7 @@ Item {
             mouseClick(named(card("goalBasic"), "primaryButton"));
             homeData.settle();
             tryVerify(() => shown("goalBasic", "countText") && shown("goalBasic", "countText").text === "1 time");
+            verify(shown("goalBasic", "countText").visible, "the count shows under the title");
 
             // Accumulate: "2,5" is no number and keeps the dialog open; 2.5 logs 2.
             tryVerify(() => tip("goalAccumulate") === "0 / 10 km");
@@ -178,6 +179,7 @@ Item {
             keyClick(Qt.Key_Return);
             tryVerify(() => !dialog.visible); // closed, or gone with a re-ranked card
             tryVerify(() => shown("goalCompound", "childGoalRow_Book 2") !== null);
+            tryVerify(() => shown("goalCompound", "childGoalRow_Book 2").visible, 5000, "the sub-goal list shows");
             homeData.settle();
 
             // Value: "No readings yet" until the first reading, then the reading alone.
@@ -209,6 +211,7 @@ Item {
             tryVerify(() => shown("goalInterval", "primaryButton").iconName === "stop_circle_outlined");
             tryVerify(() => shown("goalInterval", "progressRows").itemAt(0).running);
             verify(shown("goalInterval", "spanLine").text.startsWith("Since "));
+            verify(shown("goalInterval", "spanLine").visible, "the span list shows");
             compare(shown("goalBasic", "countText").text, "1 time");
         }
 
@@ -226,6 +229,9 @@ Item {
             tryCompare(cardActions.menu, "visible", false);
 
             const screenStack = openScreen("AccumulateGoalScreen", goal);
+            // The status block shows once the figures are read.
+            tryVerify(() => named(screenStack.currentItem, "statusTargetRow").visible, 5000, "status block shown");
+            compare(named(screenStack.currentItem, "statusCaption").text, "Not tracked yet");
             const screenActions = named(screenStack.currentItem, "itemActions");
             mouseClick(named(screenActions, "goalMenuButton"));
             tryCompare(screenActions.menu, "opened", true);
