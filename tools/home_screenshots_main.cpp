@@ -317,8 +317,8 @@ bool showGoalShot(QQmlApplicationEngine& engine, QQuickWindow* window, state::Co
         {QStringLiteral("span-date"), QStringLiteral("primaryAction()")},
         {QStringLiteral("subgoal"), QStringLiteral("primaryAction()")},
         {QStringLiteral("subgoal-edit"),
-         QStringLiteral(
-             "Array.from(children).filter(c => c.objectName.startsWith('childGoalRow_'))[0].actions.editEntry.triggered()")},
+         QStringLiteral("Array.from(children).filter(c => "
+                        "c.objectName.startsWith('childGoalRow_'))[0].actions.editEntry.triggered()")},
         {QStringLiteral("delete"), QStringLiteral("confirmDelete()")},
         {QStringLiteral("running-menu"),
          QStringLiteral("openRunningMenu(primaryButton.width / 2, primaryButton.height)")},
