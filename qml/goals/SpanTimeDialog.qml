@@ -71,11 +71,21 @@ EntryDialog {
 
     DatePickerDialog {
         id: datePicker
+        property bool timeNext: false
         onPicked: date => {
-            if (!dialog.visible)
-                return;
             dialog.pickedDate = date;
-            timePicker.openOn(dialog.moment.getHours(), dialog.moment.getMinutes());
+            timeNext = true;
+        }
+        // The time picker opens once the date picker has gone and handed the focus back, so that it
+        // takes the focus itself.
+        onClosed: {
+            if (!timeNext)
+                return;
+            timeNext = false;
+            Qt.callLater(() => {
+                if (dialog.visible)
+                    timePicker.openOn(dialog.moment.getHours(), dialog.moment.getMinutes());
+            });
         }
     }
     TimePickerDialog {

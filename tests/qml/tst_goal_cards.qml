@@ -357,7 +357,8 @@ Item {
             keyClick(Qt.Key_Left);
             keyClick(Qt.Key_Return);
             tryCompare(timePicker, "opened", true);
-            mouseClick(named(timePicker.footer, "timeCancelButton"));
+            verify(named(timePicker, "hourSpin").activeFocus, "the time picker has the focus");
+            keyClick(Qt.Key_Escape);
             tryCompare(timePicker, "visible", false);
             compare(dialog.moment.getTime(), new Date(2026, 2, 10, 23, 10, 0, 0).getTime());
             tryVerify(() => named(dialog.contentItem, "spanMomentRow").activeFocus, 5000, "the row has the focus again");
@@ -378,6 +379,42 @@ Item {
             keyClick(Qt.Key_Escape);
             tryCompare(dialog, "visible", false);
             compare(chosen.length, 2);
+        }
+
+        // The detail screen with the keyboard alone: Tab walks the title bar to the goal's button and
+        // menu; the button opens the span dialog, the menu key on a running goal's button its menu.
+        function test_keyboard_alone() {
+            const space = homeData.createSpace("Home", "HOME");
+            const goal = homeData.createGoal(space, "goalInterval", "Sleep");
+            const stack = openScreen("IntervalGoalScreen", goal);
+            const screen = stack.currentItem;
+            tryCompare(screen.goalModel, "spaceId", space);
+            tryVerify(() => screen.activeFocus);
+            const actions = named(screen, "itemActions");
+            for (const name of ["backButton", "itemSpaceIcon", "itemScreenTitle", "primaryButton", "goalMenuButton"]) {
+                keyClick(Qt.Key_Tab);
+                verify(named(screen, name).activeFocus, name);
+            }
+            keyClick(Qt.Key_Backtab);
+            verify(actions.primaryButton.activeFocus);
+            keyClick(Qt.Key_Space);
+            const dialog = openedDialog(actions, "span");
+            verify(named(dialog.contentItem, "spanMomentRow").activeFocus, "the moment row has the focus");
+            keyClick(Qt.Key_Space);
+            const datePicker = named(dialog, "datePicker");
+            tryCompare(datePicker, "opened", true);
+            keyClick(Qt.Key_Escape);
+            tryCompare(datePicker, "visible", false);
+            verify(dialog.opened, "Escape closes only the picker");
+            keyClick(Qt.Key_Return);
+            tryCompare(dialog, "visible", false);
+            tryCompare(actions.primaryButton, "iconName", "stop_circle_outlined");
+            tryVerify(() => actions.primaryButton.activeFocus, 5000, "the focus is back on the button");
+            keyClick(Qt.Key_Menu);
+            tryCompare(actions.runningMenu, "opened", true);
+            keyClick(Qt.Key_Escape);
+            tryCompare(actions.runningMenu, "visible", false);
+            compare(stack.depth, 2);
         }
 
         // A row's bar pulses while it runs; when running stops it is drawn fully opaque.
