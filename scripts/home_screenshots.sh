@@ -5,11 +5,16 @@
 # detail screen with its checked entries shown, --list-form that list's edit form; --space-sheet and
 # --kind-sheet the add-item flow's sheets, --goal-form=Basic (… Interval) a goal's create form;
 # --task-tree, --subtask, --leaf-task, --task-form, --reminder-dialog and --recurrence-dialog show a
-# space with tasks three levels deep, its tasks' screens, and the task form with and without its dialogs:
+# space with tasks three levels deep, its tasks' screens, and the task form with and without its dialogs;
+# --goals a space of all six goal kinds (one interval goal running), --goal-screen=KIND (basic,
+# accumulate, position, compound, value, interval) that goal's detail screen, --goal-dialog=NAME
+# (amount, reading, value-reading, span, span-date, running-menu, subgoal, subgoal-edit, delete, menu)
+# a dialog over it:
 #   scripts/home_screenshots.sh WIDTH HEIGHT OUT.png [--space | --task | --goal | --field | --list | --list-form
 #                                                     | --space-sheet | --kind-sheet | --goal-form=KIND
 #                                                     | --task-tree | --subtask | --leaf-task | --task-form
-#                                                     | --reminder-dialog | --recurrence-dialog]
+#                                                     | --reminder-dialog | --recurrence-dialog
+#                                                     | --goals | --goal-screen=KIND | --goal-dialog=NAME]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 if [ $# -lt 3 ]; then

@@ -11,6 +11,8 @@
 // The task options add a Renovation space with tasks three levels deep: --task-tree shows its
 // space screen, --subtask the second-level task's screen, --leaf-task a third-level one's,
 // --task-form the root task's edit form, and the dialog options that form with the dialog open.
+// --goals, --goal-screen=KIND and --goal-dialog=NAME show a space of the six goal kinds, one goal's
+// detail screen and a dialog over it (see scripts/home_screenshots.sh).
 
 #include "app/application.h"
 #include "app/quick_renderer.h"
@@ -21,14 +23,18 @@
 #include "data/repositories/task_item_repository.h"
 #include "data/serializers/recurrence_serializer.h"
 #include "data/serializers/reminder_serializer.h"
+#include "data/repositories/tracker_repository.h"
 #include "domain/providers/item_providers.h"
 #include "domain/providers/repository_providers.h"
+#include "domain/trackers/tracker_names.h"
+#include "domain/trackers/tracker_registry.h"
 #include "state/container.h"
 #include "ui/items/space_item_list_model.h"
 #include "ui/shell/app_services.h"
 
 #include <QElapsedTimer>
 #include <QGuiApplication>
+#include <QMap>
 #include <QQmlApplicationEngine>
 #include <QQmlComponent>
 #include <QQmlContext>
@@ -235,6 +241,175 @@ TaskShots seedTaskTree(state::Container& c)
     return shots;
 }
 
+// Goal screenshots (--goals, --goal-screen=KIND, --goal-dialog=NAME): a space of its own holding
+// all six goal kinds with targets, units and entries, one interval goal running.
+struct GoalShots {
+    Space space;
+    QMap<QString, QString> goalIds; // by kind: basic, accumulate, position, compound, value, interval
+};
+
+// Gives the new goal's id and code.
+template <typename Goal>
+AllocatedSpaceItemId addShotGoal(state::Container& c, const Space& space, const QString& title,
+                                 std::function<void(Goal&)> fill)
+{
+    const auto items = c.read(spaceItemRepositoryProvider);
+    const AllocatedSpaceItemId id = wait(items->allocate(space.id));
+    const QDateTime now = QDateTime::currentDateTime();
+    Goal goal;
+    goal.id = id.id;
+    goal.codeId = id.codeId;
+    goal.sourceId = sourceId(space.sources.first());
+    goal.title = title;
+    goal.createdAt = now.addDays(-30);
+    goal.updatedAt = now;
+    fill(goal);
+    wait(items->insert(goal));
+    return id;
+}
+
+QString logShotEntry(state::Container& c, const Space& space, const QString& trackerName,
+                     const TrackerValue& value)
+{
+    const auto trackers = c.read(trackerRepositoryProvider);
+    const QString trackerId = wait(TrackerRegistry(*trackers).getId(space.id, trackerName, std::nullopt));
+    return wait(trackers->logEntry(trackerId, value));
+}
+
+GoalShots seedGoals(state::Container& c)
+{
+    GoalShots shots;
+    shots.space = wait(c.read(spaceRepositoryProvider)
+                           ->create(NewSpace{QStringLiteral("Goals"), QStringLiteral("GOAL"),
+                                             MaterialIcon{QStringLiteral("track_changes")}, 0xff6a1b9au}));
+    const Space& s = shots.space;
+    const auto basic = addShotGoal<BasicGoalItem>(c, s, QStringLiteral("Stretch in the morning"),
+                                                  [](BasicGoalItem& g) { g.period = GoalPeriod::weekly; });
+    for (int i = 0; i < 3; ++i)
+        logShotEntry(c, s, logTrackerName(basic.codeId), IntValue{1});
+    const auto accumulate =
+        addShotGoal<AccumulateGoalItem>(c, s, QStringLiteral("Run 40 km a month"), [](AccumulateGoalItem& g) {
+            g.target = 40;
+            g.unit = QStringLiteral("km");
+            g.period = GoalPeriod::monthly;
+            g.description = QStringLiteral("Easy pace, **two** long runs.");
+        });
+    for (const int km : {12, 9, 14, 11})
+        logShotEntry(c, s, mainTrackerName(accumulate.codeId), IntValue{km});
+    const auto position =
+        addShotGoal<PositionGoalItem>(c, s, QStringLiteral("Save for a bike"), [](PositionGoalItem& g) {
+            g.target = 800;
+            g.unit = QStringLiteral("EUR");
+        });
+    for (const double amount : {120.0, 310.0, 455.5})
+        logShotEntry(c, s, mainTrackerName(position.codeId), DoubleValue{amount});
+    const auto compound =
+        addShotGoal<CompoundGoalItem>(c, s, QStringLiteral("Read three books"), [](CompoundGoalItem& g) {
+            g.target = 900;
+            g.unit = QStringLiteral("pages");
+            g.childTarget = 3;
+            g.childUnit = QStringLiteral("books");
+        });
+    const QStringList books{QStringLiteral("The long road"), QStringLiteral("Small gods")};
+    for (int i = 0; i < books.size(); ++i) {
+        const auto child = addShotGoal<PositionGoalItem>(c, s, books[i], [&](PositionGoalItem& g) {
+            g.parentId = compound.id;
+            g.target = i == 0 ? 321 : 280;
+            g.unit = QStringLiteral("pages");
+        });
+        logShotEntry(c, s, mainTrackerName(child.codeId), DoubleValue{i == 0 ? 321.0 : 96.0});
+    }
+    const auto value = addShotGoal<ValueGoalItem>(c, s, QStringLiteral("Body weight"), [](ValueGoalItem& g) {
+        g.target = 75;
+        g.unit = QStringLiteral("kg");
+        g.orientation = MeasurementOrientation::decrease;
+    });
+    for (const double kg : {79.4, 78.6})
+        logShotEntry(c, s, mainTrackerName(value.codeId), DoubleValue{kg});
+    const auto interval = addShotGoal<IntervalGoalItem>(
+        c, s, QStringLiteral("Fast 16 hours"), [](IntervalGoalItem& g) { g.targetHoursPerDay = 16; });
+    shots.goalIds = {{QStringLiteral("basic"), basic.id},       {QStringLiteral("accumulate"), accumulate.id},
+                     {QStringLiteral("position"), position.id}, {QStringLiteral("compound"), compound.id},
+                     {QStringLiteral("value"), value.id},       {QStringLiteral("interval"), interval.id}};
+    const auto trackers = c.read(trackerRepositoryProvider);
+    const QDateTime now = QDateTime::currentDateTime();
+    for (int day = 3; day >= 1; --day) {
+        const QString entry = logShotEntry(c, s, spanTrackerName(interval.codeId), IntervalValue{now, now});
+        wait(trackers->setIntervalStart(entry, now.addDays(-day).addSecs(-3600 * 2)));
+        wait(trackers->setIntervalEnd(entry, now.addDays(-day).addSecs(3600 * 14 - 600 * day)));
+    }
+    const QString running =
+        logShotEntry(c, s, spanTrackerName(interval.codeId), IntervalValue{now, std::nullopt});
+    wait(trackers->setIntervalStart(running, now.addSecs(-3600 * 5 - 1200)));
+    return shots;
+}
+
+// Pushes a goal's screen for --goal-screen / --goal-dialog, then opens the dialog asked for.
+bool showGoalShot(QQmlApplicationEngine& engine, QQuickWindow* window, state::Container& c,
+                  const GoalShots& shots, const QString& screenKind, const QString& dialog)
+{
+    QObject* stack = window->findChild<QObject*>(QStringLiteral("contentNavigator"));
+    if (!stack)
+        stack = window->findChild<QObject*>(QStringLiteral("rootNavigator"));
+    const auto item = readItem(c, shots.goalIds.value(screenKind));
+    if (!item || !stack)
+        return false;
+    QQmlContext context(engine.rootContext());
+    context.setContextProperty(QStringLiteral("shotItem"), QVariant::fromValue(SpaceItemHandle{
+                                                               std::make_shared<const SpaceItem>(*item)}));
+    QString screen = screenKind;
+    screen[0] = screen[0].toUpper();
+    QQmlExpression push(
+        &context, stack,
+        QStringLiteral("push(Qt.resolvedUrl('qrc:/qt/qml/Orvanti/qml/items/%1GoalScreen.qml'), "
+                       "{openedItem: shotItem})")
+            .arg(screen));
+    push.evaluate();
+    if (push.hasError()) {
+        std::fprintf(stderr, "%s\n", qPrintable(push.error().toString()));
+        return false;
+    }
+    settle(1500);
+    if (dialog.isEmpty())
+        return true;
+    // A sub-goal row is a repeater's delegate, reached from its list.
+    const bool onRow = dialog == QLatin1String("subgoal-edit");
+    QObject* actions =
+        window->findChild<QObject*>(onRow ? QStringLiteral("subGoalList") : QStringLiteral("itemActions"));
+    if (!actions)
+        return false;
+    const QMap<QString, QString> scripts{
+        {QStringLiteral("amount"), QStringLiteral("primaryAction()")},
+        {QStringLiteral("reading"), QStringLiteral("primaryAction()")},
+        {QStringLiteral("value-reading"), QStringLiteral("primaryAction()")},
+        {QStringLiteral("span"), QStringLiteral("primaryAction()")},
+        {QStringLiteral("span-date"), QStringLiteral("primaryAction()")},
+        {QStringLiteral("subgoal"), QStringLiteral("primaryAction()")},
+        {QStringLiteral("subgoal-edit"),
+         QStringLiteral("Array.from(children).filter(c => "
+                        "c.objectName.startsWith('childGoalRow_'))[0].actions.editEntry.triggered()")},
+        {QStringLiteral("delete"), QStringLiteral("confirmDelete()")},
+        {QStringLiteral("running-menu"),
+         QStringLiteral("openRunningMenu(primaryButton.width / 2, primaryButton.height)")},
+        {QStringLiteral("menu"), QStringLiteral("menu.open()")},
+    };
+    QQmlExpression open(engine.contextForObject(actions), actions, scripts.value(dialog));
+    open.evaluate();
+    if (open.hasError()) {
+        std::fprintf(stderr, "%s\n", qPrintable(open.error().toString()));
+        return false;
+    }
+    settle(1000);
+    if (dialog == QLatin1String("span-date")) {
+        // The date picker over the span dialog, once that one is open.
+        QQmlExpression pick(engine.contextForObject(actions), actions,
+                            QStringLiteral("dialogs.made.span.changeMoment()"));
+        pick.evaluate();
+        settle(1000);
+    }
+    return true;
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -255,6 +430,33 @@ int main(int argc, char* argv[])
     const bool showField = args.contains(QStringLiteral("--field"));
     const bool showList = args.contains(QStringLiteral("--list"));
     const bool showListForm = args.contains(QStringLiteral("--list-form"));
+    // Goal screenshots: the goals space, a goal's screen (--goal-screen=KIND) and its dialogs
+    // (--goal-dialog=NAME, on the screen the dialog belongs to).
+    const bool showGoals = args.contains(QStringLiteral("--goals"));
+    QString goalScreen;
+    QString goalDialog;
+    for (const QString& arg : args) {
+        if (arg.startsWith(QLatin1String("--goal-screen=")))
+            goalScreen = arg.section(QLatin1Char('='), 1);
+        if (arg.startsWith(QLatin1String("--goal-dialog=")))
+            goalDialog = arg.section(QLatin1Char('='), 1);
+    }
+    if (!goalDialog.isEmpty() && goalScreen.isEmpty()) {
+        const QMap<QString, QString> screenOf{
+            {QStringLiteral("amount"), QStringLiteral("accumulate")},
+            {QStringLiteral("reading"), QStringLiteral("position")},
+            {QStringLiteral("value-reading"), QStringLiteral("value")},
+            {QStringLiteral("span"), QStringLiteral("interval")},
+            {QStringLiteral("span-date"), QStringLiteral("interval")},
+            {QStringLiteral("running-menu"), QStringLiteral("interval")},
+            {QStringLiteral("subgoal"), QStringLiteral("compound")},
+            {QStringLiteral("subgoal-edit"), QStringLiteral("compound")},
+            {QStringLiteral("delete"), QStringLiteral("compound")},
+            {QStringLiteral("menu"), QStringLiteral("accumulate")},
+        };
+        goalScreen = screenOf.value(goalDialog, QStringLiteral("accumulate"));
+    }
+    const bool goalShot = showGoals || !goalScreen.isEmpty();
 
     QGuiApplication::setApplicationName(QStringLiteral("Orvanti"));
     QGuiApplication::setOrganizationName(QStringLiteral("Orvanti"));
@@ -262,6 +464,7 @@ int main(int argc, char* argv[])
     configureQuickRenderer();
     const auto services = AppServices::createDefault();
     const Space shown = seed(services->container());
+    const GoalShots goalShots = goalShot ? seedGoals(services->container()) : GoalShots{};
 
     QQmlApplicationEngine engine;
     setUpEngine(engine, *services);
@@ -331,6 +534,22 @@ int main(int argc, char* argv[])
             if (auto* button = window->findChild<QObject*>(opener))
                 QMetaObject::invokeMethod(button, "clicked");
             settle(800);
+        }
+    if (goalShot) {
+        if (showGoals) {
+            QObject* stack = window->findChild<QObject*>(QStringLiteral("contentNavigator"));
+            if (!stack)
+                stack = window->findChild<QObject*>(QStringLiteral("rootNavigator"));
+            QQmlExpression push(
+                engine.rootContext(), stack,
+                QStringLiteral("push(Qt.resolvedUrl('qrc:/qt/qml/Orvanti/qml/space/SpaceScreen.qml'), "
+                               "{spaceId: '%1', spaceName: '%2'})")
+                    .arg(goalShots.space.id, goalShots.space.name));
+            push.evaluate();
+            settle(2000);
+        } else if (!showGoalShot(engine, window, services->container(), goalShots, goalScreen, goalDialog)) {
+            std::fprintf(stderr, "could not show the goal shot\n");
+            return 1;
         }
         const QImage image = window->grabWindow();
         if (image.isNull() || !image.save(out)) {

@@ -157,8 +157,9 @@ Dialog {
                 readonly property bool isSelected: dialog.sameDay(model.date, dialog.selected)
                 implicitWidth: 40
                 implicitHeight: 40
-                visible: model.month === grid.month
-                opacity: inRange ? 1 : 0.38
+                // Days of the next and previous months keep their cells (hidden cells would let the
+                // grid close up and draw the weeks over each other).
+                opacity: model.month !== grid.month ? 0 : inRange ? 1 : 0.38
 
                 Rectangle {
                     anchors.centerIn: parent

@@ -1,7 +1,7 @@
 import QtQuick
 import Orvanti
 
-// An accumulate goal's detail screen.
-SpaceItemScreen {
+// A accumulate goal's detail screen.
+GoalScreen {
     objectName: "AccumulateGoalScreen"
 }

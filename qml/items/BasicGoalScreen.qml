@@ -2,6 +2,6 @@ import QtQuick
 import Orvanti
 
 // A basic goal's detail screen.
-SpaceItemScreen {
+GoalScreen {
     objectName: "BasicGoalScreen"
 }

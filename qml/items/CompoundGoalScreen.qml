@@ -2,6 +2,6 @@ import QtQuick
 import Orvanti
 
 // A compound goal's detail screen.
-SpaceItemScreen {
+GoalScreen {
     objectName: "CompoundGoalScreen"
 }

@@ -1,7 +1,7 @@
 import QtQuick
 import Orvanti
 
-// An interval goal's detail screen.
-SpaceItemScreen {
+// A interval goal's detail screen.
+GoalScreen {
     objectName: "IntervalGoalScreen"
 }

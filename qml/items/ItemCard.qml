@@ -9,17 +9,12 @@ SpaceItemCard {
     id: itemCard
 
     property string kind
-    // The kind's actions; an inert button for a kind whose menu is not there yet.
-    property Component actions: Component {
-        IconButton {
-            objectName: "cardActions"
-            iconName: "more_vert"
-            iconSize: 20
-            toolTip: "Actions"
-            accessibleName: "Actions for " + itemCard.cardModel.title
-            enabled: false
-        }
-    }
+    readonly property bool isGoal: kind.startsWith("goal")
+    // The kind's actions; goals bring their own, and a kind whose menu is not there yet an inert
+    // button.
+    property Component actions: isGoal ? goalActionsComponent : inertActions
+    // A goal's figures, shared by its actions and its body; idle on other kinds.
+    readonly property alias goalModel: goalModelObject
 
     // Asks the screen to open a form (ItemForms' `open`) with these properties.
     signal formRequested(string formName, var properties)
@@ -29,6 +24,30 @@ SpaceItemCard {
     // Asks the screen to open an item's detail screen or the task form.
     signal openItem(string screen, var item)
     signal openTaskForm(var properties)
+
+    GoalViewModel {
+        id: goalModelObject
+        item: itemCard.isGoal ? itemCard.item : undefined
+    }
+    Component {
+        id: inertActions
+        IconButton {
+            objectName: "cardActions"
+            iconName: "more_vert"
+            iconSize: 20
+            toolTip: "Actions"
+            accessibleName: "Actions for " + itemCard.cardModel.title
+            enabled: false
+        }
+    }
+    Component {
+        id: goalActionsComponent
+        GoalActions {
+            objectName: "cardGoalActions"
+            goalModel: goalModelObject
+            onFormRequested: (formName, properties) => itemCard.formRequested(formName, properties)
+        }
+    }
 
     RowLayout {
         Layout.fillWidth: true
@@ -76,6 +95,14 @@ SpaceItemCard {
                 if (taskModel.spaceId !== "")
                     itemCard.openTaskForm({ "spaceId": taskModel.spaceId, "parentId": taskModel.taskId });
             }
+        }
+    }
+    Loader {
+        Layout.fillWidth: true
+        active: itemCard.isGoal
+        visible: active
+        sourceComponent: GoalBody {
+            goalModel: goalModelObject
         }
     }
 }

@@ -2,6 +2,6 @@ import QtQuick
 import Orvanti
 
 // A position goal's detail screen.
-SpaceItemScreen {
+GoalScreen {
     objectName: "PositionGoalScreen"
 }

@@ -2,6 +2,6 @@ import QtQuick
 import Orvanti
 
 // A value goal's detail screen.
-SpaceItemScreen {
+GoalScreen {
     objectName: "ValueGoalScreen"
 }

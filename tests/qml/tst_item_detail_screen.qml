@@ -315,6 +315,9 @@ Item {
                     "tag": "compound goal",
                     "kind": "goalCompound",
                     "screen": "CompoundGoalScreen",
+                    "button": "goalMenuButton",
+                    "entry": "deleteEntry",
+                    "dialog": "confirmDeleteGoal",
                     "title": "Delete goal?",
                     "text": "This will delete \"Doomed\" and all its sub-goals. This cannot be undone."
                 }];
@@ -326,7 +329,7 @@ Item {
             const stack = openScreen(data.screen, id);
             const screen = stack.currentItem;
             tryCompare(named(screen, "itemScreenModel"), "stored", true);
-            // Tasks carry their own actions; the other kinds the shared ones.
+            // Tasks and goals carry their own actions; lists the shared ones.
             const actions = named(screen, data.actions || "itemActions");
             const button = data.button || "itemActionsButton";
             const entry = data.entry || "deleteItemEntry";
@@ -380,13 +383,11 @@ Item {
             stack = openScreen("BasicGoalScreen", goal);
             actions = named(stack.currentItem, "itemActions");
             tryCompare(named(stack.currentItem, "itemScreenModel"), "stored", true);
-            compare(actions.deleteCheckedEntry.shown, false);
-            compare(actions.markDoneEntry.shown, true);
-            mouseClick(named(actions, "itemActionsButton"));
+            mouseClick(named(actions, "goalMenuButton"));
             tryCompare(actions.menu, "opened", true);
             mouseClick(actions.markDoneEntry);
             tryVerify(() => itemData.storedStatus(goal) === "done");
-            tryCompare(actions.markDoneEntry, "shown", false);
+            tryCompare(actions.primaryButton, "visible", false);
         }
 
         function test_keyboardAlone() {

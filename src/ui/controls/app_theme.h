@@ -20,6 +20,7 @@ class AppTheme : public QObject {
     Q_PROPERTY(QColor surfaceContainerLow MEMBER m_surfaceContainerLow CONSTANT)
     Q_PROPERTY(QColor onSurface MEMBER m_onSurface CONSTANT)
     Q_PROPERTY(QColor onSurfaceVariant MEMBER m_onSurfaceVariant CONSTANT)
+    Q_PROPERTY(QColor outline MEMBER m_outline CONSTANT)
     Q_PROPERTY(QColor outlineVariant MEMBER m_outlineVariant CONSTANT)
     Q_PROPERTY(QColor error MEMBER m_error CONSTANT)
 
@@ -36,6 +37,7 @@ private:
     QColor m_surfaceContainerLow{0xf5, 0xf2, 0xfa};
     QColor m_onSurface{0x1b, 0x1b, 0x1f};
     QColor m_onSurfaceVariant{0x46, 0x46, 0x4f};
+    QColor m_outline{0x76, 0x76, 0x80};
     QColor m_outlineVariant{0xc6, 0xc5, 0xd0};
     QColor m_error{0xba, 0x1a, 0x1a};
 };

@@ -6,6 +6,7 @@
 #include "domain/graphs/per_bucket.h"
 #include "domain/trackers/tracker_names.h"
 #include "ui/controls/formatting.h"
+#include "ui/goals/goal_texts.h"
 
 namespace {
 
@@ -61,10 +62,8 @@ std::optional<StatusTargetData> ValueGoalModelView::statusTarget(const BuildRef&
     if (readings.size() >= 2) {
         const double previous = readings[readings.size() - 2];
         const double d = newest - previous;
-        const bool up = d >= 0;
         StatusNote note;
-        note.text = (up ? QStringLiteral("↑ +") : QStringLiteral("↓ −")) + fmtNum(std::abs(d)) +
-                    QStringLiteral(" since last");
+        note.text = valueChangeText(d);
         note.good = isGoodDelta(m_goal.orientation, previous, m_goal.target, d, newest);
         data.note = note;
     }

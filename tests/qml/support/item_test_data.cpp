@@ -78,6 +78,51 @@ void ItemTestData::editItem(const QString& itemId, const QVariantMap& changes)
     refresh();
 }
 
+namespace {
+
+std::optional<double> optionalNumber(const QVariant& v)
+{
+    return v.isNull() ? std::nullopt : std::optional<double>(v.toDouble());
+}
+
+} // namespace
+
+void ItemTestData::setGoalFields(const QString& goalId, const QVariantMap& changes)
+{
+    std::optional<SpaceItem> item = readItem(m_container, goalId);
+    if (!item)
+        return;
+    std::visit(
+        [&](auto& goal) {
+            if constexpr (requires { goal.unit; }) {
+                if (changes.contains(QStringLiteral("unit")))
+                    goal.unit = changes.value(QStringLiteral("unit")).toString();
+            }
+            if constexpr (requires { goal.target; }) {
+                if (changes.contains(QStringLiteral("target")))
+                    goal.target = optionalNumber(changes.value(QStringLiteral("target")));
+            }
+            if constexpr (requires { goal.childTarget; }) {
+                if (changes.contains(QStringLiteral("childTarget")))
+                    goal.childTarget = optionalNumber(changes.value(QStringLiteral("childTarget")));
+            }
+            if constexpr (requires { goal.targetHoursPerDay; }) {
+                if (changes.contains(QStringLiteral("targetHoursPerDay")))
+                    goal.targetHoursPerDay =
+                        optionalNumber(changes.value(QStringLiteral("targetHoursPerDay")));
+            }
+            if constexpr (requires { goal.startingPosition; }) {
+                if (changes.contains(QStringLiteral("startingPosition")))
+                    goal.startingPosition = changes.value(QStringLiteral("startingPosition")).toDouble();
+                if (changes.contains(QStringLiteral("parentId")))
+                    goal.parentId = changes.value(QStringLiteral("parentId")).toString();
+            }
+        },
+        *item);
+    wait(m_container.read(spaceItemRepositoryProvider)->update(*item));
+    refresh();
+}
+
 void ItemTestData::deleteItem(const QString& itemId)
 {
     wait(m_container.read(spaceItemRepositoryProvider)->remove(itemId));

@@ -44,6 +44,9 @@ public:
     Q_INVOKABLE int entryCount(const QString& listId);
     // The list's stored entries in stored order: [{title, checked}].
     Q_INVOKABLE QVariantList entries(const QString& listId);
+    // Stores a goal with `changes`: unit (a text), target, childTarget, targetHoursPerDay (a number
+    // or null), startingPosition, parentId; then refreshes.
+    Q_INVOKABLE void setGoalFields(const QString& goalId, const QVariantMap& changes);
     // Moves the engine's pinned clock on, so later changes are later.
     Q_INVOKABLE void advanceClock(int minutes);
 

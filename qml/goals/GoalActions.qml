@@ -1,0 +1,301 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+import QtQuick.Layouts
+import Orvanti
+
+// A goal's actions, on its card (card form) and in its detail screen's title bar (screen form, with
+// `closesOnDelete` and `offersComment`): the kind's primary button while the goal is not done, then
+// the menu ("Edit", "Mark done", "Add comment", "Delete"). "Edit" calls `editHandler` when one is
+// given (sub-goal rows), otherwise asks for the kind's goal form once the goal's space is known.
+// While an interval goal runs, a long press on its button (or the menu key on it) offers "Restart"
+// and "Cancel". The dialogs are made the first time they are needed.
+RowLayout {
+    id: actions
+
+    required property GoalViewModel goalModel
+    property bool closesOnDelete: false
+    property bool offersComment: false
+    // Replaces the form for "Edit": a function taking nothing.
+    property var editHandler: null
+
+    readonly property alias primaryButton: primary
+    readonly property alias menu: menu
+    readonly property alias runningMenu: runningMenu
+    readonly property alias dialogs: holder
+
+    readonly property ItemMenuEntry editEntry: ItemMenuEntry {
+        objectName: "editEntry"
+        text: "Edit"
+        iconName: "edit_outlined"
+        onTriggered: actions.edit()
+    }
+    readonly property ItemMenuEntry markDoneEntry: ItemMenuEntry {
+        objectName: "markDoneEntry"
+        text: "Mark done"
+        iconName: "check"
+        onTriggered: actions.goalModel.markDone()
+    }
+    readonly property ItemMenuEntry addCommentEntry: ItemMenuEntry {
+        objectName: "addCommentEntry"
+        text: "Add comment"
+        iconName: "add_comment_outlined"
+        // The comment dialog comes with the activity section.
+    }
+    readonly property ItemMenuEntry deleteEntry: ItemMenuEntry {
+        objectName: "deleteEntry"
+        text: "Delete"
+        iconName: "delete_outline"
+        danger: true
+        onTriggered: actions.confirmDelete()
+    }
+
+    // Asks the owner to open a form (ItemForms' `open`).
+    signal formRequested(string formName, var properties)
+    signal deleted
+    // In screen form, after a delete while the control is still shown: the screen should close.
+    signal closeRequested
+
+    function primaryAction() {
+        const m = goalModel;
+        switch (m.kind) {
+        case GoalViewModel.Basic:
+            m.logOccurrence();
+            break;
+        case GoalViewModel.Accumulate:
+            m.requestAmount();
+            break;
+        case GoalViewModel.Position:
+        case GoalViewModel.Value:
+            m.requestReading();
+            break;
+        case GoalViewModel.Compound:
+            actions.dialog("subGoal").ask(false, "", "", "");
+            break;
+        case GoalViewModel.Interval:
+            if (!m.running) {
+                actions.showSpanTimeDialog("Start " + m.title, time => m.startSpan(time));
+            } else {
+                const entryId = m.lastEntryId;
+                if (entryId !== "")
+                    actions.showSpanTimeDialog("Stop " + m.title, time => m.stopSpan(entryId, time));
+            }
+            break;
+        }
+    }
+    // Opens the span dialog titled `title` at the current moment; `onChosen(time)` gets the moment.
+    function showSpanTimeDialog(title, onChosen) {
+        const d = dialog("span");
+        d.chosenHandler = onChosen;
+        d.ask(title, goalModel.now());
+    }
+    function openRunningMenu(x, y) {
+        if (goalModel.running && goalModel.lastEntryId !== "")
+            runningMenu.popup(primary, x, y);
+    }
+    function edit() {
+        if (editHandler) {
+            editHandler();
+            return;
+        }
+        if (goalModel.spaceId !== "")
+            formRequested(goalModel.formName, {
+                              "spaceId": goalModel.spaceId,
+                              "goal": goalModel.item
+                          });
+    }
+    function confirmDelete() {
+        const d = dialog("delete");
+        d.text = goalModel.deleteText;
+        d.open();
+    }
+    // The dialog named `name`, made on first use.
+    function dialog(name) {
+        if (!holder.made[name]) {
+            const component = {
+                "amount": amountComponent,
+                "reading": readingComponent,
+                "subGoal": subGoalComponent,
+                "span": spanComponent,
+                "delete": deleteComponent
+            }[name];
+            holder.made[name] = component.createObject(actions);
+        }
+        return holder.made[name];
+    }
+
+    spacing: 0
+
+    Connections {
+        target: actions.goalModel
+        function onAmountWanted(total) {
+            const d = actions.dialog("amount");
+            d.total = total;
+            d.ask();
+        }
+        function onReadingWanted(last) {
+            const d = actions.dialog("reading");
+            d.lastReading = last;
+            d.ask();
+        }
+        function onDeleted() {
+            actions.deleted();
+            if (actions.closesOnDelete && actions.visible)
+                actions.closeRequested();
+        }
+    }
+
+    QtObject {
+        id: holder
+        property var made: ({})
+    }
+
+    IconButton {
+        id: primary
+        objectName: "primaryButton"
+        visible: !actions.goalModel.done
+        tonal: true
+        iconName: actions.goalModel.primaryIcon
+        iconSize: 18
+        enabled: !actions.goalModel.busy
+        toolTip: {
+            switch (actions.goalModel.kind) {
+            case GoalViewModel.Basic:
+                return "Log an occurrence";
+            case GoalViewModel.Accumulate:
+                return "Log an amount";
+            case GoalViewModel.Compound:
+                return "Add sub-goal";
+            case GoalViewModel.Interval:
+                return actions.goalModel.running ? "Stop" : "Start";
+            default:
+                return "Log reading";
+            }
+        }
+        accessibleName: toolTip + " for " + actions.goalModel.title
+        Layout.rightMargin: 2
+        onClicked: actions.primaryAction()
+        onPressAndHold: actions.openRunningMenu(pressX, pressY)
+        Keys.onMenuPressed: actions.openRunningMenu(width / 2, height)
+
+        Menu {
+            id: runningMenu
+            objectName: "runningSpanMenu"
+            background: RaisedSurface {
+                implicitWidth: 180
+                implicitHeight: runningMenu.Material.menuItemHeight
+                radius: 3
+                elevation: runningMenu.Material.elevation
+            }
+            // The entry is read when the menu opens; the answer counts only while the control exists.
+            property string entryId
+            onAboutToShow: entryId = actions.goalModel.lastEntryId
+
+            ItemMenuEntry {
+                objectName: "restartEntry"
+                text: "Restart"
+                iconName: "replay"
+                onTriggered: {
+                    if (actions.visible)
+                        actions.goalModel.restartSpan(runningMenu.entryId);
+                }
+            }
+            ItemMenuEntry {
+                objectName: "cancelSpanEntry"
+                text: "Cancel"
+                iconName: "close"
+                onTriggered: {
+                    if (actions.visible)
+                        actions.goalModel.cancelSpan(runningMenu.entryId);
+                }
+            }
+        }
+    }
+    IconButton {
+        id: menuButton
+        objectName: "goalMenuButton"
+        iconName: "more_vert"
+        iconSize: actions.offersComment ? 24 : 20
+        toolTip: "Goal actions"
+        accessibleName: "Actions for " + actions.goalModel.title
+        enabled: !actions.goalModel.busy
+        Accessible.role: Accessible.ButtonMenu
+        onClicked: menu.open()
+
+        Menu {
+            id: menu
+            objectName: "goalMenu"
+            y: menuButton.height
+            x: menuButton.width - width
+            background: RaisedSurface {
+                implicitWidth: 220
+                implicitHeight: menu.Material.menuItemHeight
+                radius: 3
+                elevation: menu.Material.elevation
+            }
+            // Built each time it opens from what the goal offers now.
+            onAboutToShow: {
+                while (menu.count > 0)
+                    menu.takeItem(0);
+                const entries = {
+                    "edit": actions.editEntry,
+                    "markDone": actions.markDoneEntry,
+                    "addComment": actions.addCommentEntry,
+                    "delete": actions.deleteEntry
+                };
+                for (const name of actions.goalModel.menuEntries(actions.offersComment))
+                    menu.addItem(entries[name]);
+            }
+        }
+    }
+
+    Component {
+        id: amountComponent
+        AmountDialog {
+            unit: actions.goalModel.unit
+            onAmountChosen: amount => actions.goalModel.logAmount(amount)
+        }
+    }
+    Component {
+        id: readingComponent
+        MeasurementDialog {
+            unit: actions.goalModel.unit
+            onReadingChosen: value => actions.goalModel.logReading(value)
+        }
+    }
+    Component {
+        id: subGoalComponent
+        SubGoalCreateDialog {
+            // Editing changes a sub-goal (its row's edit handler); otherwise the compound goal gains one.
+            onSubGoalChosen: (name, startingPosition, target) => {
+                if (editing)
+                    actions.goalModel.updateBasics(name, target, startingPosition);
+                else
+                    actions.goalModel.addChild(name, target, startingPosition);
+            }
+        }
+    }
+    Component {
+        id: spanComponent
+        SpanTimeDialog {
+            property var chosenHandler: null
+            onMomentChosen: moment => {
+                if (chosenHandler)
+                    chosenHandler(moment);
+            }
+        }
+    }
+    Component {
+        id: deleteComponent
+        ConfirmDeleteDialog {
+            objectName: "confirmDeleteGoal"
+            title: "Delete goal?"
+            destructive: true
+            // Only while the control is still shown.
+            onAccepted: {
+                if (actions.visible)
+                    actions.goalModel.deleteGoal();
+            }
+        }
+    }
+}

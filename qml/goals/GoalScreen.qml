@@ -1,0 +1,73 @@
+import QtQuick
+import QtQuick.Controls
+import Orvanti
+
+// A goal's detail screen, for all six kinds: the status block, the description, the progress (none
+// for a value goal; a basic goal's only with a target) and a compound goal's sub-goals. The title
+// bar carries the goal's actions in screen form; "Edit" pushes the kind's goal form and deleting
+// closes the screen. The chart and the period list join with their own features; their sections
+// stay empty until then.
+SpaceItemScreen {
+    id: goalScreen
+
+    readonly property alias goalModel: goal
+
+    GoalViewModel {
+        id: goal
+        item: goalScreen.screenModel.item
+    }
+    ItemForms {
+        id: forms
+    }
+
+    actions: Component {
+        GoalActions {
+            objectName: "itemActions"
+            goalModel: goal
+            closesOnDelete: true
+            offersComment: true
+            onFormRequested: (formName, properties) => forms.open(goalScreen.StackView.view, formName, properties)
+            onCloseRequested: goalScreen.close()
+        }
+    }
+    status: Component {
+        StatusTargetBlock {
+            goalModel: goal
+        }
+    }
+    progress: goal.kind === GoalViewModel.Value ? null : progressComponent
+    content: goal.kind === GoalViewModel.Compound ? subGoalsComponent : null
+    activity: Component {
+        Item {
+            objectName: "periodListSection"
+        }
+    }
+
+    Component {
+        id: progressComponent
+        Item {
+            objectName: "goalProgressSection"
+            implicitHeight: rows.visible ? rows.implicitHeight + 16 : 0
+            GoalProgress {
+                id: rows
+                y: 16
+                width: parent.width
+                goalModel: goal
+                showsCount: false
+            }
+        }
+    }
+    Component {
+        id: subGoalsComponent
+        Item {
+            objectName: "subGoalSection"
+            implicitHeight: list.visible ? list.implicitHeight + 16 : 0
+            SubGoalList {
+                id: list
+                y: 16
+                width: parent.width
+                goalModel: goal
+            }
+        }
+    }
+}
