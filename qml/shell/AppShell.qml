@@ -14,6 +14,12 @@ Item {
     readonly property alias shellState: stateObject
     readonly property string narrowTitle: activeContextTitle.title
 
+    // Where item screens open: the content stack in the wide layout, the root stack in the narrow one.
+    function itemNavigator() {
+        const layout = layoutLoader.item;
+        return layout && layout.contentNavigator ? layout.contentNavigator : shell.rootNavigator;
+    }
+
     AppShellState {
         id: stateObject
         windowWidth: shell.width
@@ -60,6 +66,7 @@ Item {
             objectName: "wideLayout"
 
             readonly property alias sidebar: sidebar
+            readonly property alias contentNavigator: contentNavigator
 
             // Tab stays in the sidebar or in the content area; F6 moves between the two.
             Keys.onPressed: event => {
