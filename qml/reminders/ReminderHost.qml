@@ -17,7 +17,8 @@ Item {
         itemScreens.open(stack, screenName, item);
         const window = host.Window.window;
         if (window) {
-            window.raise();
+            if (window.visibility === Window.Minimized)
+                window.showNormal();
             window.requestActivate();
         }
     }
