@@ -2,7 +2,8 @@
 # A screenshot of the running app with a reminder it delivered, shown by a real notification service
 # (dunst, installed by hand: apt-get install --no-install-recommends dunst) on a private session bus
 # under Xvfb. Seeds a task whose daily reminder falls on the next whole minute into a fresh temporary
-# HOME, starts the app, and takes the screen once the notification is up:
+# HOME, starts the app, and takes the screen once the notification is up, then again (OUT-clicked.png)
+# after the notification was clicked:
 #   scripts/reminder_screenshot.sh WIDTH HEIGHT OUT.png
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -43,6 +44,9 @@ CONF
 xvfb-run -a -s "-screen 0 ${width}x${height}x24" dbus-run-session -- bash -c '
 set -euo pipefail
 db="$HOME/Documents/orvanti.sqlite"
+# Our dunst owns the name before anything asks for it, so the bus does not start one of its own.
+dunst -config "$XDG_CONFIG_HOME/dunst/dunstrc" & notifications=$!
+sleep 1
 # A first start creates the database file with its tables.
 ./build/orvanti & app=$!
 for _ in $(seq 100); do [ -s "$db" ] && break; sleep 0.2; done
@@ -61,7 +65,7 @@ details = json.dumps({"taskStatus": "todo", "recurrence": None, "recurrenceEnd":
 space, source, task = ("5b0c6a4e-0000-4000-8000-00000000000%d" % i for i in (1, 2, 3))
 c = sqlite3.connect(db)
 c.execute("INSERT INTO spaces (id, name, code, item_sequence, created_at, updated_at) VALUES (?, ?, ?, 1, ?, ?)",
-          (space, "Home", "HOME", now, now))
+          (space, "House & <garden>", "HOME", now, now))
 c.execute("INSERT INTO sources (id, space_id, name) VALUES (?, ?, ?)", (source, space, "Local"))
 c.execute("INSERT INTO space_items (id, source_id, item_type, code_id, title, status, details, due_by, "
           "created_at, updated_at) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
@@ -69,12 +73,14 @@ c.execute("INSERT INTO space_items (id, source_id, item_type, code_id, title, st
 c.commit()
 PY
 
-dunst -config "$XDG_CONFIG_HOME/dunst/dunstrc" & notifications=$!
-sleep 1
 QT_LOGGING_RULES="orvanti.reminders=true" ./build/orvanti & app=$!
 # Shown at the first tick after the minute: within 30 seconds of it.
 sleep $(( at - $(date +%s) + 32 ))
 import -window root "$OUT"
+# A click on the notification (its default action) opens the task in the app.
+dunstctl action 0 || true
+sleep 3
+import -window root "${OUT%.png}-clicked.png"
 kill "$app" "$notifications" || true
 wait || true
 '

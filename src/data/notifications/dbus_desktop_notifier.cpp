@@ -71,7 +71,8 @@ Task<void> DBusDesktopNotifier::init()
 
 Task<void> DBusDesktopNotifier::show(DesktopNotification notification)
 {
-    const auto text = [this](const QString& s) { return m_markup ? escapeMarkup(s) : s; };
+    // Only the body may hold markup; services show the summary as plain text.
+    const QString body = m_markup ? escapeMarkup(notification.body) : notification.body;
     // Actions go as key/label pairs; the click's label is not shown, but some services read it aloud.
     QStringList actions{clickKey, QStringLiteral("Open")};
     for (const NotificationAction& action : std::as_const(notification.actions))
@@ -81,8 +82,8 @@ Task<void> DBusDesktopNotifier::show(DesktopNotification notification)
     QDBusMessage call =
         QDBusMessage::createMethodCall(serviceName, objectPath, interfaceName, QStringLiteral("Notify"));
     // replaces_id 0: a new notification every time; expire_timeout -1: the service's default.
-    call << applicationName << QVariant::fromValue(uint(0)) << QString() << text(notification.summary)
-         << text(notification.body) << actions << hints << QVariant::fromValue(int(-1));
+    call << applicationName << QVariant::fromValue(uint(0)) << QString() << notification.summary << body
+         << actions << hints << QVariant::fromValue(int(-1));
     QPointer<DBusDesktopNotifier> self(this);
     PendingReply pending{m_bus.asyncCall(call, kCallTimeoutMs)};
     const QDBusMessage reply = co_await pending;

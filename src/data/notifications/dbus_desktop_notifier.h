@@ -7,7 +7,8 @@
 
 // The freedesktop notification service on a D-Bus session bus. Notifications carry our application
 // name and desktop entry and no icon; a click comes back as the "default" action. Where the service
-// reads markup in notification texts, "<", ">" and "&" are escaped so the user's text shows as typed.
+// reads markup in the body, "<", ">" and "&" there are escaped so the user's text shows as typed (the
+// summary is plain text to every service).
 class DBusDesktopNotifier final : public DesktopNotifier {
     Q_OBJECT
 public:

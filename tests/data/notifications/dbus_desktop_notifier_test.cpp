@@ -185,7 +185,7 @@ TEST_F(DBusDesktopNotifierTest, TheSchedulerSendsEachDueReminderAsANewNotificati
     };
     const Case cases[] = {
         {{QStringLiteral("actions"), QStringLiteral("body"), QStringLiteral("body-markup")},
-         QStringLiteral("Call &lt;Bob&gt; &amp; Alice"),
+         QStringLiteral("Call <Bob> & Alice"),
          QStringLiteral("Due today · R&amp;D"),
          {QStringLiteral("default"), QStringLiteral("Open"), QStringLiteral("markDone"),
           QStringLiteral("Mark done")}},
