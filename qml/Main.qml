@@ -23,7 +23,10 @@ ApplicationWindow {
         objectName: "rootNavigator"
         anchors.fill: parent
         initialItem: ReminderHost {
+            shell: appShell
+
             AppShell {
+                id: appShell
                 anchors.fill: parent
                 rootNavigator: rootNavigator
             }

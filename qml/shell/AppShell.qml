@@ -41,6 +41,12 @@ Item {
         objectName: "shellAddItemFlow"
     }
 
+    // Where item screens open: the content stack in the wide layout, the root stack in the narrow one.
+    function itemNavigator() {
+        const layout = layoutLoader.item;
+        return layout && layout.contentNavigator ? layout.contentNavigator : shell.rootNavigator;
+    }
+
     AppShellState {
         id: stateObject
         windowWidth: shell.width

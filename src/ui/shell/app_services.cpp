@@ -1,5 +1,7 @@
 #include "ui/shell/app_services.h"
 
+#include "data/notifications/dbus_desktop_notifier.h"
+#include "domain/reminders/reminder_providers.h"
 #include "foundation/app_paths.h"
 #include "foundation/clock.h"
 #include "foundation/id_generator.h"
@@ -37,6 +39,7 @@ AppServices::AppServices(std::shared_ptr<Clock> clock, std::shared_ptr<IdGenerat
     m_container->overrideWith(state::appPathsProvider, m_paths);
     m_container->overrideWith(state::frameSignalProvider,
                               std::shared_ptr<state::FrameSignal>(std::make_shared<WindowFrameSignal>()));
+    m_container->overrideWith(desktopNotifierProvider, std::shared_ptr<DesktopNotifier>());
 }
 
 AppServices::~AppServices()
@@ -46,10 +49,17 @@ AppServices::~AppServices()
 
 std::unique_ptr<AppServices> AppServices::createDefault()
 {
-    return std::make_unique<AppServices>(
+    auto services = std::make_unique<AppServices>(
         std::make_shared<SystemClock>(), std::make_shared<UuidGenerator>(),
         std::make_shared<SettingsPreferences>(), std::make_shared<StandardAppPaths>(),
         std::make_shared<DesktopUrlLauncher>(), std::make_shared<ApplicationVersionInfo>());
+    services->setDesktopNotifier(std::make_shared<DBusDesktopNotifier>());
+    return services;
+}
+
+void AppServices::setDesktopNotifier(std::shared_ptr<DesktopNotifier> notifier)
+{
+    m_container->overrideWith(desktopNotifierProvider, std::move(notifier));
 }
 
 void AppServices::installInto(QQmlEngine& engine)

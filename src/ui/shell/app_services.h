@@ -5,6 +5,7 @@
 
 class AppPaths;
 class Clock;
+class DesktopNotifier;
 class IdGenerator;
 class Preferences;
 class QQmlEngine;
@@ -31,8 +32,12 @@ public:
     ~AppServices() override;
 
     // The real seams: system clock, UUIDs, QSettings, the standard folders, the desktop's URL
-    // handler and the application's own name and version.
+    // handler, the application's own name and version, and the desktop's notification service.
     [[nodiscard]] static std::unique_ptr<AppServices> createDefault();
+
+    // Reminders are shown through `notifier`. Without one (the default, so that no test shows a
+    // desktop notification by accident) reminders are not delivered. Call before the first window loads.
+    void setDesktopNotifier(std::shared_ptr<DesktopNotifier> notifier);
 
     [[nodiscard]] Clock& clock() const { return *m_clock; }
     [[nodiscard]] IdGenerator& ids() const { return *m_ids; }
