@@ -4,6 +4,7 @@
 # screen with a rich description, --field the description field in Preview, --list the Groceries list's
 # detail screen with its checked entries shown, --list-form that list's edit form:
 #   scripts/home_screenshots.sh WIDTH HEIGHT OUT.png [--space | --task | --goal | --field | --list | --list-form]
+# ORVANTI_COLOR_SCHEME=dark in the environment shows the dark theme.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 if [ $# -lt 3 ]; then
