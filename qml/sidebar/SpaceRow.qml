@@ -72,7 +72,7 @@ ListRow {
                 visible: row.iconKind === "material"
                 name: row.iconKind === "material" ? row.iconText : ""
                 size: 20
-                color: AppTheme.spaceForeground(row.spaceColor, AppTheme.dark)
+                color: AppTheme.legibleForeground(row.spaceColor, AppTheme.dark)
             }
             Label {
                 objectName: "spaceRowLetter"
@@ -81,7 +81,7 @@ ListRow {
                 text: row.iconKind === "letter" ? row.iconText : ""
                 font.pixelSize: 14
                 font.weight: Font.DemiBold
-                color: AppTheme.spaceForeground(row.spaceColor, AppTheme.dark)
+                color: AppTheme.legibleForeground(row.spaceColor, AppTheme.dark)
             }
         }
         Label {

@@ -26,6 +26,8 @@ const ThemeColors& themeColors(ColorScheme scheme)
         .inverseOnSurface{0xf4, 0xef, 0xf4},
         .error{0xba, 0x1a, 0x1a},
         .scrim{0x00, 0x00, 0x00},
+        // The Material style's own dimming.
+        .modalScrim{QColor::fromRgba(0x99303030)},
     };
     static const ThemeColors dark{
         .primary{0xba, 0xc3, 0xff},
@@ -43,6 +45,8 @@ const ThemeColors& themeColors(ColorScheme scheme)
         .inverseOnSurface{0x30, 0x30, 0x36},
         .error{0xff, 0xb4, 0xab},
         .scrim{0x00, 0x00, 0x00},
+        // Darkens what is behind, where the style's dark theme would lighten it.
+        .modalScrim{QColor::fromRgba(0x99000000)},
     };
     return scheme == ColorScheme::Dark ? dark : light;
 }
@@ -97,7 +101,7 @@ void AppTheme::follow()
     Q_EMIT changed();
 }
 
-QColor AppTheme::spaceForeground(const QColor& spaceColor, bool dark) const
+QColor AppTheme::legibleForeground(const QColor& spaceColor, bool dark) const
 {
     if (!dark)
         return spaceColor;

@@ -27,6 +27,8 @@ struct ThemeColors {
     QColor inverseOnSurface;
     QColor error;
     QColor scrim;
+    // What a modal dialog or sheet lays over the window behind it.
+    QColor modalScrim;
 };
 
 // The light and the dark scheme.
@@ -63,6 +65,7 @@ class AppTheme : public QObject {
     Q_PROPERTY(QColor inverseOnSurface READ inverseOnSurface NOTIFY changed)
     Q_PROPERTY(QColor error READ error NOTIFY changed)
     Q_PROPERTY(QColor scrim READ scrim NOTIFY changed)
+    Q_PROPERTY(QColor modalScrim READ modalScrim NOTIFY changed)
     // The tint laid over a hovered row: on-surface at a low opacity.
     Q_PROPERTY(QColor hoverLayer READ hoverLayer NOTIFY changed)
 
@@ -89,12 +92,13 @@ public:
     [[nodiscard]] QColor inverseOnSurface() const { return colors().inverseOnSurface; }
     [[nodiscard]] QColor error() const { return colors().error; }
     [[nodiscard]] QColor scrim() const { return colors().scrim; }
+    [[nodiscard]] QColor modalScrim() const { return colors().modalScrim; }
     [[nodiscard]] QColor hoverLayer() const;
 
-    // A space's colour as the colour of its icon and name: the colour itself on the light surface;
-    // on the dark one lightened until it reads as well as body text. Views pass `AppTheme.dark`, so
-    // their binding runs again when the scheme changes.
-    Q_INVOKABLE [[nodiscard]] QColor spaceForeground(const QColor& spaceColor, bool dark) const;
+    // A colour from the data (a space's, a flag's) as the colour of an icon or text: the colour
+    // itself on the light surface; on the dark one lightened until it reads as well as body text.
+    // Views pass `AppTheme.dark`, so their binding runs again when the scheme changes.
+    Q_INVOKABLE [[nodiscard]] QColor legibleForeground(const QColor& spaceColor, bool dark) const;
 
 Q_SIGNALS:
     void changed();

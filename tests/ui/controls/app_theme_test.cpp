@@ -55,7 +55,7 @@ TEST(AppThemeTest, SpaceColoursReadOnTheDarkSurfaceAndStayAsTheyAreOnTheLightOne
     for (const SpaceColorChoice& choice : spaceColorChoices()) {
         SCOPED_TRACE(choice.label.toStdString());
         const QColor space = QColor::fromRgba(choice.argb);
-        const QColor shown = theme.spaceForeground(space, true);
+        const QColor shown = theme.legibleForeground(space, true);
         EXPECT_GE(contrastRatio(shown, themeColors(ColorScheme::Dark).surfaceContainerLow), 4.5);
         EXPECT_GE(contrastRatio(shown, themeColors(ColorScheme::Dark).surface), 4.5);
         // Still the space's colour: the hue stays (greys have none to keep).
@@ -63,8 +63,8 @@ TEST(AppThemeTest, SpaceColoursReadOnTheDarkSurfaceAndStayAsTheyAreOnTheLightOne
             EXPECT_NEAR(shown.hslHueF(), space.hslHueF(), 0.02);
     }
     // Light colours that already read are left alone.
-    EXPECT_EQ(theme.spaceForeground(QColor(0xff, 0xc1, 0x07), true), QColor(0xff, 0xc1, 0x07));
-    EXPECT_EQ(theme.spaceForeground(QColor(0x3f, 0x51, 0xb5), false), QColor(0x3f, 0x51, 0xb5));
+    EXPECT_EQ(theme.legibleForeground(QColor(0xff, 0xc1, 0x07), true), QColor(0xff, 0xc1, 0x07));
+    EXPECT_EQ(theme.legibleForeground(QColor(0x3f, 0x51, 0xb5), false), QColor(0x3f, 0x51, 0xb5));
 }
 
 TEST(AppThemeTest, FollowsTheDesktopPreferenceLive)
