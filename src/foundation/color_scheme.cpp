@@ -53,9 +53,9 @@ PortalColorScheme::PortalColorScheme(QDBusConnection bus, QObject* parent)
         qCDebug(lcFoundation) << "No session bus: the colour scheme stays light";
         return;
     }
+    readCurrent();
     m_bus.connect(kPortalService, kPortalPath, kSettingsInterface, QStringLiteral("SettingChanged"), this,
                   SLOT(onSettingChanged(QString, QString, QDBusVariant)));
-    readCurrent();
 }
 
 ColorScheme PortalColorScheme::fromPortalValue(const QVariant& value)

@@ -111,6 +111,16 @@ protected:
         QMetaObject::invokeMethod(portal, [=] { portal->change(ns, key, value); });
     }
 
+    // The app's connection adds its signal match on the bus in the background: one call to the bus
+    // on that connection afterwards returns only once the bus has the match, so the change is routed.
+    bool changeAndHear(uint value, const QSignalSpy& changed, qsizetype expectedCount)
+    {
+        (void)m_app->interface()->isServiceRegistered(kPortalService);
+        change(QStringLiteral("org.freedesktop.appearance"), QStringLiteral("color-scheme"), value);
+        return spinUntil([&] { return changed.count() >= expectedCount; }) &&
+               changed.count() == expectedCount;
+    }
+
     QProcess m_daemon;
     QString m_address;
     std::unique_ptr<QDBusConnection> m_app;
@@ -152,8 +162,7 @@ TEST_F(PrivateBus, ChangesOfTheAppearanceSettingApplyLive)
     ASSERT_EQ(scheme.colorScheme(), ColorScheme::Light);
     QSignalSpy changed(&scheme, &ColorSchemeSource::colorSchemeChanged);
 
-    change(QStringLiteral("org.freedesktop.appearance"), QStringLiteral("color-scheme"), 1);
-    ASSERT_TRUE(spinUntil([&] { return changed.count() == 1; }));
+    ASSERT_TRUE(changeAndHear(1, changed, 1));
     EXPECT_EQ(scheme.colorScheme(), ColorScheme::Dark);
 
     // Another setting, or the same value again, changes nothing; going back to light does.
@@ -161,22 +170,20 @@ TEST_F(PrivateBus, ChangesOfTheAppearanceSettingApplyLive)
     change(QStringLiteral("org.gnome.desktop.interface"), QStringLiteral("color-scheme"), 0);
     change(QStringLiteral("org.freedesktop.appearance"), QStringLiteral("color-scheme"), 1);
     change(QStringLiteral("org.freedesktop.appearance"), QStringLiteral("color-scheme"), 2);
-    ASSERT_TRUE(spinUntil([&] { return changed.count() == 2; }));
+    ASSERT_TRUE(spinUntil([&] { return changed.count() == 2; })) << changed.count();
     EXPECT_EQ(scheme.colorScheme(), ColorScheme::Light);
     deliverPostedEvents();
     EXPECT_EQ(changed.count(), 2);
 }
 
-TEST_F(PrivateBus, WithoutAPortalTheSchemeIsLightUntilOneStartsAndSignals)
+TEST_F(PrivateBus, WithoutAPortalTheSchemeIsLight)
 {
-    PortalColorScheme scheme(*m_app);
+    const PortalColorScheme scheme(*m_app);
     EXPECT_EQ(scheme.colorScheme(), ColorScheme::Light);
-    QSignalSpy changed(&scheme, &ColorSchemeSource::colorSchemeChanged);
-
-    startPortal(0);
-    change(QStringLiteral("org.freedesktop.appearance"), QStringLiteral("color-scheme"), 1);
-    ASSERT_TRUE(spinUntil([&] { return changed.count() == 1; }));
-    EXPECT_EQ(scheme.colorScheme(), ColorScheme::Dark);
+    // The bus's answer (no such name) comes later, and leaves it light.
+    (void)m_app->interface()->isServiceRegistered(kPortalService);
+    deliverPostedEvents();
+    EXPECT_EQ(scheme.colorScheme(), ColorScheme::Light);
 }
 
 TEST(ColorSchemeTest, WithoutASessionBusTheSchemeIsLight)

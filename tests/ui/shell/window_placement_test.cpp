@@ -1,5 +1,17 @@
 #include "ui/shell/window_placement.h"
 
+#include "foundation/app_paths.h"
+#include "foundation/clock.h"
+#include "foundation/id_generator.h"
+#include "foundation/preferences.h"
+#include "ui/shell/app_services.h"
+
+#include <QGuiApplication>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickWindow>
+#include <QScreen>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 using window_placement::restoredGeometry;
@@ -41,4 +53,55 @@ TEST(WindowPlacementTest, AStoredPlaceIsUsedOnlyWhereAScreenShowsTheTitleBar)
         SCOPED_TRACE(c.name);
         EXPECT_EQ(restoredGeometry(c.stored, c.screens, minimum), c.expected);
     }
+}
+
+namespace {
+
+struct PlacementFixture {
+    QTemporaryDir dir;
+    std::shared_ptr<MemoryPreferences> prefs = std::make_shared<MemoryPreferences>();
+    AppServices services{std::make_shared<FakeClock>(), std::make_shared<SequentialIdGenerator>(), prefs,
+                         std::make_shared<FixedAppPaths>(dir.path(), dir.path())};
+    QQmlEngine engine;
+
+    PlacementFixture()
+    {
+        engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
+        services.installInto(engine);
+    }
+
+    // A window as the app's: the placement inside it, a default size of 500 × 450.
+    std::unique_ptr<QQuickWindow> createWindow()
+    {
+        QQmlComponent component(&engine);
+        component.setData("import QtQuick\nimport Orvanti\n"
+                          "Window { id: w; width: 500; height: 450; minimumWidth: 320; minimumHeight: 400\n"
+                          "WindowPlacement { window: w } }",
+                          QUrl());
+        auto* window = qobject_cast<QQuickWindow*>(component.create());
+        EXPECT_TRUE(window) << component.errorString().toStdString();
+        return std::unique_ptr<QQuickWindow>(window);
+    }
+};
+
+} // namespace
+
+TEST(WindowPlacementTest, TheWindowReopensWhereItWasClosedUnlessThatIsOffScreen)
+{
+    PlacementFixture f;
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    {
+        const auto first = f.createWindow();
+        EXPECT_EQ(first->size(), QSize(500, 450)) << "nothing stored: the default size";
+        first->show();
+        first->setGeometry(QRect(screen.topLeft() + QPoint(40, 30), QSize(360, 420)));
+        first->close();
+    }
+    EXPECT_EQ(f.prefs->readRect(QStringLiteral("windowGeometry")),
+              QRect(screen.topLeft() + QPoint(40, 30), QSize(360, 420)));
+    EXPECT_EQ(f.createWindow()->geometry(), QRect(screen.topLeft() + QPoint(40, 30), QSize(360, 420)));
+
+    // A place on a screen that is no longer there: the window opens as if nothing were stored.
+    f.prefs->writeRect(QStringLiteral("windowGeometry"), QRect(screen.right() + 500, 30, 360, 420));
+    EXPECT_EQ(f.createWindow()->size(), QSize(500, 450));
 }
