@@ -11,10 +11,15 @@ ApplicationWindow {
     minimumHeight: 400
     visible: true
     title: "Orvanti"
-    Material.theme: Material.Light
-    Material.primary: Material.Indigo
-    Material.accent: Material.Indigo
+    Material.theme: AppTheme.dark ? Material.Dark : Material.Light
+    Material.primary: AppTheme.primary
+    Material.accent: AppTheme.primary
     Material.background: AppTheme.surface
+
+    // Opens the window where it was closed.
+    WindowPlacement {
+        window: window
+    }
 
     // The application's root navigation stack: its first page is the shell; the narrow layout
     // pushes screens on top of it.

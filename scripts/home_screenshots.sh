@@ -15,6 +15,7 @@
 #                                                     | --task-tree | --subtask | --leaf-task | --task-form
 #                                                     | --reminder-dialog | --recurrence-dialog
 #                                                     | --goals | --goal-screen=KIND | --goal-dialog=NAME]
+# ORVANTI_COLOR_SCHEME=dark in the environment shows the dark theme.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 if [ $# -lt 3 ]; then

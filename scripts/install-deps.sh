@@ -12,6 +12,7 @@ PKGS=(
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-material-design-icons-iconfont fonts-dejavu-core fonts-noto-color-emoji
   xvfb xauth libgl1-mesa-dri imagemagick dbus dbus-daemon x11-utils
+  desktop-file-utils appstream
 )
 missing=()
 for p in "${PKGS[@]}"; do

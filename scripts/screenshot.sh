@@ -6,6 +6,7 @@
 # renderer; QSG_RHI_BACKEND=opengl in the environment draws the same screen with OpenGL.
 # HOME points at a fresh temporary folder, so neither the documents folder nor the preferences of
 # the real user are touched. Builds the screenshot program in ./build when needed.
+# ORVANTI_COLOR_SCHEME=dark in the environment shows the dark theme.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 if [ $# -lt 3 ]; then

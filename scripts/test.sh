@@ -9,6 +9,9 @@ jobs=$(nproc)
 ccache -z >/dev/null 2>&1 || true
 
 bash scripts/build.sh build
+# The desktop entry and the AppStream data the install step puts on the system.
+desktop-file-validate packaging/org.orvanti.Orvanti.desktop
+appstreamcli validate --no-net build/packaging/org.orvanti.Orvanti.metainfo.xml
 (cd build && ctest --output-on-failure -j "$jobs")
 
 ORVANTI_TARGETS="orvanti_tests orvanti_qml_tests" \

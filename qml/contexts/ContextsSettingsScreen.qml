@@ -193,7 +193,7 @@ Page {
         contentItem: MaterialIcon {
             name: "add"
             size: 24
-            color: "white"
+            color: AppTheme.onPrimary
         }
         onClicked: screen.openForm("", "", [])
     }

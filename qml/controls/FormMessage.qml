@@ -20,7 +20,7 @@ Popup {
     closePolicy: Popup.NoAutoClose
     background: Rectangle {
         radius: 4
-        color: "#313033"
+        color: AppTheme.inverseSurface
     }
 
     Label {
@@ -28,7 +28,7 @@ Popup {
         objectName: "formMessageText"
         Accessible.role: Accessible.AlertMessage
         Accessible.name: text
-        color: "#f4eff4"
+        color: AppTheme.inverseOnSurface
         font.pixelSize: 14
     }
 

@@ -26,6 +26,9 @@ Popup {
 
     parent: Overlay.overlay
     modal: true
+    Overlay.modal: Rectangle {
+        color: AppTheme.modalScrim
+    }
     dim: true
     padding: 0
     topPadding: 8

@@ -61,7 +61,7 @@ Item {
         MaterialIcon {
             name: badge.iconName
             size: 16
-            color: badge.spaceColor
+            color: AppTheme.legibleForeground(badge.spaceColor, AppTheme.dark)
             anchors.verticalCenter: parent.verticalCenter
         }
         Label {
@@ -70,7 +70,7 @@ Item {
             text: badge.spaceName
             font.pixelSize: 13
             font.weight: Font.Medium
-            color: badge.spaceColor
+            color: AppTheme.legibleForeground(badge.spaceColor, AppTheme.dark)
             anchors.verticalCenter: parent.verticalCenter
         }
     }

@@ -24,6 +24,9 @@ Dialog {
     parent: Overlay.overlay
     anchors.centerIn: parent
     modal: true
+    Overlay.modal: Rectangle {
+        color: AppTheme.modalScrim
+    }
     focus: true
     closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
     onOpened: hours.forceActiveFocus(Qt.PopupFocusReason)

@@ -35,7 +35,7 @@ Item {
 
     function flagColor(name) {
         const c = FlagPalette.color(name);
-        return c.a === 0 ? AppTheme.onSurfaceVariant : c;
+        return c.a === 0 ? AppTheme.onSurfaceVariant : AppTheme.legibleForeground(c, AppTheme.dark);
     }
     function openPicker(x, y) {
         if (!pickerHolder.popup)

@@ -24,6 +24,9 @@ Dialog {
     anchors.centerIn: parent
     width: Math.min(parent ? parent.width - 32 : 440, 440)
     modal: true
+    Overlay.modal: Rectangle {
+        color: AppTheme.modalScrim
+    }
     focus: true
     closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
     onOpened: body.item.focusFirst()

@@ -25,6 +25,9 @@ Dialog {
     anchors.centerIn: parent
     width: Math.min(parent ? parent.width - 32 : 420, 420)
     modal: true
+    Overlay.modal: Rectangle {
+        color: AppTheme.modalScrim
+    }
     focus: true
     closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
     onOpened: body.item.focusFirst()

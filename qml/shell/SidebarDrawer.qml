@@ -25,7 +25,7 @@ TabFence {
     Rectangle {
         objectName: "scrim"
         anchors.fill: parent
-        color: "black"
+        color: AppTheme.scrim
         opacity: drawer.opened ? 0.32 : 0
         Behavior on opacity {
             NumberAnimation {

@@ -20,7 +20,7 @@ ListRow {
         anchors.leftMargin: 8
         anchors.rightMargin: 8
         radius: height / 2
-        color: entry.highlighted ? AppTheme.secondaryContainer : entry.hovered ? Qt.rgba(0, 0, 0, 0.04) : "transparent"
+        color: entry.highlighted ? AppTheme.secondaryContainer : entry.hovered ? AppTheme.hoverLayer : "transparent"
 
         FocusRing {
             control: entry

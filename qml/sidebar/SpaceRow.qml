@@ -43,7 +43,7 @@ ListRow {
         anchors.leftMargin: 8
         anchors.rightMargin: 8
         radius: height / 2
-        color: row.highlighted ? AppTheme.secondaryContainer : row.hovered ? Qt.rgba(0, 0, 0, 0.04) : "transparent"
+        color: row.highlighted ? AppTheme.secondaryContainer : row.hovered ? AppTheme.hoverLayer : "transparent"
 
         FocusRing {
             control: row
@@ -72,7 +72,7 @@ ListRow {
                 visible: row.iconKind === "material"
                 name: row.iconKind === "material" ? row.iconText : ""
                 size: 20
-                color: row.spaceColor
+                color: AppTheme.legibleForeground(row.spaceColor, AppTheme.dark)
             }
             Label {
                 objectName: "spaceRowLetter"
@@ -81,7 +81,7 @@ ListRow {
                 text: row.iconKind === "letter" ? row.iconText : ""
                 font.pixelSize: 14
                 font.weight: Font.DemiBold
-                color: row.spaceColor
+                color: AppTheme.legibleForeground(row.spaceColor, AppTheme.dark)
             }
         }
         Label {

@@ -182,7 +182,8 @@ Page {
                     AbstractButton {
                         required property string modelData
                         readonly property bool chosen: form.iconName === modelData
-                        readonly property color tint: form.hasColor ? form.color : AppTheme.primary
+                        readonly property color tint: AppTheme.legibleForeground(
+                                                          form.hasColor ? form.color : AppTheme.primary, AppTheme.dark)
 
                         objectName: "iconChoice_" + modelData
                         width: 40

@@ -29,7 +29,7 @@ FocusScope {
     Rectangle {
         anchors.fill: parent
         radius: 8
-        color: hover.hovered ? Qt.rgba(AppTheme.onSurface.r, AppTheme.onSurface.g, AppTheme.onSurface.b, 0.04)
+        color: hover.hovered ? AppTheme.hoverLayer
                              : "transparent"
         FocusRing {
             control: row

@@ -59,6 +59,9 @@ IconButton {
         parent: Overlay.overlay
         anchors.centerIn: parent
         modal: true
+        Overlay.modal: Rectangle {
+            color: AppTheme.modalScrim
+        }
         focus: true
         width: 320 + leftPadding + rightPadding
         closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside

@@ -1,6 +1,10 @@
 #include "app/application.h"
 
 #include "app/quick_renderer.h"
+#include "app/single_instance.h"
+#include "data/database/database_connection.h"
+#include "foundation/app_paths.h"
+#include "foundation/log_categories.h"
 #include "ui/controls/icon_font.h"
 #include "ui/controls/item_accessibility.h"
 #include "ui/shell/app_services.h"
@@ -8,6 +12,7 @@
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
 #include <QQuickStyle>
+#include <QQuickWindow>
 #include <utility>
 
 void configureQuickStyle()
@@ -33,21 +38,48 @@ QUrl mainQmlUrl()
     return QUrl(QStringLiteral("qrc:/qt/qml/Orvanti/qml/Main.qml"));
 }
 
+void bringToFront(QWindow& window)
+{
+    window.setWindowStates(window.windowStates() & ~Qt::WindowMinimized);
+    window.show();
+    window.raise();
+    window.requestActivate();
+}
+
 int runOrvanti(int argc, char* argv[])
 {
     QGuiApplication app(argc, argv);
     QGuiApplication::setApplicationName(QStringLiteral("Orvanti"));
     QGuiApplication::setOrganizationName(QStringLiteral("Orvanti"));
     QGuiApplication::setApplicationVersion(QStringLiteral(ORVANTI_VERSION));
-    configureQuickStyle();
-    configureQuickRenderer();
+    // The desktop entry's id: Wayland's app id, so the shell finds the entry's name and icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.orvanti.Orvanti"));
 
     const auto services = AppServices::createDefault();
+    SingleInstance instance(SingleInstance::serverPathFor(appDatabaseFile(services->paths())));
+    switch (instance.start()) {
+    case SingleInstance::Role::HandedOver:
+        qCInfo(lcApp) << "Orvanti is already running; its window was brought to the front.";
+        return 0;
+    case SingleInstance::Role::Unanswered:
+        qCWarning(lcApp) << "Orvanti is already running but does not answer; not starting a second one.";
+        return 1;
+    case SingleInstance::Role::Primary:
+        break;
+    }
+
+    configureQuickStyle();
+    configureQuickRenderer();
     QQmlApplicationEngine engine;
     setUpEngine(engine, *services);
     QObject::connect(
         &engine, &QQmlApplicationEngine::objectCreationFailed, &app, [] { QCoreApplication::exit(1); },
         Qt::QueuedConnection);
+    QObject::connect(&instance, &SingleInstance::raiseRequested, &engine, [&engine] {
+        const QList<QObject*> roots = engine.rootObjects();
+        if (auto* window = roots.isEmpty() ? nullptr : qobject_cast<QQuickWindow*>(roots.first()))
+            bringToFront(*window);
+    });
     engine.load(mainQmlUrl());
     return QGuiApplication::exec();
 }

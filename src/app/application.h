@@ -4,6 +4,7 @@
 
 class AppServices;
 class QQmlEngine;
+class QWindow;
 
 // The Material style with the indigo theme; call once before the first engine loads any QML.
 void configureQuickStyle();
@@ -14,6 +15,9 @@ void setUpEngine(QQmlEngine& engine, AppServices& services);
 
 // The application window.
 [[nodiscard]] QUrl mainQmlUrl();
+
+// Shows the window un-minimised, above the others and focused (as far as the window manager lets it).
+void bringToFront(QWindow& window);
 
 // Prepares the toolkit, builds the services and shows the main window; returns the exit code.
 int runOrvanti(int argc, char* argv[]);

@@ -9,3 +9,4 @@ Q_DECLARE_LOGGING_CATEGORY(lcDomain)
 Q_DECLARE_LOGGING_CATEGORY(lcUi)
 // Reminder planning and delivery, the desktop's notification service included.
 Q_DECLARE_LOGGING_CATEGORY(lcReminders)
+Q_DECLARE_LOGGING_CATEGORY(lcApp)

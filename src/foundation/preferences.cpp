@@ -20,3 +20,18 @@ void SettingsPreferences::writeDouble(const QString& key, double value)
     QSettings settings;
     settings.setValue(key, value);
 }
+
+std::optional<QRect> SettingsPreferences::readRect(const QString& key) const
+{
+    const QSettings settings;
+    const QVariant value = settings.value(key);
+    if (value.typeId() != QMetaType::QRect)
+        return std::nullopt;
+    return value.toRect();
+}
+
+void SettingsPreferences::writeRect(const QString& key, const QRect& value)
+{
+    QSettings settings;
+    settings.setValue(key, value);
+}

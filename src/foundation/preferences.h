@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QHash>
+#include <QRect>
 #include <QString>
 #include <QVariant>
 #include <optional>
@@ -11,6 +12,9 @@ public:
     virtual ~Preferences() = default;
     [[nodiscard]] virtual std::optional<double> readDouble(const QString& key) const = 0;
     virtual void writeDouble(const QString& key, double value) = 0;
+    // A rectangle (a window's place and size); none when nothing is stored or it is not a rectangle.
+    [[nodiscard]] virtual std::optional<QRect> readRect(const QString& key) const = 0;
+    virtual void writeRect(const QString& key, const QRect& value) = 0;
 };
 
 // QSettings under the organisation and application names of the running app.
@@ -18,6 +22,8 @@ class SettingsPreferences final : public Preferences {
 public:
     [[nodiscard]] std::optional<double> readDouble(const QString& key) const override;
     void writeDouble(const QString& key, double value) override;
+    [[nodiscard]] std::optional<QRect> readRect(const QString& key) const override;
+    void writeRect(const QString& key, const QRect& value) override;
 };
 
 class MemoryPreferences final : public Preferences {
@@ -30,6 +36,14 @@ public:
         return it->toDouble();
     }
     void writeDouble(const QString& key, double value) override { m_values.insert(key, value); }
+    [[nodiscard]] std::optional<QRect> readRect(const QString& key) const override
+    {
+        const auto it = m_values.constFind(key);
+        if (it == m_values.cend() || it->typeId() != QMetaType::QRect)
+            return std::nullopt;
+        return it->toRect();
+    }
+    void writeRect(const QString& key, const QRect& value) override { m_values.insert(key, value); }
     void clear() { m_values.clear(); }
 
 private:

@@ -12,6 +12,7 @@
 #include "domain/providers/space_providers.h"
 #include "foundation/app_paths.h"
 #include "foundation/clock.h"
+#include "foundation/color_scheme.h"
 #include "foundation/id_generator.h"
 #include "foundation/preferences.h"
 #include "foundation/url_launcher.h"
@@ -20,9 +21,9 @@
 #include "qml/support/item_test_data.h"
 #include "qml/support/network_log.h"
 #include "state/app_context.h"
+#include "state/seams.h"
 #include "support/test_environment.h"
 #include "ui/shell/app_services.h"
-#include "state/seams.h"
 
 #include <QCoreApplication>
 #include <QQmlContext>
@@ -65,6 +66,7 @@ public:
     std::shared_ptr<MemoryPreferences> preferences = std::make_shared<MemoryPreferences>();
     std::shared_ptr<RecordingUrlLauncher> launcher = std::make_shared<RecordingUrlLauncher>();
     std::shared_ptr<SwitchableVersionInfo> version = std::make_shared<SwitchableVersionInfo>();
+    std::shared_ptr<FixedColorScheme> colorScheme = std::make_shared<FixedColorScheme>();
 
     Q_INVOKABLE void clearPreferences() { preferences->clear(); }
     Q_INVOKABLE void setPreference(const QString& key, double value) { preferences->writeDouble(key, value); }
@@ -87,6 +89,11 @@ public:
         this->version->m_version = AppVersion{name, version};
     }
     Q_INVOKABLE void setVersionUnavailable() { version->m_version.reset(); }
+    // The desktop's preference as the theme hears it, changed live.
+    Q_INVOKABLE void setDarkScheme(bool dark)
+    {
+        colorScheme->setColorScheme(dark ? ColorScheme::Dark : ColorScheme::Light);
+    }
 };
 
 // Seeds spaces, items and contexts through the repositories of the engine's container, and reads
@@ -219,6 +226,7 @@ public Q_SLOTS:
             std::make_shared<SequentialIdGenerator>(), fakes->preferences,
             std::make_shared<FixedAppPaths>(m_dir.path() + QStringLiteral("/docs"), m_dir.path()),
             fakes->launcher, fakes->version, engine);
+        services->setColorSchemeSource(fakes->colorScheme);
         setUpEngine(*engine, *services);
         engine->rootContext()->setContextProperty(QStringLiteral("testServices"), fakes);
         engine->rootContext()->setContextProperty(QStringLiteral("testData"),

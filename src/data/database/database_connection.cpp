@@ -160,6 +160,11 @@ bool DatabaseConnection::isClosed() const
     return m_closing;
 }
 
+QString appDatabaseFile(const AppPaths& paths)
+{
+    return QDir(paths.documentsDir()).filePath(QStringLiteral("orvanti.sqlite"));
+}
+
 std::unique_ptr<DatabaseConnection> openAppDatabaseConnection(const AppPaths& paths)
 {
     static std::once_flag tempDirOnce;
@@ -168,6 +173,5 @@ std::unique_ptr<DatabaseConnection> openAppDatabaseConnection(const AppPaths& pa
         const QByteArray dir = QDir::toNativeSeparators(paths.tempDir()).toUtf8();
         sqlite3_temp_directory = sqlite3_mprintf("%s", dir.constData());
     });
-    const QString file = QDir(paths.documentsDir()).filePath(QStringLiteral("orvanti.sqlite"));
-    return std::make_unique<DatabaseConnection>(file);
+    return std::make_unique<DatabaseConnection>(appDatabaseFile(paths));
 }

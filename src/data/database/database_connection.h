@@ -70,6 +70,9 @@ private:
     std::thread m_worker;
 };
 
+// The path of the app's database file: "orvanti.sqlite" in the documents folder.
+[[nodiscard]] QString appDatabaseFile(const AppPaths& paths);
+
 // The file "orvanti.sqlite" in the documents folder (created with its parents when missing).
 // SQLite's temporary directory is set to the temporary folder once per process.
 [[nodiscard]] std::unique_ptr<DatabaseConnection> openAppDatabaseConnection(const AppPaths& paths);

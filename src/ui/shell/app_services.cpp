@@ -4,6 +4,7 @@
 #include "domain/reminders/reminder_providers.h"
 #include "foundation/app_paths.h"
 #include "foundation/clock.h"
+#include "foundation/color_scheme.h"
 #include "foundation/id_generator.h"
 #include "foundation/preferences.h"
 #include "foundation/url_launcher.h"
@@ -31,7 +32,8 @@ AppServices::AppServices(std::shared_ptr<Clock> clock, std::shared_ptr<IdGenerat
                          QObject* parent)
     : QObject(parent), m_clock(std::move(clock)), m_ids(std::move(ids)),
       m_preferences(std::move(preferences)), m_paths(std::move(paths)), m_urlLauncher(std::move(urlLauncher)),
-      m_versionInfo(std::move(versionInfo)), m_container(std::make_unique<state::Container>())
+      m_versionInfo(std::move(versionInfo)), m_colorScheme(std::make_shared<FixedColorScheme>()),
+      m_container(std::make_unique<state::Container>())
 {
     m_container->overrideWith(state::clockProvider, m_clock);
     m_container->overrideWith(state::idGeneratorProvider, m_ids);
@@ -54,12 +56,18 @@ std::unique_ptr<AppServices> AppServices::createDefault()
         std::make_shared<SettingsPreferences>(), std::make_shared<StandardAppPaths>(),
         std::make_shared<DesktopUrlLauncher>(), std::make_shared<ApplicationVersionInfo>());
     services->setDesktopNotifier(std::make_shared<DBusDesktopNotifier>());
+    services->setColorSchemeSource(makeDesktopColorScheme());
     return services;
 }
 
 void AppServices::setDesktopNotifier(std::shared_ptr<DesktopNotifier> notifier)
 {
     m_container->overrideWith(desktopNotifierProvider, std::move(notifier));
+}
+
+void AppServices::setColorSchemeSource(std::shared_ptr<ColorSchemeSource> source)
+{
+    m_colorScheme = std::move(source);
 }
 
 void AppServices::installInto(QQmlEngine& engine)
@@ -69,7 +77,11 @@ void AppServices::installInto(QQmlEngine& engine)
 
 AppServices* AppServices::of(const QObject* qmlObject)
 {
-    const QQmlEngine* engine = qmlObject ? qmlEngine(qmlObject) : nullptr;
+    return of(qmlObject ? qmlEngine(qmlObject) : nullptr);
+}
+
+AppServices* AppServices::of(const QQmlEngine* engine)
+{
     if (!engine)
         return nullptr;
     return qobject_cast<AppServices*>(engine->property(kEngineProperty).value<QObject*>());

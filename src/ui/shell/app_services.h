@@ -6,6 +6,7 @@
 class AppPaths;
 class Clock;
 class DesktopNotifier;
+class ColorSchemeSource;
 class IdGenerator;
 class Preferences;
 class QQmlEngine;
@@ -48,11 +49,19 @@ public:
     [[nodiscard]] state::Container& container() const { return *m_container; }
     [[nodiscard]] UrlLauncher& urlLauncher() const { return *m_urlLauncher; }
     [[nodiscard]] VersionInfo& versionInfo() const { return *m_versionInfo; }
+    // The desktop's light or dark preference; a fixed light one unless set.
+    [[nodiscard]] const std::shared_ptr<ColorSchemeSource>& colorSchemeSource() const
+    {
+        return m_colorScheme;
+    }
+    // Set before the first QML is loaded: the theme reads it once, when it is created.
+    void setColorSchemeSource(std::shared_ptr<ColorSchemeSource> source);
 
     // Makes these services reachable from every object created by `engine`.
     void installInto(QQmlEngine& engine);
     // The services of the engine that created `qmlObject`; nullptr outside QML or before install.
     [[nodiscard]] static AppServices* of(const QObject* qmlObject);
+    [[nodiscard]] static AppServices* of(const QQmlEngine* engine);
 
 private:
     std::shared_ptr<Clock> m_clock;
@@ -61,5 +70,6 @@ private:
     std::shared_ptr<AppPaths> m_paths;
     std::shared_ptr<UrlLauncher> m_urlLauncher;
     std::shared_ptr<VersionInfo> m_versionInfo;
+    std::shared_ptr<ColorSchemeSource> m_colorScheme;
     std::unique_ptr<state::Container> m_container;
 };
