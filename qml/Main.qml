@@ -29,4 +29,6 @@ ApplicationWindow {
             }
         }
     }
+
+    WriteFailureToast {}
 }

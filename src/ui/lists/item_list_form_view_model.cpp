@@ -1,13 +1,14 @@
 #include "ui/lists/item_list_form_view_model.h"
 
 #include "data/repositories/item_list_repository.h"
+#include "data/repositories/space_repository.h"
 #include "data/serializers/reminder_serializer.h"
 #include "domain/providers/item_providers.h"
-#include "data/repositories/space_repository.h"
 #include "domain/providers/repository_providers.h"
 #include "domain/providers/space_providers.h"
 #include "foundation/log_categories.h"
 #include "state/after_frame.h"
+#include "state/write_failure_sink.h"
 #include "ui/items/space_item_list_model.h"
 
 #include <QDebug>
@@ -144,6 +145,7 @@ Task<void> ItemListFormViewModel::saveTask()
             co_await created;
         }
     } catch (...) {
+        state::reportWriteFailure(alive, std::current_exception());
         if (self)
             self->setSaving(false);
         throw;

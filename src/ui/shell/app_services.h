@@ -13,6 +13,7 @@ class Container;
 }
 class UrlLauncher;
 class VersionInfo;
+class WriteFailures;
 
 // The platform seams and shared services of one run. `main` builds one with the real
 // implementations; tests build one with fakes. QML-facing objects find it through their engine.
@@ -43,6 +44,8 @@ public:
     [[nodiscard]] state::Container& container() const { return *m_container; }
     [[nodiscard]] UrlLauncher& urlLauncher() const { return *m_urlLauncher; }
     [[nodiscard]] VersionInfo& versionInfo() const { return *m_versionInfo; }
+    // Where failed writes of the run are reported; the window's toast shows them.
+    [[nodiscard]] WriteFailures& writeFailures() const { return *m_writeFailures; }
 
     // Makes these services reachable from every object created by `engine`.
     void installInto(QQmlEngine& engine);
@@ -56,5 +59,6 @@ private:
     std::shared_ptr<AppPaths> m_paths;
     std::shared_ptr<UrlLauncher> m_urlLauncher;
     std::shared_ptr<VersionInfo> m_versionInfo;
+    std::shared_ptr<WriteFailures> m_writeFailures;
     std::unique_ptr<state::Container> m_container;
 };
