@@ -18,8 +18,8 @@ for t in "${targets[@]}"; do
   echo "== fuzz_$t for ${seconds}s"
   if ! ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1 QT_QPA_PLATFORM=offscreen \
       "build-fuzz/fuzz_$t" -max_total_time="$seconds" -max_len=65536 -timeout=10 -rss_limit_mb=4096 \
-      -artifact_prefix="build-fuzz/findings/$t-" "build-fuzz/corpus/$t" "tests/fuzz/corpus/$t" 2>&1 |
-      grep -E "^#[0-9]+ *(DONE|pulse)|ERROR|SUMMARY|finding|Test unit written|stat::" ; then :; fi
+      -print_final_stats=1 -artifact_prefix="build-fuzz/findings/$t-" "build-fuzz/corpus/$t" "tests/fuzz/corpus/$t" 2>&1 |
+      grep -E "^#[0-9]+[[:space:]]+DONE|ERROR|SUMMARY|finding|Test unit written|stat::number_of_executed_units" ; then :; fi
   if ls build-fuzz/findings/"$t"-* >/dev/null 2>&1; then status=1; fi
 done
 ls -l build-fuzz/findings/ 2>/dev/null || true

@@ -258,6 +258,8 @@ TEST(BrokenStoredDataTest, EachBrokenValueFailsItsReadOrReadsAsStoredDataDoes_An
 
         const Outcome out = probe(f, c.probe);
         EXPECT_EQ(out.failed, c.fails) << out.error.left(300).toStdString();
+        // A failure carries the app's own message, never a parser's raw exception.
+        EXPECT_FALSE(out.error.startsWith(QStringLiteral("[json.exception"))) << out.error.toStdString();
         if (!out.failed && c.check) {
             // The probed record must be there before its fields are looked at.
             const bool present = c.probe == Probe::tasks || c.probe == Probe::taskById ? out.task.has_value()
