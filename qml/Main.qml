@@ -37,4 +37,6 @@ ApplicationWindow {
             }
         }
     }
+
+    WriteFailureToast {}
 }

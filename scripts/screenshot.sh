@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Starts the app under Xvfb with a real window of WIDTH x HEIGHT and saves a screenshot:
 #   scripts/screenshot.sh WIDTH HEIGHT OUT.png [--drawer] [--about] [--seed] [--add-space] [--edit-locked] [--contexts] [--space-menu]
-#     [--confirm-delete] [--context-form] [--filter-popup] [--flag-picker] [--tab-to OBJECT_NAME]
+#     [--confirm-delete] [--context-form] [--filter-popup] [--flag-picker] [--tab-to OBJECT_NAME] [--full-disk]
+# --full-disk (as root) puts the documents folder on a small tmpfs of its own, which the program fills.
 # This uses a real X server with a real window. Xvfb has no GPU, so the app picks Qt Quick's software
 # renderer; QSG_RHI_BACKEND=opengl in the environment draws the same screen with OpenGL.
 # HOME points at a fresh temporary folder, so neither the documents folder nor the preferences of
@@ -10,7 +11,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 if [ $# -lt 3 ]; then
-  echo "usage: $0 WIDTH HEIGHT OUT.png [--drawer] [--about] [--seed] [--add-space] [--edit-locked] [--contexts] [--space-menu] [--confirm-delete] [--context-form] [--filter-popup] [--flag-picker] [--tab-to OBJECT_NAME]" >&2
+  echo "usage: $0 WIDTH HEIGHT OUT.png [--drawer] [--about] [--seed] [--add-space] [--edit-locked] [--contexts] [--space-menu] [--confirm-delete] [--context-form] [--filter-popup] [--flag-picker] [--tab-to OBJECT_NAME] [--full-disk]" >&2
   exit 2
 fi
 width="$1"; height="$2"; out="$3"; shift 3
@@ -22,6 +23,11 @@ fi
 cmake --build build --target orvanti_screenshot >/dev/null
 home="$(mktemp -d)"
 trap 'rm -rf "$home"' EXIT
+case " $* " in *" --full-disk "*)
+  mkdir -p "$home/Documents"
+  mount -t tmpfs -o size=2m tmpfs "$home/Documents"
+  trap 'umount "$home/Documents"; rm -rf "$home"' EXIT ;;
+esac
 HOME="$home" XDG_CONFIG_HOME="$home/.config" XDG_DATA_HOME="$home/.local/share" XDG_RUNTIME_DIR="$home/run" \
   QT_QPA_PLATFORM=xcb \
   xvfb-run -a -s "-screen 0 ${width}x${height}x24" \

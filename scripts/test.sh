@@ -13,6 +13,8 @@ bash scripts/build.sh build
 desktop-file-validate packaging/org.orvanti.Orvanti.desktop
 appstreamcli validate --no-net build/packaging/org.orvanti.Orvanti.metainfo.xml
 (cd build && ctest --output-on-failure -j "$jobs")
+# Kills a writer at random moments over fresh, growing and upgrading files, for a bounded time.
+bash scripts/crash_test.sh build --seconds 20
 
 ORVANTI_TARGETS="orvanti_tests orvanti_qml_tests" \
   bash scripts/build.sh build-asan -DORVANTI_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug

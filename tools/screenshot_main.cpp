@@ -4,7 +4,7 @@
 //   orvanti_screenshot WIDTH HEIGHT OUT.png [--drawer] [--about] [--start-ms EPOCH_MS]
 //                      [--seed] [--add-space] [--edit-locked] [--contexts] [--space-menu]
 //                      [--confirm-delete] [--context-form] [--filter-popup] [--flag-picker]
-//                      [--tab-to OBJECT_NAME]
+//                      [--tab-to OBJECT_NAME] [--full-disk]
 //
 // --seed stores three spaces (a palette icon, an emoji, no icon), a task in the first and two
 // contexts through the repositories; --add-space, --edit-locked (the first seeded space) and
@@ -22,16 +22,18 @@
 #include "data/repositories/context_repository.h"
 #include "data/repositories/space_repository.h"
 #include "data/repositories/task_item_repository.h"
-#include "ui/shell/app_services.h"
 #include "domain/providers/repository_providers.h"
 #include "domain/providers/space_providers.h"
 #include "foundation/app_paths.h"
 #include "foundation/clock.h"
 #include "foundation/id_generator.h"
 #include "state/seams.h"
+#include "ui/shell/app_services.h"
 
 #include <QDateTime>
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
@@ -120,11 +122,12 @@ int main(int argc, char* argv[])
     QGuiApplication app(argc, argv);
     const QStringList args = QGuiApplication::arguments();
     if (args.size() < 4) {
-        std::fprintf(stderr,
-                     "usage: %s WIDTH HEIGHT OUT.png [--drawer] [--about] [--start-ms EPOCH_MS] [--seed] "
-                     "[--add-space] [--edit-locked] [--contexts] [--space-menu] [--confirm-delete] "
-                     "[--context-form] [--filter-popup] [--flag-picker] [--tab-to OBJECT_NAME]\n",
-                     argv[0]);
+        std::fprintf(
+            stderr,
+            "usage: %s WIDTH HEIGHT OUT.png [--drawer] [--about] [--start-ms EPOCH_MS] [--seed] "
+            "[--add-space] [--edit-locked] [--contexts] [--space-menu] [--confirm-delete] "
+            "[--context-form] [--filter-popup] [--flag-picker] [--tab-to OBJECT_NAME] [--full-disk]\n",
+            argv[0]);
         return 2;
     }
     const int width = args[1].toInt();
@@ -142,6 +145,10 @@ int main(int argc, char* argv[])
     const bool filterPopup = args.contains(QStringLiteral("--filter-popup"));
     const bool flagPicker = args.contains(QStringLiteral("--flag-picker"));
     const int tabToIndex = args.indexOf(QStringLiteral("--tab-to"));
+    // --full-disk (with --seed, on a small file system of its own: scripts/screenshot.sh mounts one)
+    // fills the documents folder's disk, then flags the first item card: the write fails and the
+    // window says so.
+    const bool fullDisk = args.contains(QStringLiteral("--full-disk"));
     const QString tabTo = tabToIndex > 0 && tabToIndex + 1 < args.size() ? args[tabToIndex + 1] : QString();
     const int startIndex = args.indexOf(QStringLiteral("--start-ms"));
     const qint64 startMs =
@@ -281,6 +288,37 @@ int main(int argc, char* argv[])
         QMetaObject::invokeMethod(flag, "openPicker", Q_ARG(QVariant, flag->width() / 2),
                                   Q_ARG(QVariant, flag->height()));
         settle(500);
+    }
+    if (fullDisk) {
+        QFile filler(QDir(services->paths().documentsDir()).filePath(QStringLiteral("filler")));
+        if (!filler.open(QIODevice::WriteOnly)) {
+            std::fprintf(stderr, "cannot write into the documents folder\n");
+            return 1;
+        }
+        const QByteArray block(64 * 1024, 'x');
+        while (filler.write(block) == block.size() && filler.flush()) {
+        }
+        filler.close();
+        QQuickItem* flag = findVisual(window->contentItem(), QStringLiteral("cardFlag"));
+        if (!flag) {
+            std::fprintf(stderr, "no item card with a flag (needs --seed)\n");
+            return 1;
+        }
+        QMetaObject::invokeMethod(flag, "openPicker", Q_ARG(QVariant, flag->width() / 2),
+                                  Q_ARG(QVariant, flag->height()));
+        settle(300);
+        QQuickItem* option = findVisual(window->contentItem(), QStringLiteral("flagOption_pinned"));
+        for (QObject* popup : window->findChildren<QObject*>(QStringLiteral("flagPicker")))
+            if (!option)
+                option =
+                    findVisual(qobject_cast<QQuickItem*>(popup->property("contentItem").value<QObject*>()),
+                               QStringLiteral("flagOption_pinned"));
+        if (!option) {
+            std::fprintf(stderr, "no flag option to pick\n");
+            return 1;
+        }
+        click(window, option);
+        settle(1200);
     }
     if (!tabTo.isEmpty()) {
         const auto matches = [&](const QQuickItem* item) {

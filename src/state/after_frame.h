@@ -2,12 +2,15 @@
 
 #include "foundation/task.h"
 #include "state/container.h"
+#include "state/write_failure_sink.h"
 
 #include <QFuture>
 #include <QMetaObject>
 #include <QPointer>
 #include <functional>
 #include <memory>
+#include <optional>
+#include <type_traits>
 
 namespace state {
 
@@ -43,21 +46,34 @@ void invalidateAfterFrame(Container& container, const P& provider)
 }
 
 // The one way to write and then refresh: awaits the write and, unless the container went meanwhile,
-// invalidates each provider after the frame. A failed write throws to the caller and refreshes
-// nothing. Providers are passed by address: they outlive every step.
+// invalidates each provider after the frame. A failed write is reported to the run's write-failure
+// sink (the shell shows it), still refreshes, so the screens show what is stored rather than what was
+// asked for (a write of several steps may have stored some), and then throws to the caller.
+// Providers are passed by address: they outlive every step.
 template <typename T, typename... P>
 Task<T> writeThenRefresh(QPointer<Container> container, QFuture<T> write, const P*... providers)
 {
-    if constexpr (std::is_void_v<T>) {
-        co_await write;
-        if (container)
-            (invalidateAfterFrame(*container, *providers), ...);
-    } else {
-        T result = co_await write;
-        if (container)
-            (invalidateAfterFrame(*container, *providers), ...);
-        co_return result;
+    std::exception_ptr failure;
+    std::optional<std::conditional_t<std::is_void_v<T>, bool, T>> result;
+    try {
+        if constexpr (std::is_void_v<T>) {
+            co_await write;
+            result.emplace(true);
+        } else {
+            T value = co_await write;
+            result.emplace(std::move(value));
+        }
+    } catch (...) {
+        failure = std::current_exception();
     }
+    if (container)
+        (invalidateAfterFrame(*container, *providers), ...);
+    if (failure) {
+        reportWriteFailure(container.data(), failure);
+        std::rethrow_exception(failure);
+    }
+    if constexpr (!std::is_void_v<T>)
+        co_return std::move(*result);
 }
 
 } // namespace state

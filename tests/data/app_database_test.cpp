@@ -36,6 +36,37 @@ void insertSpace(sql::Connection& c, const QString& id, const QString& code)
         .run();
 }
 
+// A version-1 file: no `flagged` column, the old list_entries and list_entry_links, no comments.
+void writeVersion1File(const QString& path)
+{
+    sql::Connection old(path);
+    const QStringList& create = schema::createStatements();
+    old.exec(create[0]); // spaces
+    old.exec(create[3]); // sources
+    old.exec(QStringLiteral(
+        "CREATE TABLE space_items (id TEXT NOT NULL, source_id TEXT NOT NULL, item_type TEXT NOT NULL, "
+        "parent_id TEXT NULL, code_id TEXT NOT NULL, title TEXT NOT NULL, description TEXT NULL, "
+        "priority INTEGER NULL, context_id TEXT NULL, due_by INTEGER NULL, scheduled_at INTEGER NULL, "
+        "status TEXT NOT NULL, details TEXT NULL, created_at INTEGER NOT NULL, "
+        "updated_at INTEGER NOT NULL, PRIMARY KEY (id))"));
+    old.exec(
+        QStringLiteral("CREATE TABLE list_entries (id TEXT PRIMARY KEY, list_item_id TEXT, title TEXT)"));
+    old.exec(QStringLiteral("CREATE TABLE list_entry_links (id TEXT PRIMARY KEY)"));
+    insertSpace(old, QStringLiteral("s1"), QStringLiteral("HOME"));
+    old.exec(QStringLiteral("INSERT INTO sources (id, space_id, name) VALUES ('src', 's1', 'Local')"));
+    old.exec(QStringLiteral(
+        "INSERT INTO space_items (id, source_id, item_type, code_id, title, status, created_at, "
+        "updated_at) VALUES ('i1', 'src', 'task', 'HOME-001', 'Old task', 'todo', 0, 0)"));
+    old.exec(QStringLiteral("INSERT INTO list_entries VALUES ('e1', 'i1', 'gone')"));
+    old.exec(QStringLiteral("PRAGMA user_version = 1"));
+}
+
+QByteArray fileBytes(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
 } // namespace
 
 TEST(AppDatabaseTest, ANewFileHasTheNineTablesVersion4AndForeignKeys)
@@ -57,25 +88,7 @@ TEST(AppDatabaseTest, UpgradesAVersion1FileKeepingItsOtherData)
     QTemporaryDir dir;
     const QString docs = dir.path() + QStringLiteral("/docs");
     QDir().mkpath(docs);
-    {
-        sql::Connection old(docs + QStringLiteral("/orvanti.sqlite"));
-        const QStringList& create = schema::createStatements();
-        old.exec(create[0]); // spaces
-        old.exec(create[3]); // sources
-        old.exec(QStringLiteral("CREATE TABLE space_items (id TEXT NOT NULL, source_id TEXT NOT NULL, item_type TEXT NOT NULL, "
-                                "parent_id TEXT NULL, code_id TEXT NOT NULL, title TEXT NOT NULL, description TEXT NULL, "
-                                "priority INTEGER NULL, context_id TEXT NULL, due_by INTEGER NULL, scheduled_at INTEGER NULL, "
-                                "status TEXT NOT NULL, details TEXT NULL, created_at INTEGER NOT NULL, "
-                                "updated_at INTEGER NOT NULL, PRIMARY KEY (id))"));
-        old.exec(QStringLiteral("CREATE TABLE list_entries (id TEXT PRIMARY KEY, list_item_id TEXT, title TEXT)"));
-        old.exec(QStringLiteral("CREATE TABLE list_entry_links (id TEXT PRIMARY KEY)"));
-        insertSpace(old, QStringLiteral("s1"), QStringLiteral("HOME"));
-        old.exec(QStringLiteral("INSERT INTO sources (id, space_id, name) VALUES ('src', 's1', 'Local')"));
-        old.exec(QStringLiteral("INSERT INTO space_items (id, source_id, item_type, code_id, title, status, created_at, "
-                                "updated_at) VALUES ('i1', 'src', 'task', 'HOME-001', 'Old task', 'todo', 0, 0)"));
-        old.exec(QStringLiteral("INSERT INTO list_entries VALUES ('e1', 'i1', 'gone')"));
-        old.exec(QStringLiteral("PRAGMA user_version = 1"));
-    }
+    writeVersion1File(docs + QStringLiteral("/orvanti.sqlite"));
     FixedAppPaths paths(docs, dir.path());
     AppDatabase db(openAppDatabaseConnection(paths));
     const auto [tables, version, entryColumns, flagged, entries] = waitFor(db.run([](sql::Connection& c) {
@@ -115,6 +128,42 @@ TEST(AppDatabaseTest, AVersion3FileOnlyGainsComments_AndANewerFileIsOnlyRestampe
         EXPECT_EQ(version, 4);
         EXPECT_EQ(spaces, 1);
     }
+}
+
+// The last step fails on an index that already holds the name `comments`: nothing of the upgrade
+// stays, and once the index is gone the next start upgrades the file.
+TEST(AppDatabaseTest, AFailedUpgradeLeavesTheFileAsItWasAndTheNextStartUpgradesIt)
+{
+    QTemporaryDir dir;
+    const QString file = dir.path() + QStringLiteral("/orvanti.sqlite");
+    writeVersion1File(file);
+    {
+        sql::Connection old(file);
+        old.exec(QStringLiteral("CREATE INDEX comments ON space_items (title)"));
+    }
+    const QByteArray before = fileBytes(file);
+    FixedAppPaths paths(dir.path(), dir.path());
+    auto version = [](sql::Connection& c) { return c.queryInt(QStringLiteral("PRAGMA user_version")); };
+    {
+        AppDatabase db(openAppDatabaseConnection(paths));
+        EXPECT_THROW(waitFor(db.run(version)), DataError);
+    }
+    EXPECT_EQ(fileBytes(file), before);
+    {
+        sql::Connection old(file);
+        EXPECT_EQ(old.queryInt(QStringLiteral("PRAGMA user_version")), 1);
+        EXPECT_FALSE(columnNames(old, QStringLiteral("space_items")).contains(QStringLiteral("flagged")));
+        EXPECT_TRUE(tableNames(old).contains(QStringLiteral("list_entry_links")));
+        old.exec(QStringLiteral("DROP INDEX comments"));
+    }
+    AppDatabase db(openAppDatabaseConnection(paths));
+    EXPECT_EQ(waitFor(db.run(version)), 4);
+    const auto [columns, tables] = waitFor(db.run([](sql::Connection& c) {
+        return std::pair(columnNames(c, QStringLiteral("space_items")), tableNames(c));
+    }));
+    EXPECT_TRUE(columns.contains(QStringLiteral("flagged")));
+    EXPECT_TRUE(tables.contains(QStringLiteral("comments")));
+    EXPECT_FALSE(tables.contains(QStringLiteral("list_entry_links")));
 }
 
 TEST(AppDatabaseTest, NoticesNameTheTablesOfEachCommittedWriteAndNoneForARollback)

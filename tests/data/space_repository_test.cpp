@@ -138,6 +138,17 @@ TEST_F(SpaceRepositoryTest, ARepeatedCodeFailsOnTheUniqueConstraintAndLeavesNoSo
     EXPECT_EQ(waitFor(spaces.get(work.id))->code, QStringLiteral("WORK"));
 }
 
+// The source row is refused after the space row went in: the space row goes too.
+TEST_F(SpaceRepositoryTest, ASpaceWhoseSourceCannotBeWrittenIsNotCreated)
+{
+    exec(QStringLiteral("CREATE TEMP TRIGGER refuse_source BEFORE INSERT ON main.sources "
+                        "BEGIN SELECT RAISE(ABORT, 'no source'); END"));
+    EXPECT_THROW(createSpace(QStringLiteral("HOME")), sql::SqliteError);
+    EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM spaces")), 0);
+    exec(QStringLiteral("DROP TRIGGER refuse_source"));
+    EXPECT_EQ(createSpace(QStringLiteral("HOME")).sources.size(), 1);
+}
+
 TEST_F(SpaceRepositoryTest, IsCodeTakenMatchesExactlyAndCanLeaveOneSpaceOut)
 {
     const Space home = createSpace(QStringLiteral("HOME"));

@@ -18,6 +18,15 @@ AppDatabase::AppDatabase(std::unique_ptr<DatabaseConnection> connection, QObject
             },
             Qt::QueuedConnection);
     });
+    m_connection->setOpenFailureSink([self](std::exception_ptr error) {
+        QMetaObject::invokeMethod(
+            self.data(),
+            [self, error = std::move(error)] {
+                if (self)
+                    Q_EMIT self->openFailed(error);
+            },
+            Qt::QueuedConnection);
+    });
 }
 
 AppDatabase::~AppDatabase()
@@ -42,8 +51,15 @@ QMetaObject::Connection AppDatabase::onChangesCommitted(QObject* context,
     return connect(this, &AppDatabase::changesCommitted, context, std::move(callback));
 }
 
+QMetaObject::Connection AppDatabase::onOpenFailed(QObject* context,
+                                                  std::function<void(const std::exception_ptr&)> callback)
+{
+    return connect(this, &AppDatabase::openFailed, context, std::move(callback));
+}
+
 void AppDatabase::close()
 {
     m_connection->setNoticeSink({});
+    m_connection->setOpenFailureSink({});
     m_connection->close();
 }

@@ -40,6 +40,10 @@ public:
     QMetaObject::Connection onChangesCommitted(QObject* context,
                                                std::function<void(const DatabaseChanges&)> callback);
 
+    // Calls `callback` once, while `context` lives, when the file could not be opened or upgraded.
+    QMetaObject::Connection onOpenFailed(QObject* context,
+                                         std::function<void(const std::exception_ptr&)> callback);
+
     // Finishes queued work and closes the file; later operations fail with a state error.
     void close();
     [[nodiscard]] const QString& filePath() const { return m_connection->filePath(); }
@@ -47,6 +51,7 @@ public:
 Q_SIGNALS:
     void changesCommitted(const DatabaseChanges& changes);
     void tablesChanged(const QSet<QString>& tables);
+    void openFailed(const std::exception_ptr& error);
 
 private:
     template <typename R, typename F> QFuture<R> submit(F job, bool inTransaction)

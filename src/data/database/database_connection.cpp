@@ -109,6 +109,13 @@ void DatabaseConnection::openNow()
     } catch (...) {
         m_connection.close();
         m_openError = std::current_exception();
+        OpenFailureSink sink;
+        {
+            const std::lock_guard lock(m_mutex);
+            sink = m_openFailureSink;
+        }
+        if (sink)
+            sink(m_openError);
     }
 }
 
@@ -152,6 +159,12 @@ void DatabaseConnection::close()
     m_wake.notify_one();
     if (m_worker.joinable() && m_worker.get_id() != std::this_thread::get_id())
         m_worker.join();
+}
+
+void DatabaseConnection::setOpenFailureSink(OpenFailureSink sink)
+{
+    const std::lock_guard lock(m_mutex);
+    m_openFailureSink = std::move(sink);
 }
 
 bool DatabaseConnection::isClosed() const

@@ -27,6 +27,7 @@ class DatabaseConnection {
 public:
     using Job = std::function<void(DatabaseConnection&)>;
     using NoticeSink = std::function<void(DatabaseChanges)>;
+    using OpenFailureSink = std::function<void(std::exception_ptr)>;
 
     explicit DatabaseConnection(QString filePath);
     ~DatabaseConnection();
@@ -47,6 +48,8 @@ public:
 
     // Where committed writes are reported (called on the worker thread).
     void setNoticeSink(NoticeSink sink);
+    // Where a failure to open or upgrade the file is reported, once (called on the worker thread).
+    void setOpenFailureSink(OpenFailureSink sink);
 
     // Finishes the queued jobs, closes the file and stops the worker. Safe to call twice.
     void close();
@@ -62,6 +65,7 @@ private:
     bool m_opened = false;
     DatabaseChanges m_pending;
     NoticeSink m_sink;
+    OpenFailureSink m_openFailureSink;
 
     mutable std::mutex m_mutex;
     std::condition_variable m_wake;

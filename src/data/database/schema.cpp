@@ -1,5 +1,6 @@
 #include "data/database/schema.h"
 
+#include "foundation/log_categories.h"
 #include "foundation/sqlite.h"
 
 namespace schema {
@@ -168,6 +169,11 @@ QString createComments()
 
 void createOrUpgrade(sql::Connection& connection)
 {
+    if (connection.queryInt(QStringLiteral("PRAGMA user_version")) == currentVersion)
+        return;
+    // The steps and the new user_version commit together: a step that fails, or a run that is killed
+    // part way, leaves the file as it was, and the next start begins the upgrade again.
+    sql::Transaction transaction(connection);
     const auto from = connection.queryInt(QStringLiteral("PRAGMA user_version"));
     if (from == 0) {
         for (const QString& statement : createStatements())
@@ -186,6 +192,7 @@ void createOrUpgrade(sql::Connection& connection)
     }
     if (from != currentVersion)
         connection.exec(QStringLiteral("PRAGMA user_version = %1").arg(currentVersion));
+    transaction.commit();
 }
 
 void ensureSecondaryIndexes(sql::Connection& connection)
@@ -195,8 +202,14 @@ void ensureSecondaryIndexes(sql::Connection& connection)
         auto exists =
             connection.prepare(QStringLiteral("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = ?"));
         exists.bindAll(index.table);
-        if (exists.step())
+        if (!exists.step())
+            continue;
+        try {
             connection.exec(index.statement);
+        } catch (const sql::SqliteError& e) {
+            // A read-only file or a full disk: the file still opens and reads, only slower.
+            qCWarning(lcData).noquote() << "Could not add an index:" << e.message();
+        }
     }
 }
 

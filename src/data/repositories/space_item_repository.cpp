@@ -67,7 +67,8 @@ ItemDetails SpaceItemRepository::decodeDetails(const std::optional<QString>& det
     ItemDetails decoded;
     try {
         decoded = ItemDetails::parse(details->toStdString());
-    } catch (const ItemDetails::parse_error& e) {
+    } catch (const ItemDetails::exception& e) {
+        // Not only malformed text: a number beyond a double (1e999) fails as out of range.
         throw FormatError(QStringLiteral("Item details are not JSON: %1").arg(QString::fromUtf8(e.what())));
     }
     if (!decoded.is_object())

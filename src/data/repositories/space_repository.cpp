@@ -178,8 +178,9 @@ QFuture<Space> SpaceRepository::create(const NewSpace& space)
         .icon = std::nullopt,
         .sourceType = std::nullopt,
     };
-    // Two plain statements: a refused space row leaves nothing behind, so no transaction is needed.
-    return m_db.run([row, source, spaceId](sql::Connection& c) {
+    // One transaction: a space without its source could never hold an item, so a crash or a failure
+    // between the two inserts must leave neither.
+    return m_db.transaction([row, source, spaceId](sql::Connection& c) {
         space_rows::insertSpace(c, row);
         rows::insertRow(c, QStringLiteral("sources"), source.columns());
         auto created = getSpace(c, spaceId);

@@ -18,14 +18,13 @@ Task<T> writeList(QPointer<state::Container> container, std::function<QFuture<T>
     if (!container || container->isDisposed())
         throw CanceledError(QStringLiteral("The state container was disposed"));
     const auto lists = container->read(itemListRepositoryProvider);
+    QFuture<T> write = step(*lists);
+    // Named, not a temporary: g++ 12 destroys a temporary twice when its co_await throws.
+    Task<T> refreshed = state::writeThenRefresh(container, write, &itemListRepositoryProvider);
     if constexpr (std::is_void_v<T>) {
-        co_await step(*lists);
-        if (container)
-            state::invalidateAfterFrame(*container, itemListRepositoryProvider);
+        co_await refreshed;
     } else {
-        T result = co_await step(*lists);
-        if (container)
-            state::invalidateAfterFrame(*container, itemListRepositoryProvider);
+        T result = co_await refreshed;
         co_return result;
     }
 }
@@ -35,9 +34,9 @@ Task<void> storeFlag(QPointer<state::Container> container, QString listId, Space
     if (!container || container->isDisposed())
         throw CanceledError(QStringLiteral("The state container was disposed"));
     const auto items = container->read(spaceItemRepositoryProvider);
-    co_await items->setFlagged(listId, flag);
-    if (container)
-        state::invalidateAfterFrame(*container, itemListRepositoryProvider);
+    QFuture<void> write = items->setFlagged(listId, flag);
+    Task<void> refreshed = state::writeThenRefresh(container, write, &itemListRepositoryProvider);
+    co_await refreshed;
 }
 
 } // namespace

@@ -45,7 +45,15 @@ Task<void> storeStatus(QPointer<state::Container> container, TaskModelView view,
 {
     requireContainer(container);
     const auto tasks = container->read(taskRepositoryProvider);
-    co_await view.setStatus(*tasks, status, cascade);
+    try {
+        Task<void> stored = view.setStatus(*tasks, status, cascade);
+        co_await stored;
+    } catch (...) {
+        // A cascade may have stored some of its steps: the screens show what is stored.
+        refreshTasksAfterFrame(container);
+        state::reportWriteFailure(container, std::current_exception());
+        throw;
+    }
     refreshTasksAfterFrame(container);
 }
 
@@ -53,16 +61,20 @@ Task<void> storeFlag(QPointer<state::Container> container, QString taskId, Space
 {
     requireContainer(container);
     const auto items = container->read(spaceItemRepositoryProvider);
-    co_await items->setFlagged(taskId, flag);
-    refreshTasksAfterFrame(container);
+    QFuture<void> write = items->setFlagged(taskId, flag);
+    // Named, not a temporary: g++ 12 destroys a temporary twice when its co_await throws.
+    Task<void> refreshed = state::writeThenRefresh(container, write, &taskRepositoryProvider);
+    co_await refreshed;
 }
 
 Task<void> removeTask(QPointer<state::Container> container, QString taskId)
 {
     requireContainer(container);
     const auto tasks = container->read(taskRepositoryProvider);
-    co_await tasks->remove(taskId);
-    refreshTasksAfterFrame(container);
+    QFuture<void> write = tasks->remove(taskId);
+    // Named, not a temporary: g++ 12 destroys a temporary twice when its co_await throws.
+    Task<void> refreshed = state::writeThenRefresh(container, write, &taskRepositoryProvider);
+    co_await refreshed;
 }
 
 } // namespace

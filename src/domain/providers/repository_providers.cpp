@@ -10,12 +10,18 @@
 #include "domain/providers/provider_support.h"
 #include "domain/trackers/tracker_registry.h"
 #include "state/seams.h"
+#include "state/write_failure_sink.h"
 
 using state::Ref;
 
 const state::Provider<std::shared_ptr<AppDatabase>> dbProvider{[](Ref& ref) {
     const auto paths = ref.watch(state::appPathsProvider);
     auto db = std::make_shared<AppDatabase>(openAppDatabaseConnection(*paths));
+    // A file that cannot be opened (read-only and in need of an upgrade, a full disk) fails every
+    // screen's read; the shell also says why.
+    if (const auto failures = ref.read(state::writeFailureSinkProvider))
+        db->onOpenFailed(db.get(),
+                         [failures](const std::exception_ptr& error) { failures->openFailed(error); });
     ref.onDispose([weak = std::weak_ptr<AppDatabase>(db)] {
         if (auto d = weak.lock())
             d->close();

@@ -10,6 +10,7 @@
 #include "foundation/id_generator.h"
 #include "state/after_frame.h"
 #include "state/seams.h"
+#include "state/write_failure_sink.h"
 
 #include <QPointer>
 #include <QVariantMap>
@@ -109,6 +110,7 @@ Task<void> ContextFormViewModel::saveTask()
         co_return;
     setSaving(true);
     const QPointer<ContextFormViewModel> self(this);
+    const QPointer<state::Container> alive(c);
     const QString name = m_name.trimmed();
     // Only spaces that still exist: a space deleted while the form was open would fail the whole step.
     QStringList spaceIds = m_chosen;
@@ -136,6 +138,7 @@ Task<void> ContextFormViewModel::saveTask()
         state::invalidateAfterFrame(*c, contextsProvider);
         state::invalidateAfterFrame(*c, activeSpaces);
     } catch (...) {
+        state::reportWriteFailure(alive, std::current_exception());
         if (self)
             self->setSaving(false);
         throw;

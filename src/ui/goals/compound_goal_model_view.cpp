@@ -12,6 +12,7 @@
 #include "domain/providers/tracker_providers.h"
 #include "domain/trackers/tracker_names.h"
 #include "state/seams.h"
+#include "state/write_failure_sink.h"
 #include "ui/controls/formatting.h"
 
 #include <algorithm>
@@ -27,9 +28,21 @@ Task<std::optional<QString>> addChildTo(QPointer<state::Container> container, Co
         co_return std::nullopt;
     const auto items = container->read(spaceItemRepositoryProvider);
     const QDateTime now = container->read(state::clockProvider)->now();
-    const QString id = co_await ::addChild(goal, *items, space->id, target, name, startingPosition, now);
+    std::optional<QString> id;
+    std::exception_ptr failure;
+    try {
+        Task<QString> adding = ::addChild(goal, *items, space->id, target, name, startingPosition, now);
+        QString added = co_await adding;
+        id = std::move(added);
+    } catch (...) {
+        failure = std::current_exception();
+    }
     if (container)
         goal_view::refreshGoalsAfterFrame(*container);
+    if (failure) {
+        state::reportWriteFailure(container, failure);
+        std::rethrow_exception(failure);
+    }
     co_return id;
 }
 

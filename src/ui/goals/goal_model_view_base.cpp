@@ -105,9 +105,23 @@ Task<std::optional<QString>> logInSpace(QPointer<state::Container> container, QS
     // Held in this frame: the registry refers to the repository, and both must outlive the step.
     const auto registry = container->read(trackerRegistryProvider);
     const auto trackers = container->read(trackerRepositoryProvider);
-    const QString entryId = co_await step(*registry, *trackers, space->id);
+    std::optional<QString> entryId;
+    std::exception_ptr failure;
+    try {
+        // Named, not a temporary: g++ 12 destroys a temporary twice when its co_await throws.
+        Task<QString> logging = step(*registry, *trackers, space->id);
+        QString id = co_await logging;
+        entryId = std::move(id);
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    // Tracker data refreshes at once, also after a failure: the screens show what is stored.
     if (container)
         container->invalidate(trackerRepositoryProvider);
+    if (failure) {
+        state::reportWriteFailure(container, failure);
+        std::rethrow_exception(failure);
+    }
     co_return entryId;
 }
 
@@ -116,9 +130,19 @@ Task<void> changeTrackerData(QPointer<state::Container> container,
 {
     requireContainer(container);
     const auto trackers = container->read(trackerRepositoryProvider);
-    co_await step(*trackers);
+    std::exception_ptr failure;
+    try {
+        QFuture<void> changing = step(*trackers);
+        co_await changing;
+    } catch (...) {
+        failure = std::current_exception();
+    }
     if (container)
         container->invalidate(trackerRepositoryProvider);
+    if (failure) {
+        state::reportWriteFailure(container, failure);
+        std::rethrow_exception(failure);
+    }
 }
 
 Task<void> storeGoal(QPointer<state::Container> container, SpaceItem goal)

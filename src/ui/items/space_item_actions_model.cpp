@@ -3,6 +3,7 @@
 #include "domain/item/item_list_model_view.h"
 #include "domain/item/task_model_view.h"
 #include "foundation/overloaded.h"
+#include "state/write_failure_sink.h"
 #include "ui/goals/goal_model_view_base.h"
 #include "ui/items/space_item_list_model.h"
 
@@ -151,12 +152,15 @@ Task<void> SpaceItemActionsModel::run(std::function<Task<void>(QPointer<state::C
                                       bool deletes)
 {
     QPointer<SpaceItemActionsModel> self(this);
+    const QPointer<state::Container> c(container());
     setBusy(true);
     try {
-        co_await write(container());
+        Task<void> writing = write(c);
+        co_await writing;
     } catch (const std::exception& e) {
-        // A failed write ends without a message; the screen stays as it is.
+        // The shell says what failed; the screen keeps the stored state.
         qDebug().noquote() << "An item action failed:" << e.what();
+        state::reportWriteFailure(c, std::current_exception());
         if (self)
             self->setBusy(false);
         co_return;

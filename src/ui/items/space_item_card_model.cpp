@@ -6,6 +6,7 @@
 #include "foundation/log_categories.h"
 #include "foundation/overloaded.h"
 #include "state/after_frame.h"
+#include "state/write_failure_sink.h"
 #include "ui/controls/icon_palette.h"
 #include "ui/items/space_item_list_model.h"
 
@@ -51,8 +52,8 @@ Task<void> storeFlag(QPointer<state::Container> container, SpaceItem item, Space
         if (container)
             refreshKindAfterFrame(*container, item);
     } catch (const AppError& e) {
-        // A failed write ends without a message.
         qCWarning(lcUi).noquote() << "Setting the flag failed:" << e.message();
+        state::reportWriteFailure(container, std::current_exception());
     }
 }
 

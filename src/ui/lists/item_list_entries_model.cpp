@@ -1,6 +1,7 @@
 #include "ui/lists/item_list_entries_model.h"
 
 #include "domain/item/item_list_model_view.h"
+#include "state/write_failure_sink.h"
 #include "ui/items/space_item_list_model.h"
 #include "ui/lists/item_list_entries.h"
 
@@ -120,9 +121,12 @@ bool ItemListEntriesModel::add(const QString& text)
 // The write by value: the coroutine outlives the call and perhaps the block.
 Task<void> ItemListEntriesModel::run(std::function<Task<void>(QPointer<state::Container>)> write)
 {
+    const QPointer<state::Container> c(container());
     try {
-        co_await write(container());
+        Task<void> writing = write(c);
+        co_await writing;
     } catch (const std::exception& e) {
         qDebug().noquote() << "A list entry write failed:" << e.what();
+        state::reportWriteFailure(c, std::current_exception());
     }
 }

@@ -6,6 +6,7 @@
 #include "domain/providers/repository_providers.h"
 #include "domain/providers/space_providers.h"
 #include "state/after_frame.h"
+#include "state/write_failure_sink.h"
 #include "ui/items/space_item_list_model.h"
 #include "ui/reminders/reminder_texts.h"
 
@@ -134,6 +135,7 @@ Task<void> ItemListFormViewModel::saveTask()
             co_await created;
         }
     } catch (...) {
+        state::reportWriteFailure(alive, std::current_exception());
         if (self)
             self->setSaving(false);
         throw;

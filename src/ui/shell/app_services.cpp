@@ -11,6 +11,7 @@
 #include "foundation/version_info.h"
 #include "state/seams.h"
 #include "ui/shell/window_frame_signal.h"
+#include "ui/shell/write_failures.h"
 
 #include <QQmlEngine>
 
@@ -33,6 +34,7 @@ AppServices::AppServices(std::shared_ptr<Clock> clock, std::shared_ptr<IdGenerat
     : QObject(parent), m_clock(std::move(clock)), m_ids(std::move(ids)),
       m_preferences(std::move(preferences)), m_paths(std::move(paths)), m_urlLauncher(std::move(urlLauncher)),
       m_versionInfo(std::move(versionInfo)), m_colorScheme(std::make_shared<FixedColorScheme>()),
+      m_writeFailures(std::make_shared<WriteFailures>()),
       m_container(std::make_unique<state::Container>())
 {
     m_container->overrideWith(state::clockProvider, m_clock);
@@ -42,6 +44,8 @@ AppServices::AppServices(std::shared_ptr<Clock> clock, std::shared_ptr<IdGenerat
     m_container->overrideWith(state::frameSignalProvider,
                               std::shared_ptr<state::FrameSignal>(std::make_shared<WindowFrameSignal>()));
     m_container->overrideWith(desktopNotifierProvider, std::shared_ptr<DesktopNotifier>());
+    m_container->overrideWith(state::writeFailureSinkProvider,
+                              std::shared_ptr<state::WriteFailureSink>(m_writeFailures));
 }
 
 AppServices::~AppServices()

@@ -15,6 +15,7 @@ class Container;
 }
 class UrlLauncher;
 class VersionInfo;
+class WriteFailures;
 
 // The platform seams and shared services of one run. `main` builds one with the real
 // implementations; tests build one with fakes. QML-facing objects find it through their engine.
@@ -56,6 +57,8 @@ public:
     }
     // Set before the first QML is loaded: the theme reads it once, when it is created.
     void setColorSchemeSource(std::shared_ptr<ColorSchemeSource> source);
+    // Where failed writes of the run are reported; the window's toast shows them.
+    [[nodiscard]] WriteFailures& writeFailures() const { return *m_writeFailures; }
 
     // Makes these services reachable from every object created by `engine`.
     void installInto(QQmlEngine& engine);
@@ -71,5 +74,6 @@ private:
     std::shared_ptr<UrlLauncher> m_urlLauncher;
     std::shared_ptr<VersionInfo> m_versionInfo;
     std::shared_ptr<ColorSchemeSource> m_colorScheme;
+    std::shared_ptr<WriteFailures> m_writeFailures;
     std::unique_ptr<state::Container> m_container;
 };

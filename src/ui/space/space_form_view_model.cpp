@@ -9,9 +9,10 @@
 #include "foundation/clock.h"
 #include "foundation/id_generator.h"
 #include "state/after_frame.h"
+#include "state/seams.h"
+#include "state/write_failure_sink.h"
 #include "ui/controls/icon_palette.h"
 #include "ui/controls/space_colors.h"
-#include "state/seams.h"
 
 #include <QDebug>
 #include <QPointer>
@@ -284,6 +285,7 @@ Task<void> SpaceFormViewModel::saveTask()
     // The form may close while a step runs: the write still finishes and the list still refreshes,
     // but nothing touches the form once it is gone.
     const QPointer<SpaceFormViewModel> self(this);
+    const QPointer<state::Container> alive(c);
     const QString code = m_code.trimmed().toUpper();
     const QString name = m_name.trimmed();
     try {
@@ -339,6 +341,7 @@ Task<void> SpaceFormViewModel::saveTask()
         }
         state::invalidateAfterFrame(*c, activeSpaces);
     } catch (...) {
+        state::reportWriteFailure(alive, std::current_exception());
         if (self)
             self->setSaving(false);
         throw;
@@ -355,10 +358,11 @@ Task<void> SpaceFormViewModel::deleteTask()
     if (!editing() || !c)
         co_return;
     const QPointer<SpaceFormViewModel> self(this);
+    const QPointer<state::Container> alive(c);
     const auto repo = c->read(spaceRepositoryProvider);
     QFuture<void> removed = repo->remove(m_spaceId);
-    co_await removed;
-    state::invalidateAfterFrame(*c, activeSpaces);
+    Task<void> refreshed = state::writeThenRefresh(alive, removed, &activeSpaces);
+    co_await refreshed;
     if (self)
         Q_EMIT closeRequested();
 }

@@ -2,6 +2,7 @@
 
 #include "domain/item/item_space.h"
 #include "foundation/log_categories.h"
+#include "state/write_failure_sink.h"
 #include "ui/items/space_item_list_model.h"
 #include "ui/tasks/task_labels.h"
 
@@ -151,12 +152,15 @@ bool TaskActionsModel::write(std::function<Task<void>(QPointer<state::Container>
 Task<void> TaskActionsModel::run(std::function<Task<void>(QPointer<state::Container>)> step, bool deletes)
 {
     const QPointer<TaskActionsModel> self(this);
+    const QPointer<state::Container> c(container());
     setBusy(true);
     try {
-        co_await step(QPointer<state::Container>(container()));
+        Task<void> stepping = step(c);
+        co_await stepping;
     } catch (const std::exception& e) {
-        // A failed write ends without a message; the screens keep the stored state.
+        // The shell says what failed; the screens refresh and keep the stored state.
         qCWarning(lcUi).noquote() << "Changing the task failed:" << e.what();
+        state::reportWriteFailure(c, std::current_exception());
         if (self)
             self->setBusy(false);
         co_return;

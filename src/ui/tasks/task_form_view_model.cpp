@@ -5,6 +5,7 @@
 #include "domain/providers/space_providers.h"
 #include "state/after_frame.h"
 #include "state/seams.h"
+#include "state/write_failure_sink.h"
 #include "ui/items/space_item_list_model.h"
 #include "ui/reminders/reminder_texts.h"
 #include "ui/tasks/task_labels.h"
@@ -304,6 +305,7 @@ Task<void> TaskFormViewModel::saveTask()
             co_await saved;
         }
     } catch (...) {
+        state::reportWriteFailure(guard, std::current_exception());
         if (self)
             self->setSaving(false);
         throw;

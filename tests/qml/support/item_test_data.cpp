@@ -1,6 +1,7 @@
 #include "qml/support/item_test_data.h"
 
 #include "data/models/items/space_item_status.h"
+#include "data/database/app_database.h"
 #include "data/repositories/item_list_repository.h"
 #include "data/repositories/space_item_repository.h"
 #include "data/repositories/space_repository.h"
@@ -146,6 +147,12 @@ void ItemTestData::checkEntry(const QString& listId, const QString& title)
             wait(lists->setChecked(listId, entry.id, true));
     }
     refresh();
+}
+
+void ItemTestData::refuseWrites(bool on)
+{
+    const QString pragma = on ? QStringLiteral("PRAGMA query_only = 1") : QStringLiteral("PRAGMA query_only = 0");
+    wait(m_container.read(dbProvider)->run([pragma](sql::Connection& c) { c.exec(pragma); }));
 }
 
 bool ItemTestData::exists(const QString& itemId)

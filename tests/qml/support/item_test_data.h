@@ -49,6 +49,8 @@ public:
     Q_INVOKABLE void setGoalFields(const QString& goalId, const QVariantMap& changes);
     // Moves the engine's pinned clock on, so later changes are later.
     Q_INVOKABLE void advanceClock(int minutes);
+    // While on, every write to the database fails as on a read-only file; reads still work.
+    Q_INVOKABLE void refuseWrites(bool on);
 
 private:
     void refresh();
