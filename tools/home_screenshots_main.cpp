@@ -535,6 +535,14 @@ int main(int argc, char* argv[])
                 QMetaObject::invokeMethod(button, "clicked");
             settle(800);
         }
+        const QImage image = window->grabWindow();
+        if (image.isNull() || !image.save(out)) {
+            std::fprintf(stderr, "could not save %s\n", qPrintable(out));
+            return 1;
+        }
+        std::printf("saved %s (%dx%d)\n", qPrintable(out), image.width(), image.height());
+        return 0;
+    }
     if (goalShot) {
         if (showGoals) {
             QObject* stack = window->findChild<QObject*>(QStringLiteral("contentNavigator"));

@@ -42,7 +42,7 @@ Popup {
 
     background: Rectangle {
         radius: 4
-        color: "#313033"
+        color: AppTheme.inverseSurface
     }
 
     contentItem: RowLayout {
@@ -58,7 +58,7 @@ Popup {
             Layout.fillWidth: true
             Layout.maximumWidth: 520
             wrapMode: Text.Wrap
-            color: "#f4eff4"
+            color: AppTheme.inverseOnSurface
             font.pixelSize: 14
             Accessible.ignored: true
         }
@@ -66,7 +66,7 @@ Popup {
             objectName: "toastDismiss"
             text: "Dismiss"
             focusPolicy: Qt.NoFocus
-            Material.foreground: "#d0bcff"
+            Material.foreground: AppTheme.inverseOnSurface
             onClicked: toast.close()
         }
     }
