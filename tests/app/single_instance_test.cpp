@@ -41,6 +41,9 @@ protected:
         env.insert(QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("orvanti.app.debug=true"));
         env.insert(QStringLiteral("ORVANTI_COLOR_SCHEME"), QStringLiteral("light"));
         env.remove(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"));
+        // The sanitizer build's app would report Qt's caches kept until exit as leaks and exit non-zero.
+        if (!env.contains(QStringLiteral("ASAN_OPTIONS")))
+            env.insert(QStringLiteral("ASAN_OPTIONS"), QStringLiteral("detect_leaks=0"));
         auto& run = *m_runs.emplace_back(std::make_unique<QProcess>());
         run.setProcessEnvironment(env);
         run.setProcessChannelMode(QProcess::MergedChannels);
