@@ -37,7 +37,9 @@ protected:
     QStringList storedEntries()
     {
         QStringList titles;
-        for (const ListEntryRef& e : f.settled(itemListById(listId))->entries)
+        // Held by name: a range over a member of a temporary outlives the temporary.
+        const auto list = f.settled(itemListById(listId));
+        for (const ListEntryRef& e : list->entries)
             titles << e.title;
         return titles;
     }
