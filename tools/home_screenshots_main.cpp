@@ -410,6 +410,18 @@ bool showGoalShot(QQmlApplicationEngine& engine, QQuickWindow* window, state::Co
     return true;
 }
 
+// Saves what the window shows; the exit code of the program.
+int saveShot(QQuickWindow& window, const QString& out)
+{
+    const QImage image = window.grabWindow();
+    if (image.isNull() || !image.save(out)) {
+        std::fprintf(stderr, "could not save %s\n", qPrintable(out));
+        return 1;
+    }
+    std::printf("saved %s (%dx%d)\n", qPrintable(out), image.width(), image.height());
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -535,13 +547,7 @@ int main(int argc, char* argv[])
                 QMetaObject::invokeMethod(button, "clicked");
             settle(800);
         }
-        const QImage image = window->grabWindow();
-        if (image.isNull() || !image.save(out)) {
-            std::fprintf(stderr, "could not save %s\n", qPrintable(out));
-            return 1;
-        }
-        std::printf("saved %s (%dx%d)\n", qPrintable(out), image.width(), image.height());
-        return 0;
+        return saveShot(*window, out);
     }
     if (goalShot) {
         if (showGoals) {
@@ -559,13 +565,7 @@ int main(int argc, char* argv[])
             std::fprintf(stderr, "could not show the goal shot\n");
             return 1;
         }
-        const QImage image = window->grabWindow();
-        if (image.isNull() || !image.save(out)) {
-            std::fprintf(stderr, "could not save %s\n", qPrintable(out));
-            return 1;
-        }
-        std::printf("saved %s (%dx%d)\n", qPrintable(out), image.width(), image.height());
-        return 0;
+        return saveShot(*window, out);
     }
     if (showSpace) {
         // The wide layout opens screens in its content stack, the narrow one on the root stack.
@@ -619,13 +619,7 @@ int main(int argc, char* argv[])
                 return 1;
             }
             settle(1500);
-            const QImage image = window->grabWindow();
-            if (image.isNull() || !image.save(out)) {
-                std::fprintf(stderr, "could not save %s\n", qPrintable(out));
-                return 1;
-            }
-            std::printf("saved %s (%dx%d)\n", qPrintable(out), image.width(), image.height());
-            return 0;
+            return saveShot(*window, out);
         }
     }
     if (showTask || showGoal || showField || showList || showListForm) {
@@ -697,19 +691,7 @@ int main(int argc, char* argv[])
                 QMetaObject::invokeMethod(button, "clicked");
             settle(500);
         }
-        const QImage image = window->grabWindow();
-        if (image.isNull() || !image.save(out)) {
-            std::fprintf(stderr, "could not save %s\n", qPrintable(out));
-            return 1;
-        }
-        std::printf("saved %s (%dx%d)\n", qPrintable(out), image.width(), image.height());
-        return 0;
+        return saveShot(*window, out);
     }
-    const QImage image = window->grabWindow();
-    if (image.isNull() || !image.save(out)) {
-        std::fprintf(stderr, "could not save %s\n", qPrintable(out));
-        return 1;
-    }
-    std::printf("saved %s (%dx%d)\n", qPrintable(out), image.width(), image.height());
-    return 0;
+    return saveShot(*window, out);
 }
