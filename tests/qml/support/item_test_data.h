@@ -38,6 +38,10 @@ public:
     Q_INVOKABLE int entryCount(const QString& listId);
     // The list's stored entries in stored order: [{title, checked}].
     Q_INVOKABLE QVariantList entries(const QString& listId);
+    // Logs `perDay` entries into the goal's tracker on each of the last `days` days up to today,
+    // as its log button would have on those days (basic: one occurrence, accumulate: an amount,
+    // value: a reading), and refreshes the tracker data.
+    Q_INVOKABLE void logDailyEntries(const QString& goalId, int days, int perDay = 1);
     // Moves the engine's pinned clock on, so later changes are later.
     Q_INVOKABLE void advanceClock(int minutes);
 

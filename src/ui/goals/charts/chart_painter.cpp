@@ -1,0 +1,216 @@
+#include "ui/goals/charts/chart_painter.h"
+
+#include "ui/controls/app_theme.h"
+#include "ui/controls/material_palette.h"
+
+#include <QPainter>
+#include <QPainterPath>
+#include <cmath>
+
+QColor ChartColors::judged(Judgement judgement) const
+{
+    switch (judgement) {
+    case Judgement::good:
+        return good;
+    case Judgement::bad:
+        return bad;
+    case Judgement::neutral:
+        break;
+    }
+    return primary;
+}
+
+ChartColors defaultChartColors()
+{
+    const AppTheme theme;
+    auto role = [&](const char* name) { return theme.property(name).value<QColor>(); };
+    ChartColors colors;
+    colors.primary = role("primary");
+    colors.good = material_palette::green600();
+    colors.bad = material_palette::red600();
+    colors.grid = role("outlineVariant");
+    colors.label = role("onSurfaceVariant");
+    colors.target = role("onSurface");
+    colors.surface = role("surface");
+    colors.curve = material_palette::blue();
+    colors.column = role("surfaceContainerHighest");
+    return colors;
+}
+
+namespace chart_painter {
+
+namespace {
+
+QColor withAlpha(QColor color, double alpha)
+{
+    color.setAlphaF(static_cast<float>(color.alphaF() * alpha));
+    return color;
+}
+
+void paintRun(QPainterPath& path, const chart::LineRun& run)
+{
+    path.moveTo(run.from);
+    for (const chart::CurvePiece& piece : run.pieces) {
+        if (piece.control1 == (path.currentPosition()) && piece.control2 == piece.to)
+            path.lineTo(piece.to);
+        else
+            path.cubicTo(piece.control1, piece.control2, piece.to);
+    }
+}
+
+} // namespace
+
+void paintAxis(QPainter& painter, const chart::Plot& plot, const ChartColors& colors, const QFont& font)
+{
+    const QList<double> ticks = plot.axis.ticks();
+    painter.setFont(font);
+    const QFontMetricsF metrics(font);
+    const double textHeight = metrics.height();
+    QPen gridPen(withAlpha(colors.grid, 0.7), 1.0);
+    for (const double value : ticks) {
+        const double y = std::round(plot.y(value)) + 0.5;
+        painter.setPen(gridPen);
+        painter.drawLine(QPointF(plot.rect.left(), y), QPointF(plot.rect.right(), y));
+        painter.setPen(colors.label);
+        const QRectF box(0, y - textHeight / 2.0, chart::kLeftMargin - 6.0, textHeight);
+        painter.drawText(box, Qt::AlignRight | Qt::AlignVCenter, QString::number(std::llround(value)));
+    }
+}
+
+void paintBottomLabels(QPainter& painter, const chart::Plot& plot,
+                       const QList<std::optional<QString>>& labels, const ChartColors& colors,
+                       const QFont& font)
+{
+    painter.setFont(font);
+    painter.setPen(colors.label);
+    const QFontMetricsF metrics(font);
+    const int n = plot.buckets;
+    const double width = std::max(48.0, plot.slotWidth() * chart::labelStep(n));
+    for (int i = 0; i < labels.size() && i < n; i += chart::labelStep(n)) {
+        if (!labels[i])
+            continue;
+        const double cx = plot.x(i);
+        // The first label starts at its bucket's left edge so that it never leaves the chart.
+        double left = cx - width / 2.0;
+        left = std::max(left, plot.rect.left() - plot.slotWidth() / 2.0 - 4.0);
+        left = std::min(left, plot.rect.right() + chart::kRightPadding - width);
+        const QRectF box(left, plot.rect.bottom() + 6.0, width, metrics.height());
+        painter.drawText(box, Qt::AlignHCenter | Qt::AlignTop, *labels[i]);
+    }
+}
+
+void paintTarget(QPainter& painter, const chart::Plot& plot, std::optional<double> targetY,
+                 const ChartColors& colors)
+{
+    if (!targetY)
+        return;
+    QPen pen(colors.target, 1.5);
+    pen.setDashPattern({6.0 / 1.5, 4.0 / 1.5});
+    pen.setCapStyle(Qt::FlatCap);
+    painter.setPen(pen);
+    painter.drawLine(QPointF(plot.rect.left(), *targetY), QPointF(plot.rect.right(), *targetY));
+}
+
+void paintBars(QPainter& painter, const chart::BarsLayout& layout,
+               const QList<std::optional<QString>>& labels, bool bottomLabels, const ChartColors& colors,
+               const QFont& font)
+{
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    paintAxis(painter, layout.plot, colors, font);
+    painter.setPen(Qt::NoPen);
+    const double radius = layout.cornerRadius;
+    for (const chart::Bar& bar : layout.bars) {
+        if (bar.rect.height() <= 0.0)
+            continue;
+        painter.setBrush(colors.judged(bar.judgement));
+        // Rounded at the top only: a rounded box whose lower corners hide under a plain one.
+        const QRectF& r = bar.rect;
+        const double corner = std::min(radius, r.height() / 2.0);
+        painter.drawRoundedRect(r, corner, corner);
+        if (r.height() > corner)
+            painter.drawRect(QRectF(r.left(), r.top() + corner, r.width(), r.height() - corner));
+    }
+    paintTarget(painter, layout.plot, layout.targetY, colors);
+    if (bottomLabels)
+        paintBottomLabels(painter, layout.plot, labels, colors, font);
+}
+
+void paintIncrementLine(QPainter& painter, const chart::LineLayout& layout,
+                        const QList<std::optional<QString>>& labels, bool bottomLabels,
+                        const ChartColors& colors, const QFont& font)
+{
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    paintAxis(painter, layout.plot, colors, font);
+    QPainterPath path;
+    for (const chart::LineRun& run : layout.runs)
+        paintRun(path, run);
+    painter.setBrush(Qt::NoBrush);
+    painter.setPen(QPen(colors.primary, 2.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.drawPath(path);
+    paintTarget(painter, layout.plot, layout.targetY, colors);
+    painter.setPen(Qt::NoPen);
+    for (const chart::Dot& dot : layout.dots) {
+        painter.setBrush(colors.judged(dot.judgement));
+        painter.drawEllipse(dot.centre, 4.0, 4.0);
+    }
+    if (bottomLabels)
+        paintBottomLabels(painter, layout.plot, labels, colors, font);
+}
+
+void paintLetsGetThere(QPainter& painter, const chart::LineLayout& layout,
+                       const QList<std::optional<QString>>& labels, const ChartColors& colors,
+                       const QFont& font)
+{
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    paintAxis(painter, layout.plot, colors, font);
+    paintTarget(painter, layout.plot, layout.targetY, colors);
+    QPainterPath path;
+    for (const chart::LineRun& run : layout.runs)
+        paintRun(path, run);
+    painter.setBrush(Qt::NoBrush);
+    painter.setPen(QPen(colors.curve, 2.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.drawPath(path);
+    painter.setPen(Qt::NoPen);
+    for (const chart::Dot& dot : layout.dots) {
+        painter.setBrush(colors.judged(dot.judgement));
+        painter.drawEllipse(dot.centre, 5.0, 5.0);
+        painter.setBrush(colors.surface);
+        painter.drawEllipse(dot.centre, 2.5, 2.5);
+    }
+    paintBottomLabels(painter, layout.plot, labels, colors, font);
+}
+
+void paintDayColumns(QPainter& painter, const IntervalChartData& data, int first, int last, double offset,
+                     const ChartColors& colors, const QFont& font)
+{
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    painter.setFont(font);
+    const QFontMetricsF metrics(font);
+    const int days = static_cast<int>(data.segmentsPerDay.size());
+    const QColor background = withAlpha(colors.column, 0.4);
+    for (int day = std::max(first, 0); day < std::min(last, days); ++day) {
+        const double x = chart::columnX(day) - offset;
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(background);
+        painter.drawRoundedRect(QRectF(x, 0, chart::kColumnWidth, chart::kColumnHeight), 3.0, 3.0);
+        for (const Segment& segment : data.segmentsPerDay[day]) {
+            const chart::SegmentBox box = chart::segmentBox(segment);
+            const QColor color = colors.judged(box.judgement);
+            painter.setBrush(withAlpha(color, box.fillOpacity));
+            painter.setPen(QPen(withAlpha(color, box.borderOpacity), 1.5));
+            // The border lies inside the box so that neighbouring boxes keep their edges.
+            const QRectF r(x + 0.75, box.top + 0.75, chart::kColumnWidth - 1.5,
+                           std::max(0.5, box.height - 1.5));
+            painter.drawRoundedRect(r, 3.0, 3.0);
+        }
+        if (day < data.labels.size() && chart::showsLabel(day, days)) {
+            painter.setPen(colors.label);
+            const double width = 48.0;
+            const QRectF box(x + chart::kColumnWidth / 2.0 - width / 2.0, chart::kColumnHeight + 4.0, width,
+                             metrics.height());
+            painter.drawText(box, Qt::AlignHCenter | Qt::AlignTop, data.labels[day]);
+        }
+    }
+}
+
+} // namespace chart_painter
