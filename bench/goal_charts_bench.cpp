@@ -168,7 +168,8 @@ void BM_DataLayoutPaint_IntervalColumns_AllThreeYears(benchmark::State& state)
         const auto [first, last] = chart::visibleColumns(contentX, contentX + kWidth - 36, int(days.size()));
         image.fill(Qt::transparent);
         QPainter painter(&image);
-        chart_painter::paintDayColumns(painter, data, first, last, contentX, colors, font);
+        chart_painter::paintDayColumns(painter, data, first, last, contentX,
+                                       chart::dayLabelStep(int(days.size()), kWidth - 36), colors, font);
         state.counters["days"] = double(days.size());
     }
 }
@@ -191,7 +192,8 @@ void BM_Paint_IntervalColumns_Visible(benchmark::State& state)
         const auto [first, last] = chart::visibleColumns(contentX, contentX + kWidth - 36, int(days.size()));
         image.fill(Qt::transparent);
         QPainter painter(&image);
-        chart_painter::paintDayColumns(painter, data, first, last, contentX, colors, font);
+        chart_painter::paintDayColumns(painter, data, first, last, contentX,
+                                       chart::dayLabelStep(int(days.size()), kWidth - 36), colors, font);
     }
 }
 

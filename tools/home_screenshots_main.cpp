@@ -35,6 +35,7 @@
 #include <QQmlComponent>
 #include <QQmlContext>
 #include <QQmlExpression>
+#include <QQuickItem>
 #include <QQuickWindow>
 #include <QtQml/qqmlextensionplugin.h>
 #include <cstdio>
@@ -176,6 +177,18 @@ Space seed(state::Container& c)
     return home;
 }
 
+// The visual item named `name` under `item` (delegates of repeaters are not QObject children).
+QObject* findItem(QQuickItem* item, const QString& name)
+{
+    if (item->objectName() == name)
+        return item;
+    for (QQuickItem* child : item->childItems()) {
+        if (QObject* found = findItem(child, name))
+            return found;
+    }
+    return nullptr;
+}
+
 // --chart: a goal of one kind with three years of entries, logged at their moments through a
 // tracker repository of its own whose clock is set to each entry's time.
 std::optional<SpaceItem> seedChartGoal(state::Container& c, const Space& space, const QString& kind)
@@ -261,7 +274,7 @@ std::optional<SpaceItem> seedChartGoal(state::Container& c, const Space& space, 
         for (int d = days; d >= 1; --d) {
             if (chance(0.06))
                 continue; // a night away
-            const QDateTime start(today.addDays(-d), QTime(22, 0).addSecs(60 * between(0, 150)));
+            const QDateTime start = QDateTime(today.addDays(-d), QTime(22, 0)).addSecs(60 * between(0, 150));
             const QDateTime end(today.addDays(-d + 1), QTime(5, 45).addSecs(60 * between(0, 120)));
             log(spanTrackerName(id.codeId), TrackerType::interval, start, IntervalValue{start, end});
             if (chance(0.15)) {
@@ -350,8 +363,15 @@ int main(int argc, char* argv[])
         settle(2000);
         const QString stem = out.endsWith(QLatin1String(".png")) ? out.chopped(4) : out;
         for (const char* range : {"1M", "6M", "1Y", "All"}) {
-            auto* segment = window->findChild<QObject*>(QStringLiteral("range") + QLatin1String(range));
+            // The chart comes once the goal's tracker entries are read.
+            QObject* segment = nullptr;
+            for (int tries = 0; tries < 50 && !(segment && segment->property("visible").toBool()); ++tries) {
+                segment = findItem(window->contentItem(), QStringLiteral("range") + QLatin1String(range));
+                if (!segment || !segment->property("visible").toBool())
+                    settle(200);
+            }
             if (!segment) {
+                window->grabWindow().save(stem + QStringLiteral("-failed.png"));
                 std::fprintf(stderr, "no range selector on the screen\n");
                 return 1;
             }

@@ -43,6 +43,8 @@ ColumnLayout {
         objectName: "goalChart"
         visible: section.hasChart
         Layout.fillWidth: true
+        // The hour scale's first label stands above the columns.
+        Layout.topMargin: model.chart === GoalChartModel.DayColumns ? 8 : 0
         Layout.bottomMargin: 16
         Accessible.role: Accessible.Chart
         Accessible.name: "Chart of the goal's history"

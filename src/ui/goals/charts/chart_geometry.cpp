@@ -378,6 +378,12 @@ std::pair<int, int> visibleColumns(double from, double to, int days)
     return {first, last};
 }
 
+int dayLabelStep(int days, double viewWidth)
+{
+    const int inView = static_cast<int>(std::floor(viewWidth / (kColumnWidth + 2 * kColumnGap)));
+    return labelStep(std::clamp(inView, 1, std::max(days, 1)));
+}
+
 double hourLabelTop(int hour)
 {
     return hour / 24.0 * kColumnHeight - 7.0;

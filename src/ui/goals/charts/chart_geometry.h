@@ -178,6 +178,9 @@ struct SegmentBox {
 [[nodiscard]] double columnsWidth(int days);
 // The columns that meet the horizontal stretch `from`..`to`.
 [[nodiscard]] std::pair<int, int> visibleColumns(double from, double to, int days);
+// The day-label step of `days` columns in a viewport `viewWidth` wide: as for the other charts'
+// buckets, but over the columns in view, so that a long range keeps about six labels in sight.
+[[nodiscard]] int dayLabelStep(int days, double viewWidth);
 // The hour-scale positions: the top of each of 00:00, 06:00 … 24:00.
 [[nodiscard]] double hourLabelTop(int hour);
 [[nodiscard]] QString hourLabel(int hour);

@@ -180,7 +180,9 @@ void DayColumnsPlot::paint(QPainter* painter)
 {
     const auto [first, last] = chart::visibleColumns(m_contentX, m_contentX + width(),
                                                      static_cast<int>(m_chart.segmentsPerDay.size()));
-    chart_painter::paintDayColumns(*painter, m_chart, first, last, m_contentX, colors(), labelFont());
+    const int days = static_cast<int>(m_chart.segmentsPerDay.size());
+    chart_painter::paintDayColumns(*painter, m_chart, first, last, m_contentX,
+                                   chart::dayLabelStep(days, width()), colors(), labelFont());
 }
 
 ChartPlotItem::Hover DayColumnsPlot::hoverAt(double x) const

@@ -3,6 +3,9 @@
 #include "ui/controls/app_theme.h"
 #include "ui/controls/material_palette.h"
 
+#include <QHash>
+#include <QImage>
+#include <QPaintDevice>
 #include <QPainter>
 #include <QPainterPath>
 #include <cmath>
@@ -47,16 +50,52 @@ QColor withAlpha(QColor color, double alpha)
     return color;
 }
 
-void paintRun(QPainterPath& path, const chart::LineRun& run)
-{
-    path.moveTo(run.from);
-    for (const chart::CurvePiece& piece : run.pieces) {
-        if (piece.control1 == (path.currentPosition()) && piece.control2 == piece.to)
-            path.lineTo(piece.to);
-        else
-            path.cubicTo(piece.control1, piece.control2, piece.to);
+// Dots are drawn once per colour into a small image and then copied to each place: hundreds of
+// antialiased discs cost several milliseconds, copies of one a fraction of that.
+class DotSprites {
+public:
+    DotSprites(QPainter& painter, double outer, std::optional<QColor> inner, double innerRadius)
+        : m_painter(painter), m_outer(outer), m_inner(inner), m_innerRadius(innerRadius),
+          m_scale(painter.device() ? painter.device()->devicePixelRatioF() : 1.0)
+    {
     }
-}
+    void draw(const QPointF& centre, const QColor& color)
+    {
+        const QRgb key = color.rgba();
+        auto it = m_sprites.find(key);
+        if (it == m_sprites.end())
+            it = m_sprites.insert(key, make(color));
+        m_painter.drawImage(QPointF(centre.x() - m_outer - 1.0, centre.y() - m_outer - 1.0), *it);
+    }
+
+private:
+    QImage make(const QColor& color) const
+    {
+        const double size = 2.0 * m_outer + 2.0;
+        QImage image(QSize(int(std::ceil(size * m_scale)), int(std::ceil(size * m_scale))),
+                     QImage::Format_ARGB32_Premultiplied);
+        image.setDevicePixelRatio(m_scale);
+        image.fill(Qt::transparent);
+        QPainter p(&image);
+        p.setRenderHint(QPainter::Antialiasing, true);
+        p.setPen(Qt::NoPen);
+        const QPointF centre(size / 2.0, size / 2.0);
+        p.setBrush(color);
+        p.drawEllipse(centre, m_outer, m_outer);
+        if (m_inner) {
+            p.setBrush(*m_inner);
+            p.drawEllipse(centre, m_innerRadius, m_innerRadius);
+        }
+        return image;
+    }
+
+    QPainter& m_painter;
+    double m_outer;
+    std::optional<QColor> m_inner;
+    double m_innerRadius;
+    double m_scale;
+    QHash<QRgb, QImage> m_sprites;
+};
 
 } // namespace
 
@@ -85,17 +124,15 @@ void paintBottomLabels(QPainter& painter, const chart::Plot& plot,
     painter.setPen(colors.label);
     const QFontMetricsF metrics(font);
     const int n = plot.buckets;
-    const double width = std::max(48.0, plot.slotWidth() * chart::labelStep(n));
     for (int i = 0; i < labels.size() && i < n; i += chart::labelStep(n)) {
         if (!labels[i])
             continue;
-        const double cx = plot.x(i);
-        // The first label starts at its bucket's left edge so that it never leaves the chart.
-        double left = cx - width / 2.0;
-        left = std::max(left, plot.rect.left() - plot.slotWidth() / 2.0 - 4.0);
-        left = std::min(left, plot.rect.right() + chart::kRightPadding - width);
-        const QRectF box(left, plot.rect.bottom() + 6.0, width, metrics.height());
-        painter.drawText(box, Qt::AlignHCenter | Qt::AlignTop, *labels[i]);
+        // Centred under the bucket, moved inwards where it would leave the chart.
+        const double textWidth = metrics.horizontalAdvance(*labels[i]);
+        double left = plot.x(i) - textWidth / 2.0;
+        left = std::min(left, plot.rect.right() + chart::kRightPadding - textWidth);
+        left = std::max(left, 0.0);
+        painter.drawText(QPointF(left, plot.rect.bottom() + 6.0 + metrics.ascent()), *labels[i]);
     }
 }
 
@@ -141,18 +178,23 @@ void paintIncrementLine(QPainter& painter, const chart::LineLayout& layout,
 {
     painter.setRenderHint(QPainter::Antialiasing, true);
     paintAxis(painter, layout.plot, colors, font);
-    QPainterPath path;
-    for (const chart::LineRun& run : layout.runs)
-        paintRun(path, run);
+    // Straight pieces as separate lines: one long stroked path of hundreds of sharp turns is several
+    // times slower to fill.
+    QList<QLineF> lines;
+    for (const chart::LineRun& run : layout.runs) {
+        QPointF from = run.from;
+        for (const chart::CurvePiece& piece : run.pieces) {
+            lines << QLineF(from, piece.to);
+            from = piece.to;
+        }
+    }
     painter.setBrush(Qt::NoBrush);
     painter.setPen(QPen(colors.primary, 2.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    painter.drawPath(path);
+    painter.drawLines(lines);
     paintTarget(painter, layout.plot, layout.targetY, colors);
-    painter.setPen(Qt::NoPen);
-    for (const chart::Dot& dot : layout.dots) {
-        painter.setBrush(colors.judged(dot.judgement));
-        painter.drawEllipse(dot.centre, 4.0, 4.0);
-    }
+    DotSprites dots(painter, 4.0, std::nullopt, 0.0);
+    for (const chart::Dot& dot : layout.dots)
+        dots.draw(dot.centre, colors.judged(dot.judgement));
     if (bottomLabels)
         paintBottomLabels(painter, layout.plot, labels, colors, font);
 }
@@ -164,24 +206,26 @@ void paintLetsGetThere(QPainter& painter, const chart::LineLayout& layout,
     painter.setRenderHint(QPainter::Antialiasing, true);
     paintAxis(painter, layout.plot, colors, font);
     paintTarget(painter, layout.plot, layout.targetY, colors);
-    QPainterPath path;
-    for (const chart::LineRun& run : layout.runs)
-        paintRun(path, run);
     painter.setBrush(Qt::NoBrush);
     painter.setPen(QPen(colors.curve, 2.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    painter.drawPath(path);
-    painter.setPen(Qt::NoPen);
-    for (const chart::Dot& dot : layout.dots) {
-        painter.setBrush(colors.judged(dot.judgement));
-        painter.drawEllipse(dot.centre, 5.0, 5.0);
-        painter.setBrush(colors.surface);
-        painter.drawEllipse(dot.centre, 2.5, 2.5);
+    // Piece by piece, as for the straight line: short strokes fill much faster than one long one.
+    for (const chart::LineRun& run : layout.runs) {
+        QPointF from = run.from;
+        for (const chart::CurvePiece& piece : run.pieces) {
+            QPainterPath path(from);
+            path.cubicTo(piece.control1, piece.control2, piece.to);
+            painter.drawPath(path);
+            from = piece.to;
+        }
     }
+    DotSprites rings(painter, 5.0, colors.surface, 2.5);
+    for (const chart::Dot& dot : layout.dots)
+        rings.draw(dot.centre, colors.judged(dot.judgement));
     paintBottomLabels(painter, layout.plot, labels, colors, font);
 }
 
 void paintDayColumns(QPainter& painter, const IntervalChartData& data, int first, int last, double offset,
-                     const ChartColors& colors, const QFont& font)
+                     int labelStep, const ChartColors& colors, const QFont& font)
 {
     painter.setRenderHint(QPainter::Antialiasing, true);
     painter.setFont(font);
@@ -203,7 +247,7 @@ void paintDayColumns(QPainter& painter, const IntervalChartData& data, int first
                            std::max(0.5, box.height - 1.5));
             painter.drawRoundedRect(r, 3.0, 3.0);
         }
-        if (day < data.labels.size() && chart::showsLabel(day, days)) {
+        if (day < data.labels.size() && day % std::max(labelStep, 1) == 0) {
             painter.setPen(colors.label);
             const double width = 48.0;
             const QRectF box(x + chart::kColumnWidth / 2.0 - width / 2.0, chart::kColumnHeight + 4.0, width,

@@ -48,8 +48,9 @@ void paintIncrementLine(QPainter& painter, const chart::LineLayout& layout,
 void paintLetsGetThere(QPainter& painter, const chart::LineLayout& layout,
                        const QList<std::optional<QString>>& labels, const ChartColors& colors,
                        const QFont& font);
-// The day columns `first`..`last` (exclusive) with their segments and labels, shifted left by `offset`.
+// The day columns `first`..`last` (exclusive) with their segments and labels, shifted left by `offset`;
+// a label under every `labelStep`-th day counted from the oldest.
 void paintDayColumns(QPainter& painter, const IntervalChartData& data, int first, int last, double offset,
-                     const ChartColors& colors, const QFont& font);
+                     int labelStep, const ChartColors& colors, const QFont& font);
 
 } // namespace chart_painter

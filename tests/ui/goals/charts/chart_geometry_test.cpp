@@ -300,6 +300,11 @@ TEST(IntervalGeometryTest, SegmentBoxes)
     EXPECT_DOUBLE_EQ(hourLabelTop(6), 58);
     EXPECT_EQ(visibleColumns(64, 64 + 100, 1000), (std::pair<int, int>{2, 6}));
     EXPECT_EQ(visibleColumns(0, 1000, 3), (std::pair<int, int>{0, 3}));
+    // Day labels step over the columns in view: 35 days in a wide view as 35 buckets, three years
+    // in the same view as the 31 columns it shows, two days as two.
+    EXPECT_EQ(dayLabelStep(35, 35 * 32), 6);
+    EXPECT_EQ(dayLabelStep(1096, 1000), 6);
+    EXPECT_EQ(dayLabelStep(2, 1000), 1);
 }
 
 TEST(ChartTooltipTest, TextsOfBucketsAndValues)
@@ -347,7 +352,7 @@ TEST(ChartPainterTest, DrawsBarsAndSpansInTheirJudgedColours)
         {{{at(0, 0), at(0, 12), false, std::nullopt}}, {{at(1, 0), at(1, 12), true, std::nullopt}}}};
     {
         QPainter painter(&columns);
-        chart_painter::paintDayColumns(painter, data, 0, 2, 0, colors, QFont());
+        chart_painter::paintDayColumns(painter, data, 0, 2, 0, 1, colors, QFont());
     }
     const QColor finished = columns.pixelColor(QPoint(int(columnX(0) + 14), 60));
     const QColor running = columns.pixelColor(QPoint(int(columnX(1) + 14), 60));
