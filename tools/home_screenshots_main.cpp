@@ -283,10 +283,7 @@ std::optional<SpaceItem> seedChartGoal(state::Container& c, const Space& space, 
                     IntervalValue{nap, nap.addSecs(60 * between(20, 90))});
             }
         }
-        // Last night's sleep, and a nap running now.
-        const QDateTime start(today.addDays(-1), QTime(23, 10));
-        log(spanTrackerName(id.codeId), TrackerType::interval, start,
-            IntervalValue{start, QDateTime(today, QTime(6, 50))});
+        // A nap running now.
         const QDateTime running = now.addSecs(-75 * 60);
         log(spanTrackerName(id.codeId), TrackerType::interval, running, IntervalValue{running, std::nullopt});
     } else {

@@ -232,6 +232,9 @@ void paintDayColumns(QPainter& painter, const IntervalChartData& data, int first
     const QFontMetricsF metrics(font);
     const int days = static_cast<int>(data.segmentsPerDay.size());
     const QColor background = withAlpha(colors.column, 0.4);
+    const double viewWidth = painter.device()
+                                 ? painter.device()->width() / painter.device()->devicePixelRatioF()
+                                 : chart::columnsWidth(days);
     for (int day = std::max(first, 0); day < std::min(last, days); ++day) {
         const double x = chart::columnX(day) - offset;
         painter.setPen(Qt::NoPen);
@@ -248,11 +251,12 @@ void paintDayColumns(QPainter& painter, const IntervalChartData& data, int first
             painter.drawRoundedRect(r, 3.0, 3.0);
         }
         if (day < data.labels.size() && day % std::max(labelStep, 1) == 0) {
+            // Centred under the column, moved inwards at the edges of the view.
             painter.setPen(colors.label);
-            const double width = 48.0;
-            const QRectF box(x + chart::kColumnWidth / 2.0 - width / 2.0, chart::kColumnHeight + 4.0, width,
-                             metrics.height());
-            painter.drawText(box, Qt::AlignHCenter | Qt::AlignTop, data.labels[day]);
+            const double textWidth = metrics.horizontalAdvance(data.labels[day]);
+            double left = x + chart::kColumnWidth / 2.0 - textWidth / 2.0;
+            left = std::max(0.0, std::min(left, viewWidth - textWidth));
+            painter.drawText(QPointF(left, chart::kColumnHeight + 4.0 + metrics.ascent()), data.labels[day]);
         }
     }
 }
