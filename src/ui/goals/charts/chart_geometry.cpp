@@ -136,7 +136,8 @@ int Plot::indexAt(double px) const
 
 QRectF plotRect(double width, double height, bool bottomLabels)
 {
-    const double bottom = bottomLabels ? kBottomMargin : 2.0;
+    // Without bucket labels, room for the lowest axis label still.
+    const double bottom = bottomLabels ? kBottomMargin : 6.0;
     const double top = height > 2 * kTopPadding + bottom ? kTopPadding : 0.0;
     return QRectF(kLeftMargin, top, std::max(0.0, width - kLeftMargin - kRightPadding),
                   std::max(0.0, height - top - bottom));
