@@ -9,17 +9,19 @@
 # --goals a space of all six goal kinds (one interval goal running), --goal-screen=KIND (basic,
 # accumulate, position, compound, value, interval) that goal's detail screen, --goal-dialog=NAME
 # (amount, reading, value-reading, span, span-date, running-menu, subgoal, subgoal-edit, delete, menu)
-# a dialog over it:
+# a dialog over it; --chart KIND a goal of KIND (basic, accumulate, value, interval) with three years
+# of entries at each chart range (OUT-1M.png …):
 #   scripts/home_screenshots.sh WIDTH HEIGHT OUT.png [--space | --task | --goal | --field | --list | --list-form
 #                                                     | --space-sheet | --kind-sheet | --goal-form=KIND
 #                                                     | --task-tree | --subtask | --leaf-task | --task-form
 #                                                     | --reminder-dialog | --recurrence-dialog
-#                                                     | --goals | --goal-screen=KIND | --goal-dialog=NAME]
+#                                                     | --goals | --goal-screen=KIND | --goal-dialog=NAME
+#                                                     | --chart KIND]
 # ORVANTI_COLOR_SCHEME=dark in the environment shows the dark theme.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 if [ $# -lt 3 ]; then
-  echo "usage: $0 WIDTH HEIGHT OUT.png [--space | --task | --goal | --field | --list | --list-form]" >&2
+  echo "usage: $0 WIDTH HEIGHT OUT.png [--space | --task | --goal | --field | --list | --list-form | --chart KIND]" >&2
   exit 2
 fi
 width="$1"; height="$2"; out="$3"; shift 3

@@ -13,6 +13,9 @@
 // --task-form the root task's edit form, and the dialog options that form with the dialog open.
 // --goals, --goal-screen=KIND and --goal-dialog=NAME show a space of the six goal kinds, one goal's
 // detail screen and a dialog over it (see scripts/home_screenshots.sh).
+// --chart KIND (basic, accumulate, value or interval) seeds a goal of that kind with three years of
+// entries, opens its detail screen and saves one screenshot per chart range, OUT with "-1M", "-6M",
+// "-1Y" and "-All" before ".png".
 
 #include "app/application.h"
 #include "app/quick_renderer.h"
@@ -28,8 +31,11 @@
 #include "domain/providers/repository_providers.h"
 #include "domain/trackers/tracker_names.h"
 #include "domain/trackers/tracker_registry.h"
+#include "foundation/clock.h"
 #include "state/container.h"
+#include "state/seams.h"
 #include "ui/items/space_item_list_model.h"
+#include "ui/items/space_item_screen.h"
 #include "ui/shell/app_services.h"
 
 #include <QElapsedTimer>
@@ -39,10 +45,12 @@
 #include <QQmlComponent>
 #include <QQmlContext>
 #include <QQmlExpression>
+#include <QQuickItem>
 #include <QQuickWindow>
 #include <QtQml/qqmlextensionplugin.h>
 #include <algorithm>
 #include <cstdio>
+#include <random>
 
 Q_IMPORT_QML_PLUGIN(OrvantiPlugin)
 
@@ -422,6 +430,121 @@ int saveShot(QQuickWindow& window, const QString& out)
     return 0;
 }
 
+// The visual item named `name` under `item` (delegates of repeaters are not QObject children).
+QObject* findItem(QQuickItem* item, const QString& name)
+{
+    if (item->objectName() == name)
+        return item;
+    for (QQuickItem* child : item->childItems()) {
+        if (QObject* found = findItem(child, name))
+            return found;
+    }
+    return nullptr;
+}
+
+// --chart: a goal of one kind with three years of entries, logged at their moments through a
+// tracker repository of its own whose clock is set to each entry's time.
+std::optional<SpaceItem> seedChartGoal(state::Container& c, const Space& space, const QString& kind)
+{
+    std::mt19937 random(24);
+    auto chance = [&](double p) { return std::uniform_real_distribution<double>(0, 1)(random) < p; };
+    auto between = [&](int low, int high) { return std::uniform_int_distribution<int>(low, high)(random); };
+    const auto items = c.read(spaceItemRepositoryProvider);
+    const AllocatedSpaceItemId id = wait(items->allocate(space.id));
+    const QDateTime now = QDateTime::currentDateTime();
+    const QDate today = now.date();
+    const int days = 3 * 365;
+    auto base = [&](auto goal, const QString& title) {
+        goal.id = id.id;
+        goal.codeId = id.codeId;
+        goal.sourceId = sourceId(space.sources.first());
+        goal.title = title;
+        goal.createdAt = now.addDays(-days);
+        goal.updatedAt = goal.createdAt;
+        return goal;
+    };
+    auto clock = std::make_shared<FakeClock>();
+    TrackerRepository trackers(*c.read(dbProvider), *c.read(state::idGeneratorProvider), *clock);
+    auto log = [&](const QString& name, TrackerType type, const QDateTime& at, const TrackerValue& value) {
+        const QString trackerId = wait(TrackerRegistry(trackers).getId(space.id, name, id.id, type));
+        clock->set(at);
+        wait(trackers.logEntry(trackerId, value));
+    };
+    SpaceItem goal;
+    if (kind == QLatin1String("basic")) {
+        BasicGoalItem basic = base(BasicGoalItem{}, QStringLiteral("Morning run"));
+        basic.target = 4;
+        basic.period = GoalPeriod::weekly;
+        goal = basic;
+        wait(items->insert(goal));
+        for (int d = days; d >= 0; --d) {
+            // Keener in summer, lazier in winter.
+            const QDate date = today.addDays(-d);
+            const double keen = date.month() >= 4 && date.month() <= 9 ? 0.7 : 0.4;
+            if (chance(keen))
+                log(logTrackerName(id.codeId), TrackerType::counter,
+                    QDateTime(date, QTime(7, between(0, 59))), IntValue{1});
+            if (chance(0.08))
+                log(logTrackerName(id.codeId), TrackerType::counter, QDateTime(date, QTime(18, 30)),
+                    IntValue{1});
+        }
+    } else if (kind == QLatin1String("accumulate")) {
+        AccumulateGoalItem accumulate = base(AccumulateGoalItem{}, QStringLiteral("Read 200 pages a week"));
+        accumulate.target = 200;
+        accumulate.period = GoalPeriod::weekly;
+        accumulate.unit = QStringLiteral("pages");
+        goal = accumulate;
+        wait(items->insert(goal));
+        for (int d = days; d >= 0; --d) {
+            if (chance(0.65))
+                log(mainTrackerName(id.codeId), TrackerType::counter,
+                    QDateTime(today.addDays(-d), QTime(21, between(0, 59))), IntValue{between(8, 60)});
+        }
+    } else if (kind == QLatin1String("value")) {
+        ValueGoalItem value = base(ValueGoalItem{}, QStringLiteral("Body weight"));
+        value.target = 74;
+        value.unit = QStringLiteral("kg");
+        value.orientation = MeasurementOrientation::decrease;
+        goal = value;
+        wait(items->insert(goal));
+        std::normal_distribution<double> noise(0.0, 0.6);
+        for (int d = days; d >= 0; --d) {
+            if (!chance(0.55))
+                continue;
+            // Down from 84 towards 75 with a winter bump each year.
+            const double trend = 75.0 + 9.0 * d / days;
+            const double winter =
+                today.addDays(-d).month() == 12 || today.addDays(-d).month() == 1 ? 1.2 : 0.0;
+            const double reading = std::round((trend + winter + noise(random)) * 10.0) / 10.0;
+            log(mainTrackerName(id.codeId), TrackerType::counter, QDateTime(today.addDays(-d), QTime(7, 15)),
+                DoubleValue{reading});
+        }
+    } else if (kind == QLatin1String("interval")) {
+        IntervalGoalItem interval = base(IntervalGoalItem{}, QStringLiteral("Sleep 8 hours"));
+        interval.targetHoursPerDay = 8;
+        goal = interval;
+        wait(items->insert(goal));
+        for (int d = days; d >= 1; --d) {
+            if (chance(0.06))
+                continue; // a night away
+            const QDateTime start = QDateTime(today.addDays(-d), QTime(22, 0)).addSecs(60 * between(0, 150));
+            const QDateTime end(today.addDays(-d + 1), QTime(5, 45).addSecs(60 * between(0, 120)));
+            log(spanTrackerName(id.codeId), TrackerType::interval, start, IntervalValue{start, end});
+            if (chance(0.15)) {
+                const QDateTime nap(today.addDays(-d + 1), QTime(13, 30).addSecs(60 * between(0, 60)));
+                log(spanTrackerName(id.codeId), TrackerType::interval, nap,
+                    IntervalValue{nap, nap.addSecs(60 * between(20, 90))});
+            }
+        }
+        // A nap running now.
+        const QDateTime running = now.addSecs(-75 * 60);
+        log(spanTrackerName(id.codeId), TrackerType::interval, running, IntervalValue{running, std::nullopt});
+    } else {
+        return std::nullopt;
+    }
+    return goal;
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -469,6 +592,8 @@ int main(int argc, char* argv[])
         goalScreen = screenOf.value(goalDialog, QStringLiteral("accumulate"));
     }
     const bool goalShot = showGoals || !goalScreen.isEmpty();
+    const qsizetype chartArg = args.indexOf(QStringLiteral("--chart"));
+    const QString chartKind = chartArg > 0 && chartArg + 1 < args.size() ? args[chartArg + 1] : QString();
 
     QGuiApplication::setApplicationName(QStringLiteral("Orvanti"));
     QGuiApplication::setOrganizationName(QStringLiteral("Orvanti"));
@@ -566,6 +691,52 @@ int main(int argc, char* argv[])
             return 1;
         }
         return saveShot(*window, out);
+    }
+    if (!chartKind.isEmpty()) {
+        // The goal's detail screen, then each range of its chart in turn.
+        const auto goal = seedChartGoal(services->container(), shown, chartKind);
+        if (!goal) {
+            std::fprintf(stderr, "unknown chart kind %s\n", qPrintable(chartKind));
+            return 2;
+        }
+        QObject* stack = window->findChild<QObject*>(QStringLiteral("contentNavigator"));
+        if (!stack)
+            stack = window->findChild<QObject*>(QStringLiteral("rootNavigator"));
+        QQmlContext context(engine.rootContext());
+        context.setContextProperty(
+            QStringLiteral("shotItem"),
+            QVariant::fromValue(SpaceItemHandle{std::make_shared<const SpaceItem>(*goal)}));
+        QQmlExpression push(&context, stack,
+                            QStringLiteral("push(Qt.resolvedUrl('qrc:/qt/qml/Orvanti/qml/items/%1.qml'), "
+                                           "{openedItem: shotItem})")
+                                .arg(spaceItemScreen(*goal)));
+        push.evaluate();
+        if (push.hasError()) {
+            std::fprintf(stderr, "%s\n", qPrintable(push.error().toString()));
+            return 1;
+        }
+        settle(2000);
+        const QString stem = out.endsWith(QLatin1String(".png")) ? out.chopped(4) : out;
+        for (const char* range : {"1M", "6M", "1Y", "All"}) {
+            // The chart comes once the goal's tracker entries are read.
+            QObject* segment = nullptr;
+            for (int tries = 0; tries < 50 && !(segment && segment->property("visible").toBool()); ++tries) {
+                segment = findItem(window->contentItem(), QStringLiteral("range") + QLatin1String(range));
+                if (!segment || !segment->property("visible").toBool())
+                    settle(200);
+            }
+            if (!segment) {
+                window->grabWindow().save(stem + QStringLiteral("-failed.png"));
+                std::fprintf(stderr, "no range selector on the screen\n");
+                return 1;
+            }
+            QMetaObject::invokeMethod(segment, "clicked");
+            settle(1200);
+            if (const int failed =
+                    saveShot(*window, stem + QLatin1Char('-') + QLatin1String(range) + QStringLiteral(".png")))
+                return failed;
+        }
+        return 0;
     }
     if (showSpace) {
         // The wide layout opens screens in its content stack, the narrow one on the root stack.

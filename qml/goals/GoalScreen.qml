@@ -5,8 +5,8 @@ import Orvanti
 // A goal's detail screen, for all six kinds: the status block, the description, the progress (none
 // for a value goal; a basic goal's only with a target) and a compound goal's sub-goals. The title
 // bar carries the goal's actions in screen form; "Edit" pushes the kind's goal form and deleting
-// closes the screen. The chart and the period list join with their own features; their sections
-// stay empty until then.
+// closes the screen. The chart's range selector sets the body's range, which the period list follows;
+// the period list joins with its own feature and its section stays empty until then.
 SpaceItemScreen {
     id: goalScreen
 
@@ -20,6 +20,12 @@ SpaceItemScreen {
         id: forms
     }
 
+    graph: Component {
+        GoalGraphSection {
+            item: goalScreen.screenModel.item
+            onRangeSelected: range => goalScreen.body.bodyState.range = range
+        }
+    }
     actions: Component {
         GoalActions {
             objectName: "itemActions"

@@ -1,7 +1,7 @@
 import QtQuick
 import Orvanti
 
-// A accumulate goal's detail screen.
+// An accumulate goal's detail screen.
 GoalScreen {
     objectName: "AccumulateGoalScreen"
 }

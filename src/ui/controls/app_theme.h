@@ -20,6 +20,7 @@ struct ThemeColors {
     QColor onSecondaryContainer;
     QColor surface;
     QColor surfaceContainerLow;
+    QColor surfaceContainerHighest;
     QColor onSurface;
     QColor onSurfaceVariant;
     QColor outline;
@@ -59,6 +60,7 @@ class AppTheme : public QObject {
     Q_PROPERTY(QColor onSecondaryContainer READ onSecondaryContainer NOTIFY changed)
     Q_PROPERTY(QColor surface READ surface NOTIFY changed)
     Q_PROPERTY(QColor surfaceContainerLow READ surfaceContainerLow NOTIFY changed)
+    Q_PROPERTY(QColor surfaceContainerHighest READ surfaceContainerHighest NOTIFY changed)
     Q_PROPERTY(QColor onSurface READ onSurface NOTIFY changed)
     Q_PROPERTY(QColor onSurfaceVariant READ onSurfaceVariant NOTIFY changed)
     Q_PROPERTY(QColor outline READ outline NOTIFY changed)
@@ -87,6 +89,7 @@ public:
     [[nodiscard]] QColor onSecondaryContainer() const { return colors().onSecondaryContainer; }
     [[nodiscard]] QColor surface() const { return colors().surface; }
     [[nodiscard]] QColor surfaceContainerLow() const { return colors().surfaceContainerLow; }
+    [[nodiscard]] QColor surfaceContainerHighest() const { return colors().surfaceContainerHighest; }
     [[nodiscard]] QColor onSurface() const { return colors().onSurface; }
     [[nodiscard]] QColor onSurfaceVariant() const { return colors().onSurfaceVariant; }
     [[nodiscard]] QColor outline() const { return colors().outline; }

@@ -44,4 +44,13 @@ inline QColor deepPurple()
 {
     return QColor(0x67, 0x3A, 0xB7);
 }
+// Shade 600 of green and red: a value on the good or the wrong side of its target.
+inline QColor green600()
+{
+    return QColor(0x43, 0xA0, 0x47);
+}
+inline QColor red600()
+{
+    return QColor(0xE5, 0x39, 0x35);
+}
 } // namespace material_palette

@@ -6,9 +6,13 @@
 #include "data/repositories/space_item_repository.h"
 #include "data/repositories/space_repository.h"
 #include "data/repositories/task_item_repository.h"
+#include "data/repositories/tracker_repository.h"
 #include "domain/providers/item_providers.h"
 #include "domain/providers/repository_providers.h"
+#include "domain/trackers/tracker_names.h"
+#include "domain/trackers/tracker_registry.h"
 #include "foundation/clock.h"
+#include "foundation/overloaded.h"
 #include "state/seams.h"
 #include "ui/items/space_item_list_model.h"
 
@@ -246,6 +250,55 @@ QVariantList ItemTestData::entries(const QString& listId)
     for (const ListEntryRef& e : list->entries)
         rows << QVariantMap{{QStringLiteral("title"), e.title}, {QStringLiteral("checked"), e.checked}};
     return rows;
+}
+
+void ItemTestData::logDailyEntries(const QString& goalId, int days, int perDay)
+{
+    const std::optional<SpaceItem> item = readItem(m_container, goalId);
+    if (!item)
+        return;
+    struct Target {
+        QString name;
+        TrackerValue value;
+    };
+    const std::optional<Target> target =
+        std::visit(Overloaded{
+                       [](const BasicGoalItem& goal) {
+                           return std::optional<Target>{{logTrackerName(goal.codeId), IntValue{1}}};
+                       },
+                       [](const AccumulateGoalItem& goal) {
+                           return std::optional<Target>{{mainTrackerName(goal.codeId), IntValue{5}}};
+                       },
+                       [](const ValueGoalItem& goal) {
+                           return std::optional<Target>{{mainTrackerName(goal.codeId), DoubleValue{70.5}}};
+                       },
+                       [](const auto&) { return std::optional<Target>{}; },
+                   },
+                   *item);
+    if (!target)
+        return;
+    const QString sourceId = std::visit([](const auto& kind) { return kind.sourceId; }, *item);
+    const auto spaces = wait(m_container.read(spaceRepositoryProvider)->getAll());
+    QString spaceId;
+    for (const Space& space : spaces) {
+        for (const Source& source : space.sources) {
+            if (::sourceId(source) == sourceId)
+                spaceId = space.id;
+        }
+    }
+    // A repository of its own whose clock is set to each entry's moment.
+    auto clock = std::make_shared<FakeClock>();
+    TrackerRepository trackers(*m_container.read(dbProvider), *m_container.read(state::idGeneratorProvider),
+                               *clock);
+    const QString trackerId = wait(TrackerRegistry(trackers).getId(spaceId, target->name, goalId));
+    const QDateTime now = m_container.read(state::clockProvider)->now();
+    for (int day = days - 1; day >= 0; --day) {
+        for (int n = 0; n < perDay; ++n) {
+            clock->set(QDateTime(now.date().addDays(-day), QTime(8 + n, 0)));
+            wait(trackers.logEntry(trackerId, target->value));
+        }
+    }
+    m_container.invalidate(trackerRepositoryProvider);
 }
 
 void ItemTestData::advanceClock(int minutes)

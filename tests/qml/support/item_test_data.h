@@ -47,6 +47,10 @@ public:
     // Stores a goal with `changes`: unit (a text), target, childTarget, targetHoursPerDay (a number
     // or null), startingPosition, parentId; then refreshes.
     Q_INVOKABLE void setGoalFields(const QString& goalId, const QVariantMap& changes);
+    // Logs `perDay` entries into the goal's tracker on each of the last `days` days up to today,
+    // as its log button would have on those days (basic: one occurrence, accumulate: an amount,
+    // value: a reading), and refreshes the tracker data.
+    Q_INVOKABLE void logDailyEntries(const QString& goalId, int days, int perDay = 1);
     // Moves the engine's pinned clock on, so later changes are later.
     Q_INVOKABLE void advanceClock(int minutes);
     // While on, every write to the database fails as on a read-only file; reads still work.

@@ -1,0 +1,59 @@
+import QtQuick
+import QtQuick.Layouts
+import Orvanti
+
+// The chart's range as a segmented choice of "1M", "6M", "1Y" and "All", exactly one selected.
+// Tab reaches the segments, Left and Right choose the neighbouring range, Enter or Space the
+// focused one.
+RowLayout {
+    id: selector
+
+    // A GoalChartModel.Range.
+    property int range: GoalChartModel.OneMonth
+
+    signal selected(int range)
+
+    function choose(index) {
+        const next = Math.max(0, Math.min(segments.count - 1, index));
+        segments.itemAt(next).forceActiveFocus(Qt.TabFocusReason);
+        if (next !== range)
+            selected(next);
+    }
+
+    objectName: "graphRangeSelector"
+    spacing: 4
+    Accessible.role: Accessible.Grouping
+    Accessible.name: "Chart range"
+
+    Repeater {
+        id: segments
+        model: [{
+                "label": "1M",
+                "name": "One month"
+            }, {
+                "label": "6M",
+                "name": "Six months"
+            }, {
+                "label": "1Y",
+                "name": "One year"
+            }, {
+                "label": "All",
+                "name": "All time"
+            }]
+        ChoiceChip {
+            required property var modelData
+            required property int index
+            objectName: "range" + modelData.label
+            text: modelData.label
+            accessibleName: modelData.name
+            radio: true
+            checked: selector.range === index
+            onClicked: {
+                if (selector.range !== index)
+                    selector.selected(index);
+            }
+            Keys.onLeftPressed: selector.choose(index - 1)
+            Keys.onRightPressed: selector.choose(index + 1)
+        }
+    }
+}
