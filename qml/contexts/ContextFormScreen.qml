@@ -90,31 +90,36 @@ Page {
                 text: "Failed to load spaces"
                 color: AppTheme.error
             }
-            Repeater {
-                id: spaceChecks
-                model: form.spaces
+            // The rows sit in a positioner: a layout would keep pointers to rows a new choice freed.
+            Column {
+                Layout.fillWidth: true
+                spacing: 8
+                Repeater {
+                    id: spaceChecks
+                    model: form.spaces
 
-                CheckRow {
-                    id: spaceCheck
-                    required property var modelData
-                    required property int index
+                    CheckRow {
+                        id: spaceCheck
+                        required property var modelData
+                        required property int index
 
-                    objectName: "spaceCheck" + index
-                    Layout.fillWidth: true
-                    text: modelData.name
-                    checked: modelData.checked
-                    onToggled: {
-                        const hadFocus = activeFocus;
-                        const at = index;
-                        const rows = spaceChecks;
-                        // The choice rebuilds the rows; the keyboard focus stays on this one.
-                        form.setSpaceChosen(modelData.spaceId, checked);
-                        if (hadFocus)
-                            Qt.callLater(() => {
-                                const row = rows.itemAt(at);
-                                if (row)
-                                    row.forceActiveFocus(Qt.OtherFocusReason);
-                            });
+                        objectName: "spaceCheck" + index
+                        width: parent.width
+                        text: modelData.name
+                        checked: modelData.checked
+                        onToggled: {
+                            const hadFocus = activeFocus;
+                            const at = index;
+                            const rows = spaceChecks;
+                            // The choice rebuilds the rows; the keyboard focus stays on this one.
+                            form.setSpaceChosen(modelData.spaceId, checked);
+                            if (hadFocus)
+                                Qt.callLater(() => {
+                                    const row = rows.itemAt(at);
+                                    if (row)
+                                        row.forceActiveFocus(Qt.OtherFocusReason);
+                                });
+                        }
                     }
                 }
             }

@@ -16,14 +16,20 @@ ColumnLayout {
     // From the figures, not from the children's visibility, which follows this item's own.
     visible: rows.count > 0 || (showsCount && goalModel.countText !== "")
 
-    Repeater {
-        id: rows
-        objectName: "progressRows"
-        model: progress.goalModel.progressRows
-        ProgressRow {
-            required property var modelData
-            Layout.fillWidth: true
-            status: modelData
+    // The rows sit in a positioner: a layout would keep pointers to delegates the model change freed.
+    Column {
+        Layout.fillWidth: true
+        visible: rows.count > 0
+        spacing: progress.spacing
+        Repeater {
+            id: rows
+            objectName: "progressRows"
+            model: progress.goalModel.progressRows
+            ProgressRow {
+                required property var modelData
+                width: parent.width
+                status: modelData
+            }
         }
     }
     Label {

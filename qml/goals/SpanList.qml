@@ -1,10 +1,9 @@
 import QtQuick
 import QtQuick.Controls
-import QtQuick.Layouts
 import Orvanti
 
 // An interval card's newest spans, one line each ("Since …" for a running one).
-ColumnLayout {
+Column {
     id: list
 
     required property GoalViewModel goalModel
@@ -18,7 +17,7 @@ ColumnLayout {
         Label {
             required property string modelData
             objectName: "spanLine"
-            Layout.fillWidth: true
+            width: list.width
             text: modelData
             elide: Text.ElideRight
             font.pixelSize: 12

@@ -1,9 +1,8 @@
 import QtQuick
-import QtQuick.Layouts
 import Orvanti
 
 // A compound goal's sub-goals, one row each in the order they are stored; nothing without any.
-ColumnLayout {
+Column {
     id: list
 
     required property GoalViewModel goalModel
@@ -18,7 +17,7 @@ ColumnLayout {
         ChildGoalRow {
             required property var model
             objectName: "childGoalRow_" + model.title
-            Layout.fillWidth: true
+            width: list.width
             item: model.item
         }
     }

@@ -53,19 +53,24 @@ ColumnLayout {
         color: AppTheme.onSurfaceVariant
     }
 
-    Repeater {
-        id: rowRepeater
-        objectName: "entryRows"
-        model: entries.rows
-        onItemRemoved: (index, item) => {
-            if (item.activeFocus)
-                Qt.callLater(block.focusRowAt, index);
-        }
+    // A positioner, not the layout, holds the rows: a layout would keep pointers to rows the model
+    // change freed.
+    Column {
+        Layout.fillWidth: true
+        Repeater {
+            id: rowRepeater
+            objectName: "entryRows"
+            model: entries.rows
+            onItemRemoved: (index, item) => {
+                if (item.activeFocus)
+                    Qt.callLater(block.focusRowAt, index);
+            }
 
-        ListEntryRow {
-            Layout.fillWidth: true
-            onToggleRequested: id => entries.toggle(id)
-            onRemoveRequested: id => entries.remove(id)
+            ListEntryRow {
+                width: parent.width
+                onToggleRequested: id => entries.toggle(id)
+                onRemoveRequested: id => entries.remove(id)
+            }
         }
     }
 

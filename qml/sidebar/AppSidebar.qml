@@ -150,23 +150,28 @@ Rectangle {
                         onClicked: sidebar.addSpace()
                     }
 
-                    Repeater {
-                        id: spaceRows
-                        objectName: "spaceRows"
-                        model: sidebarModel.spaces
+                    // A positioner, not the section's layout, holds the rows: a layout would keep
+                    // pointers to rows a removed space freed.
+                    Column {
+                        Layout.fillWidth: true
+                        Repeater {
+                            id: spaceRows
+                            objectName: "spaceRows"
+                            model: sidebarModel.spaces
 
-                        SpaceRow {
-                            objectName: "spaceRow_" + model.spaceId
-                            Layout.fillWidth: true
-                            spaceId: model.spaceId
-                            spaceName: model.name
-                            iconKind: model.iconKind
-                            iconText: model.iconText
-                            spaceColor: model.hasColor ? model.spaceColor : AppTheme.primary
-                            highlighted: model.highlighted
-                            onOpenRequested: sidebar.openSpace(spaceId, spaceName)
-                            onEditRequested: sidebar.editSpace(spaceId)
-                            onAddItemRequested: addFlow.start(spaceId)
+                            SpaceRow {
+                                objectName: "spaceRow_" + model.spaceId
+                                width: parent.width
+                                spaceId: model.spaceId
+                                spaceName: model.name
+                                iconKind: model.iconKind
+                                iconText: model.iconText
+                                spaceColor: model.hasColor ? model.spaceColor : AppTheme.primary
+                                highlighted: model.highlighted
+                                onOpenRequested: sidebar.openSpace(spaceId, spaceName)
+                                onEditRequested: sidebar.editSpace(spaceId)
+                                onAddItemRequested: addFlow.start(spaceId)
+                            }
                         }
                     }
                 }

@@ -55,13 +55,19 @@ ColumnLayout {
         implicitHeight: 1
         color: AppTheme.outlineVariant
     }
-    Repeater {
-        objectName: "subtaskRows"
-        model: block.taskModel.subtasks
-        SubtaskRow {
-            objectName: "subtaskRow"
-            Layout.fillWidth: true
-            onOpenTask: item => block.openTask(item)
+    // A positioner, not the layout, holds the rows: a layout would keep pointers to rows the model
+    // change freed.
+    Column {
+        Layout.fillWidth: true
+        spacing: block.spacing
+        Repeater {
+            objectName: "subtaskRows"
+            model: block.taskModel.subtasks
+            SubtaskRow {
+                objectName: "subtaskRow"
+                width: parent.width
+                onOpenTask: item => block.openTask(item)
+            }
         }
     }
 }
