@@ -4,12 +4,6 @@
 // test functions fail the run.
 
 #include "app/application.h"
-#include "data/database/app_database.h"
-#include "data/repositories/context_repository.h"
-#include "data/repositories/space_repository.h"
-#include "data/repositories/task_item_repository.h"
-#include "domain/providers/repository_providers.h"
-#include "domain/providers/space_providers.h"
 #include "foundation/app_paths.h"
 #include "foundation/clock.h"
 #include "foundation/color_scheme.h"
@@ -17,10 +11,8 @@
 #include "foundation/preferences.h"
 #include "foundation/url_launcher.h"
 #include "foundation/version_info.h"
-#include "qml/support/home_test_data.h"
 #include "qml/support/item_test_data.h"
 #include "qml/support/network_log.h"
-#include "state/app_context.h"
 #include "state/seams.h"
 #include "support/test_environment.h"
 #include "ui/shell/app_services.h"
@@ -96,109 +88,6 @@ public:
     }
 };
 
-// Seeds spaces, items and contexts through the repositories of the engine's container, and reads
-// back what the screens stored. Every call waits for its database work.
-class QmlTestData : public QObject {
-    Q_OBJECT
-
-public:
-    QmlTestData(state::Container& container, QObject* parent) : QObject(parent), m_container(container) {}
-
-    // Removes every space and context.
-    Q_INVOKABLE void reset()
-    {
-        for (const Space& s : wait(spaces().getAll()))
-            wait(spaces().remove(s.id));
-        for (const Context& c : wait(contexts().getAll()))
-            wait(contexts().remove(c.id));
-        m_container.set(activeContextIdProvider, QStringLiteral("home"));
-        AppContextNotifier(m_container).showHome();
-        refresh();
-    }
-    // `icon` in its stored form ("material:park", "emoji:…") or empty; `color` ARGB or 0 for none.
-    Q_INVOKABLE QString createSpace(const QString& name, const QString& code, const QString& icon = {},
-                                    double color = 0)
-    {
-        const Space space = wait(spaces().create(NewSpace{
-            .name = name,
-            .code = code,
-            .icon = AppIcon::fromString(icon.isEmpty() ? std::nullopt : std::optional<QString>(icon)),
-            .color =
-                color > 0 ? std::optional<std::uint32_t>(static_cast<std::uint32_t>(color)) : std::nullopt,
-        }));
-        refresh();
-        return space.id;
-    }
-    // One task in the space.
-    Q_INVOKABLE void addItem(const QString& spaceId)
-    {
-        const auto space = wait(spaces().get(spaceId));
-        TaskItemRepository tasks(*m_container.read(dbProvider), *m_container.read(state::idGeneratorProvider),
-                                 *m_container.read(state::clockProvider));
-        wait(tasks.create(NewTask{.title = QStringLiteral("A task"),
-                                  .sourceId = std::get<LocalSource>(space->sources.first()).id,
-                                  .spaceId = spaceId}));
-    }
-    Q_INVOKABLE QString createContext(const QString& name, const QStringList& spaceIds)
-    {
-        const Context context = wait(contexts().create(name));
-        wait(contexts().setSpaceIds(context.id, spaceIds));
-        refresh();
-        return context.id;
-    }
-    // [{id, name, code, color, icon}] of the stored spaces.
-    Q_INVOKABLE QVariantList storedSpaces()
-    {
-        QVariantList list;
-        for (const Space& s : wait(spaces().getAll())) {
-            list << QVariantMap{{QStringLiteral("id"), s.id},
-                                {QStringLiteral("name"), s.name},
-                                {QStringLiteral("code"), s.code},
-                                {QStringLiteral("hasColor"), s.color.has_value()},
-                                {QStringLiteral("icon"), s.icon ? s.icon->toString() : QString()},
-                                {QStringLiteral("allowSubtasks"), s.allowSubtasks},
-                                {QStringLiteral("hasMaxTaskDepth"), s.maxTaskDepth.has_value()}};
-        }
-        return list;
-    }
-    // [{id, name, spaceIds}] of the stored contexts.
-    Q_INVOKABLE QVariantList storedContexts()
-    {
-        QVariantList list;
-        for (const Context& c : wait(contexts().getAll())) {
-            QStringList ids;
-            for (const Space& s : wait(spaces().getByContextId(c.id)))
-                ids << s.id;
-            list << QVariantMap{{QStringLiteral("id"), c.id},
-                                {QStringLiteral("name"), c.name},
-                                {QStringLiteral("spaceIds"), ids}};
-        }
-        return list;
-    }
-    Q_INVOKABLE QString activeContextId() const { return m_container.read(activeContextIdProvider); }
-    Q_INVOKABLE void setActiveContextId(const QString& id) { m_container.set(activeContextIdProvider, id); }
-
-private:
-    SpaceRepository& spaces() { return *m_container.read(spaceRepositoryProvider); }
-    ContextRepository& contexts() { return *m_container.read(contextRepositoryProvider); }
-    void refresh()
-    {
-        m_container.invalidate(activeSpaces);
-        m_container.invalidate(contextsProvider);
-    }
-    template <typename T> static T wait(QFuture<T> future)
-    {
-        while (!future.isFinished())
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-        if constexpr (std::is_void_v<T>)
-            future.waitForFinished();
-        else
-            return future.result();
-    }
-
-    state::Container& m_container;
-};
-
 class QmlTestSetup : public QObject {
     Q_OBJECT
 
@@ -230,12 +119,6 @@ public Q_SLOTS:
         setUpEngine(*engine, *services);
         engine->rootContext()->setContextProperty(QStringLiteral("testServices"), fakes);
         engine->rootContext()->setContextProperty(QStringLiteral("testData"),
-                                                  new QmlTestData(services->container(), engine));
-        // Seeds items of every kind for the home and space screen tests.
-        engine->rootContext()->setContextProperty(QStringLiteral("homeData"),
-                                                  new HomeTestData(services->container(), engine));
-        // Single items read, edited and deleted as other screens would.
-        engine->rootContext()->setContextProperty(QStringLiteral("itemData"),
                                                   new ItemTestData(services->container(), engine));
     }
 

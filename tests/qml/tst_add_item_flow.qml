@@ -188,7 +188,7 @@ Item {
                 tryCompare(content, "busy", false);
             }
 
-            const rows = itemData.storedRows(spaceId);
+            const rows = testData.storedRows(spaceId);
             compare(rows.length, 8);
             const byType = {};
             for (let i = 0; i < rows.length; ++i) {
@@ -222,10 +222,10 @@ Item {
         // From the home screen with two spaces the space sheet comes first; Escape ends the flow.
         // Choosing a space offers the kinds its switches allow; a space with none ends the flow.
         function test_spaceSheetFirstWithTwoSpaces() {
-            const work = homeData.createSpace("Work", "WORK");
-            const off = homeData.createSpace("Off", "OFF");
-            homeData.setSpaceFeatures(work, false, false, true);
-            homeData.setSpaceFeatures(off, false, false, false);
+            const work = testData.createSpace("Work", "WORK");
+            const off = testData.createSpace("Off", "OFF");
+            testData.setSpaceFeatures(work, false, false, true);
+            testData.setSpaceFeatures(off, false, false, false);
             const shell = createShell();
             const content = named(shell, "contentNavigator");
             const home = homeScreen(shell);
@@ -258,28 +258,28 @@ Item {
             chooseWithKeys(flow.spaceSheet, ["Work", "Off"], 1);
             verify(!flow.kindSheet.visible);
             compare(content.depth, 1);
-            compare(itemData.storedRows(work).length, 0);
+            compare(testData.storedRows(work).length, 0);
         }
 
         // A goal card's "Edit" opens the form by name with the space and the goal: it shows the stored
         // values, and saving keeps code, status, flag and creation time and refreshes the detail screen.
         function test_editingAGoalFromItsScreen() {
-            const space = homeData.createSpace("Home", "HOME");
-            const id = homeData.createGoal(space, "goalValue", "Weight", {
+            const space = testData.createSpace("Home", "HOME");
+            const id = testData.createGoal(space, "goalValue", "Weight", {
                                                "target": 85,
                                                "flag": "star"
                                            });
             const stack = createTemporaryObject(stackComponent, root);
             stack.forceActiveFocus();
-            screens.open(stack, "ValueGoalScreen", itemData.itemHandle(id));
+            screens.open(stack, "ValueGoalScreen", testData.itemHandle(id));
             tryCompare(stack, "busy", false);
             tryCompare(named(stack.currentItem, "itemScreenTitle"), "text", "Weight");
-            const before = itemData.storedRow(id);
-            itemData.advanceClock(5);
+            const before = testData.storedRow(id);
+            testData.advanceClock(5);
 
             const form = forms.open(stack, "ValueGoalFormScreen", {
                                         "spaceId": space,
-                                        "goal": itemData.itemHandle(id)
+                                        "goal": testData.itemHandle(id)
                                     });
             tryCompare(stack, "depth", 3);
             tryCompare(stack, "busy", false);
@@ -295,7 +295,7 @@ Item {
             tryCompare(stack, "depth", 2);
             tryCompare(named(stack.currentItem, "itemScreenTitle"), "text", "Body weight");
 
-            const after = itemData.storedRow(id);
+            const after = testData.storedRow(id);
             compare(after.codeId, before.codeId);
             compare(after.status, before.status);
             compare(after.flagged, "star");
@@ -308,9 +308,9 @@ Item {
         // Ctrl+N starts the flow from anywhere: with the shown space on a space screen, with the
         // space sheet on the home screen.
         function test_ctrlNStartsTheFlow() {
-            const work = homeData.createSpace("Work", "WORK");
-            homeData.createSpace("Home", "HOME");
-            homeData.setSpaceFeatures(work, true, false, false);
+            const work = testData.createSpace("Work", "WORK");
+            testData.createSpace("Home", "HOME");
+            testData.setSpaceFeatures(work, true, false, false);
             const shell = createShell();
             const content = named(shell, "contentNavigator");
             const flow = shell.addItemFlow;

@@ -54,7 +54,7 @@ Item {
 
         function init() {
             failOnWarning(/.?/);
-            homeData.clearAll();
+            testData.reset();
         }
 
         function named(parent, name) {
@@ -79,7 +79,7 @@ Item {
         function openScreen(screen, goalId) {
             const stack = createTemporaryObject(stackComponent, root);
             stack.forceActiveFocus();
-            screens.open(stack, screen, itemData.itemHandle(goalId));
+            screens.open(stack, screen, testData.itemHandle(goalId));
             tryCompare(stack, "depth", 2);
             tryCompare(stack, "busy", false);
             tryCompare(named(stack.currentItem, "itemScreenModel"), "stored", true);
@@ -104,16 +104,16 @@ Item {
         // the write without anything being reopened. A log re-ranks the space's list, so each card is
         // looked up again by its kind.
         function test_logging_through_every_kind() {
-            const space = homeData.createSpace("Home", "HOME");
-            const basic = homeData.createGoal(space, "goalBasic", "Stretch");
-            const accumulate = homeData.createGoal(space, "goalAccumulate", "Run", { "target": 10 });
-            itemData.setGoalFields(accumulate, { "unit": "km" });
-            const position = homeData.createGoal(space, "goalPosition", "Read", { "target": 100 });
-            const compound = homeData.createGoal(space, "goalCompound", "Books");
-            const value = homeData.createGoal(space, "goalValue", "Weight");
-            itemData.setGoalFields(value, { "unit": "KG" });
-            const interval = homeData.createGoal(space, "goalInterval", "Sleep");
-            itemData.setGoalFields(interval, { "targetHoursPerDay": 8 });
+            const space = testData.createSpace("Home", "HOME");
+            const basic = testData.createGoal(space, "goalBasic", "Stretch");
+            const accumulate = testData.createGoal(space, "goalAccumulate", "Run", { "target": 10 });
+            testData.setGoalFields(accumulate, { "unit": "km" });
+            const position = testData.createGoal(space, "goalPosition", "Read", { "target": 100 });
+            const compound = testData.createGoal(space, "goalCompound", "Books");
+            const value = testData.createGoal(space, "goalValue", "Weight");
+            testData.setGoalFields(value, { "unit": "KG" });
+            const interval = testData.createGoal(space, "goalInterval", "Sleep");
+            testData.setGoalFields(interval, { "targetHoursPerDay": 8 });
             const stack = openSpace(space, 6);
             const page = stack.currentItem;
             const card = kind => named(page, kind + "Card");
@@ -128,12 +128,12 @@ Item {
             for (const kind of ["goalBasic", "goalAccumulate", "goalPosition", "goalCompound", "goalValue",
                                 "goalInterval"])
                 tryCompare(card(kind).goalModel, "spaceId", space);
-            homeData.settle();
+            testData.settle();
 
             // Basic: one press, no dialog.
             compare(shown("goalBasic", "countText").visible, false);
             mouseClick(named(card("goalBasic"), "primaryButton"));
-            homeData.settle();
+            testData.settle();
             tryVerify(() => shown("goalBasic", "countText") && shown("goalBasic", "countText").text === "1 time");
             verify(shown("goalBasic", "countText").visible, "the count shows under the title");
 
@@ -152,7 +152,7 @@ Item {
             keyClick(Qt.Key_Return);
             tryVerify(() => !dialog.visible); // closed, or gone with a re-ranked card
             tryVerify(() => tip("goalAccumulate") === "2 / 10 km");
-            homeData.settle();
+            testData.settle();
 
             // Position: the reading dialog shows where the goal stands.
             actions = named(card("goalPosition"), "cardGoalActions");
@@ -163,7 +163,7 @@ Item {
             type("40");
             keyClick(Qt.Key_Return);
             tryVerify(() => tip("goalPosition").startsWith("40 / 100"));
-            homeData.settle();
+            testData.settle();
 
             // Compound: the sub-goal dialog adds a sub-goal, shown in the card's list.
             actions = named(card("goalCompound"), "cardGoalActions");
@@ -180,7 +180,7 @@ Item {
             tryVerify(() => !dialog.visible); // closed, or gone with a re-ranked card
             tryVerify(() => shown("goalCompound", "childGoalRow_Book 2") !== null);
             tryVerify(() => shown("goalCompound", "childGoalRow_Book 2").visible, 5000, "the sub-goal list shows");
-            homeData.settle();
+            testData.settle();
 
             // Value: "No readings yet" until the first reading, then the reading alone.
             tryVerify(() => shown("goalValue", "noReadings").visible);
@@ -199,7 +199,7 @@ Item {
             tryVerify(() => shown("goalValue", "summaryReading") && shown("goalValue", "summaryReading").text === "72.5 KG");
             compare(shown("goalValue", "summaryChange").visible, false);
             compare(shown("goalValue", "lastLoggedText").text, "Logged today");
-            homeData.settle();
+            testData.settle();
 
             // Interval: the span dialog starts a span now; the card runs and lists it.
             actions = named(card("goalInterval"), "cardGoalActions");
@@ -217,8 +217,8 @@ Item {
 
         // The menus of a card and of the detail screen's title bar; deleting closes only the screen.
         function test_card_and_screen_menus() {
-            const space = homeData.createSpace("Home", "HOME");
-            const goal = homeData.createGoal(space, "goalAccumulate", "Run");
+            const space = testData.createSpace("Home", "HOME");
+            const goal = testData.createGoal(space, "goalAccumulate", "Run");
             const stack = openSpace(space, 1);
             const card = named(stack.currentItem, "goalAccumulateCard");
             const cardActions = named(card, "cardGoalActions");
@@ -254,7 +254,7 @@ Item {
             compare(confirm.text, "This will delete \"Run\". This cannot be undone.");
             confirm.accept();
             tryCompare(screenStack, "depth", 1);
-            verify(!itemData.exists(goal));
+            verify(!testData.exists(goal));
             // The card went with the goal; nothing closed the space screen.
             tryCompare(named(stack.currentItem, "itemCards"), "count", 0);
             compare(stack.depth, 1);
@@ -263,8 +263,8 @@ Item {
         // A long press on play does nothing; on stop it offers "Restart" and "Cancel"; cancelling the
         // running span returns the goal to idle.
         function test_long_press_on_an_interval_goal() {
-            const space = homeData.createSpace("Home", "HOME");
-            const goal = homeData.createGoal(space, "goalInterval", "Fast");
+            const space = testData.createSpace("Home", "HOME");
+            const goal = testData.createGoal(space, "goalInterval", "Fast");
             const stack = openSpace(space, 1);
             const card = named(stack.currentItem, "goalIntervalCard");
             const actions = named(card, "cardGoalActions");
@@ -291,8 +291,8 @@ Item {
         // A sub-goal's own "Edit" opens the sub-goal dialog with its numbers and keeps its row; its
         // "Delete" asks with the sub-goal's title and the standard text.
         function test_sub_goal_rows() {
-            const space = homeData.createSpace("Home", "HOME");
-            const compound = homeData.createGoal(space, "goalCompound", "Books");
+            const space = testData.createSpace("Home", "HOME");
+            const compound = testData.createGoal(space, "goalCompound", "Books");
             const stack = openScreen("CompoundGoalScreen", compound);
             const screen = stack.currentItem;
             screen.goalModel.addChild("Book 1", 321, 0);
@@ -384,8 +384,8 @@ Item {
         // The detail screen with the keyboard alone: Tab walks the title bar to the goal's button and
         // menu; the button opens the span dialog, the menu key on a running goal's button its menu.
         function test_keyboard_alone() {
-            const space = homeData.createSpace("Home", "HOME");
-            const goal = homeData.createGoal(space, "goalInterval", "Sleep");
+            const space = testData.createSpace("Home", "HOME");
+            const goal = testData.createGoal(space, "goalInterval", "Sleep");
             const stack = openScreen("IntervalGoalScreen", goal);
             const screen = stack.currentItem;
             tryCompare(screen.goalModel, "spaceId", space);

@@ -35,7 +35,7 @@ Item {
 
         function init() {
             failOnWarning(/.?/);
-            homeData.clearAll();
+            testData.reset();
             rangeSpy.clear();
         }
 
@@ -47,7 +47,7 @@ Item {
 
         function section(goalId) {
             const made = createTemporaryObject(sectionComponent, root, {
-                                                   "item": itemData.itemHandle(goalId)
+                                                   "item": testData.itemHandle(goalId)
                                                });
             verify(made);
             rangeSpy.target = made;
@@ -55,27 +55,27 @@ Item {
         }
 
         function test_goalWithoutEntriesShowsNoChartAndNoSelector() {
-            const space = homeData.createSpace("Home", "HOME");
-            const goal = homeData.createGoal(space, "goalBasic", "Water the plants");
+            const space = testData.createSpace("Home", "HOME");
+            const goal = testData.createGoal(space, "goalBasic", "Water the plants");
             const shown = section(goal);
             const model = named(shown, "goalChartModel");
-            homeData.settle();
+            testData.settle();
             compare(model.chart, GoalChartModel.None);
             compare(named(shown, "graphRangeSelector").visible, false);
             compare(named(shown, "goalChart").item, null);
             compare(shown.implicitHeight, 0);
 
             // The first entry brings the chart and the selector.
-            itemData.logDailyEntries(goal, 1);
+            testData.logDailyEntries(goal, 1);
             tryCompare(model, "chart", GoalChartModel.Bars);
             verify(named(shown, "graphRangeSelector").visible);
             verify(named(shown, "barsPlot").visible);
         }
 
         function test_choosingARangeReportsItAndRedrawsTheChart() {
-            const space = homeData.createSpace("Home", "HOME");
-            const goal = homeData.createGoal(space, "goalAccumulate", "Read pages");
-            itemData.logDailyEntries(goal, 200);
+            const space = testData.createSpace("Home", "HOME");
+            const goal = testData.createGoal(space, "goalAccumulate", "Read pages");
+            testData.logDailyEntries(goal, 200);
             const shown = section(goal);
             const model = named(shown, "goalChartModel");
             tryCompare(model, "chart", GoalChartModel.Increment);
@@ -116,9 +116,9 @@ Item {
         }
 
         function test_hoveringABucketShowsItsTooltip() {
-            const space = homeData.createSpace("Home", "HOME");
-            const goal = homeData.createGoal(space, "goalBasic", "Stretch");
-            itemData.logDailyEntries(goal, 3, 2);
+            const space = testData.createSpace("Home", "HOME");
+            const goal = testData.createGoal(space, "goalBasic", "Stretch");
+            testData.logDailyEntries(goal, 3, 2);
             const shown = section(goal);
             const model = named(shown, "goalChartModel");
             tryCompare(model, "chart", GoalChartModel.Bars);
@@ -160,11 +160,11 @@ Item {
         }
 
         function test_everyGoalScreenShowsItsKindsChartAndPassesTheRangeOn(data) {
-            const space = homeData.createSpace("Home", "HOME");
-            const goal = homeData.createGoal(space, data.kind, "Goal");
-            itemData.logDailyEntries(goal, 10);
+            const space = testData.createSpace("Home", "HOME");
+            const goal = testData.createGoal(space, data.kind, "Goal");
+            testData.logDailyEntries(goal, 10);
             const stack = createTemporaryObject(stackComponent, root);
-            screens.open(stack, data.screen, itemData.itemHandle(goal));
+            screens.open(stack, data.screen, testData.itemHandle(goal));
             tryCompare(stack, "busy", false);
             const screen = stack.currentItem;
             const shown = named(screen, "goalGraphSection");

@@ -34,7 +34,7 @@ Item {
 
         function init() {
             failOnWarning(/.?/);
-            homeData.clearAll();
+            testData.reset();
         }
 
         function named(parent, name) {
@@ -95,10 +95,10 @@ Item {
         }
 
         function test_elevenEligibleItemsShowTheTenBest() {
-            const space = homeData.createSpace("Home", "HOME");
+            const space = testData.createSpace("Home", "HOME");
             // Due in 0 … 10 days: the nearer the due date, the higher the score.
             for (const days of [5, 0, 10, 3, 8, 1, 9, 2, 7, 4, 6])
-                homeData.createTask(space, "Due in " + days, {
+                testData.createTask(space, "Due in " + days, {
                     "dueInDays": days
                 });
             const screen = showHome().currentItem;
@@ -110,17 +110,17 @@ Item {
         }
 
         function test_contextWithoutItemsAtOrAboveZeroShowsTheEmptyText() {
-            const work = homeData.createSpace("Work", "WORK");
-            const other = homeData.createSpace("Other", "OTH");
-            homeData.createTask(work, "Given up", {
+            const work = testData.createSpace("Work", "WORK");
+            const other = testData.createSpace("Other", "OTH");
+            testData.createTask(work, "Given up", {
                 "flag": "dropped"
             });
-            homeData.createGoal(work, "goalBasic", "Cold goal", {
+            testData.createGoal(work, "goalBasic", "Cold goal", {
                 "flag": "cold",
                 "target": 1
             });
-            homeData.createTask(other, "Elsewhere");
-            const context = homeData.createContext("Job", [work]);
+            testData.createTask(other, "Elsewhere");
+            const context = testData.createContext("Job", [work]);
             const screen = showHome().currentItem;
             const model = waitForList(screen);
             waitForTitles(screen, ["Elsewhere"]);
@@ -142,7 +142,7 @@ Item {
         }
 
         function test_noSpacesShowsThePanelAndNoAddButton(data) {
-            const context = data.context ? homeData.createContext("Empty", []) : "";
+            const context = data.context ? testData.createContext("Empty", []) : "";
             const screen = showHome().currentItem;
             const model = named(screen, "homeScreenModel");
             if (data.context)
@@ -154,22 +154,22 @@ Item {
         }
 
         function test_deletedContextShowsAllOfMeUnderAnUnknownTitle() {
-            const space = homeData.createSpace("Home", "HOME");
-            const context = homeData.createContext("Family", [space]);
+            const space = testData.createSpace("Home", "HOME");
+            const context = testData.createContext("Family", [space]);
             const screen = showHome().currentItem;
             const model = waitForList(screen);
             const combo = named(screen, "homeFilterCombo");
             model.choose("ctx:" + context);
             tryCompare(combo, "displayText", "Family");
             compare(model.title, "Family");
-            homeData.deleteContext(context);
+            testData.deleteContext(context);
             tryCompare(model, "title", "unknown context");
             tryCompare(combo, "displayText", "All of Me");
             compare(model.shownKey, "home");
         }
 
         function test_filterEntriesAndHeaders() {
-            const space = homeData.createSpace("Garden", "GARD");
+            const space = testData.createSpace("Garden", "GARD");
             const screen = showHome().currentItem;
             const model = waitForList(screen);
             tryCompare(model, "filterEntries", [{
@@ -194,18 +194,18 @@ Item {
         }
 
         function test_pickingAFlagReordersTheListAfterTheFrame() {
-            const space = homeData.createSpace("Home", "HOME");
-            homeData.createTask(space, "Due today", {
+            const space = testData.createSpace("Home", "HOME");
+            testData.createTask(space, "Due today", {
                 "dueInDays": 0
             });
-            const later = homeData.createTask(space, "Someday");
+            const later = testData.createTask(space, "Someday");
             const screen = showHome().currentItem;
             waitForList(screen);
             waitForTitles(screen, ["Due today", "Someday"]);
-            const writesBefore = homeData.itemWrites();
+            const writesBefore = testData.itemWrites();
             pickFlag(cardTitled(named(screen, "homeItemList"), "Someday"), "pinned");
-            tryVerify(() => homeData.itemWrites() === writesBefore + 1);
-            compare(homeData.storedFlag(later), "pinned");
+            tryVerify(() => testData.itemWrites() === writesBefore + 1);
+            compare(testData.storedFlag(later), "pinned");
             tryVerify(() => cardTitles(screen)[0] === "Someday");
             compare(cardTitles(screen), ["Someday", "Due today"]);
         }
@@ -221,19 +221,19 @@ Item {
         }
 
         function test_choosingTheCurrentFlagWritesNothing(data) {
-            const space = homeData.createSpace("Home", "HOME");
+            const space = testData.createSpace("Home", "HOME");
             const title = "Flagged " + data.flag;
-            const id = homeData.createTask(space, title, {
+            const id = testData.createTask(space, title, {
                 "flag": data.flag
             });
             const screen = showHome().currentItem;
             waitForList(screen);
             waitForTitles(screen, [title]);
-            const writesBefore = homeData.itemWrites();
+            const writesBefore = testData.itemWrites();
             pickFlag(cardTitled(named(screen, "homeItemList"), title), data.flag);
-            homeData.settle();
-            compare(homeData.itemWrites(), writesBefore);
-            compare(homeData.storedFlag(id), data.flag);
+            testData.settle();
+            compare(testData.itemWrites(), writesBefore);
+            compare(testData.storedFlag(id), data.flag);
         }
 
         function test_flagPickerOrderAndTooltips() {
@@ -265,9 +265,9 @@ Item {
         }
 
         function test_spaceScreenAddButtonFollowsTheFeatureSwitches(data) {
-            const space = homeData.createSpace("Home", "HOME");
-            homeData.createTask(space, "Kept");
-            homeData.setSpaceFeatures(space, data.tasks, data.lists, data.goals);
+            const space = testData.createSpace("Home", "HOME");
+            testData.createTask(space, "Kept");
+            testData.setSpaceFeatures(space, data.tasks, data.lists, data.goals);
             const stack = createTemporaryObject(spaceComponent, root, {
                 "spaceId": space
             });
@@ -278,7 +278,7 @@ Item {
         }
 
         function test_emptySpaceShowsNothingHereYet() {
-            const space = homeData.createSpace("Home", "HOME");
+            const space = testData.createSpace("Home", "HOME");
             const stack = createTemporaryObject(spaceComponent, root, {
                 "spaceId": space
             });
@@ -305,8 +305,8 @@ Item {
         }
 
         function test_theBadgeTogglesItselfAndShowsThePaletteIcon(data) {
-            const space = testData.createSpace("Garden", "GARD", data.icon);
-            testData.addItem(space);
+            const space = testData.createSpace("Garden", "GARD", 0, data.icon);
+            testData.createTask(space, "A task");
             const stack = createTemporaryObject(spaceComponent, root, {
                 "spaceId": space
             });
@@ -363,13 +363,13 @@ Item {
         }
 
         function test_tappingACardOpensTheKindsScreen(data) {
-            const space = homeData.createSpace("Home", "HOME", 0xff2e7d32);
+            const space = testData.createSpace("Home", "HOME", 0xff2e7d32);
             if (data.kind === "task")
-                homeData.createTask(space, "The item");
+                testData.createTask(space, "The item");
             else if (data.kind === "itemList")
-                homeData.createList(space, "The item", ["Milk"]);
+                testData.createList(space, "The item", ["Milk"]);
             else
-                homeData.createGoal(space, data.kind, "The item");
+                testData.createGoal(space, data.kind, "The item");
             const stack = createTemporaryObject(spaceComponent, root, {
                 "spaceId": space
             });

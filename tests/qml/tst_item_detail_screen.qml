@@ -47,7 +47,7 @@ Item {
 
         function init() {
             failOnWarning(/.?/);
-            homeData.clearAll();
+            testData.reset();
             testServices.clearOpenedUrls();
             networkLog.clear();
         }
@@ -62,7 +62,7 @@ Item {
             const stack = createTemporaryObject(stackComponent, root);
             verify(stack);
             stack.forceActiveFocus();
-            screens.open(stack, screenName, itemData.itemHandle(itemId));
+            screens.open(stack, screenName, testData.itemHandle(itemId));
             tryCompare(stack, "depth", 2);
             tryCompare(stack, "busy", false);
             compare(stack.currentItem.objectName, screenName);
@@ -75,10 +75,10 @@ Item {
 
         function createItem(space, kind, title) {
             if (kind === "task")
-                return homeData.createTask(space, title);
+                return testData.createTask(space, title);
             if (kind === "itemList")
-                return homeData.createList(space, title, ["Milk"]);
-            return homeData.createGoal(space, kind, title);
+                return testData.createList(space, title, ["Milk"]);
+            return testData.createGoal(space, kind, title);
         }
 
         function test_followsEditsElsewhereAndKeepsTheOpenedItemOnceDeleted_data() {
@@ -98,21 +98,21 @@ Item {
         }
 
         function test_followsEditsElsewhereAndKeepsTheOpenedItemOnceDeleted(data) {
-            const space = homeData.createSpace("Home", "HOME", 0xff2e7d32);
+            const space = testData.createSpace("Home", "HOME", 0xff2e7d32);
             const id = createItem(space, data.kind, "As opened");
             const stack = openScreen(data.screen, id);
             const model = named(stack.currentItem, "itemScreenModel");
             tryCompare(model, "stored", true);
             compare(screenTitle(stack), "As opened");
 
-            itemData.editItem(id, {
+            testData.editItem(id, {
                                   "title": "Renamed elsewhere",
                                   "description": "Now with **words**"
                               });
             tryCompare(named(stack.currentItem, "itemScreenTitle"), "text", "Renamed elsewhere");
             tryVerify(() => named(stack.currentItem, "descriptionRendered").getText(0, 100) === "Now with words");
 
-            itemData.deleteItem(id);
+            testData.deleteItem(id);
             tryCompare(model, "stored", false);
             compare(screenTitle(stack), "As opened");
             compare(named(stack.currentItem, "descriptionBlock").visible, false);
@@ -120,21 +120,21 @@ Item {
         }
 
         function test_withoutDescriptionThereIsNoSectionAndNoGap() {
-            const space = homeData.createSpace("Home", "HOME");
-            const id = homeData.createTask(space, "Bare");
+            const space = testData.createSpace("Home", "HOME");
+            const id = testData.createTask(space, "Bare");
             const stack = openScreen("TaskScreen", id);
             const body = named(stack.currentItem, "itemBody");
             tryCompare(named(stack.currentItem, "itemScreenModel"), "stored", true);
             compare(named(body, "descriptionBlock").visible, false);
             compare(body.sections.implicitHeight, 0);
 
-            itemData.editItem(id, {
+            testData.editItem(id, {
                                   "description": "Some text"
                               });
             tryCompare(named(body, "descriptionBlock"), "visible", true);
             tryVerify(() => body.sections.implicitHeight > 4);
 
-            itemData.editItem(id, {
+            testData.editItem(id, {
                                   "description": "   "
                               });
             tryCompare(named(body, "descriptionBlock"), "visible", false);
@@ -142,8 +142,8 @@ Item {
         }
 
         function test_theSpaceColoursTheScreenAndAMissingSpaceFallsBackToPrimary() {
-            const space = homeData.createSpace("Garden", "GRDN", 0xff2e7d32, "material:park");
-            const id = homeData.createGoal(space, "goalBasic", "Water plants");
+            const space = testData.createSpace("Garden", "GRDN", 0xff2e7d32, "material:park");
+            const id = testData.createGoal(space, "goalBasic", "Water plants");
             const stack = openScreen("BasicGoalScreen", id);
             const screen = stack.currentItem;
             const model = named(screen, "itemScreenModel");
@@ -156,7 +156,7 @@ Item {
 
             // Deleting the space takes the item with it: the screen keeps the item as opened, whose
             // space is now missing.
-            itemData.deleteSpace(space);
+            testData.deleteSpace(space);
             tryCompare(model, "spaceKnown", false);
             compare(screenTitle(stack), "Water plants");
             compare(screen.spaceColor, AppTheme.primary);
@@ -167,8 +167,8 @@ Item {
         }
 
         function test_rangeAndFilterStartAgainWithEachScreen() {
-            const space = homeData.createSpace("Home", "HOME");
-            const id = homeData.createGoal(space, "goalValue", "Weight");
+            const space = testData.createSpace("Home", "HOME");
+            const id = testData.createGoal(space, "goalValue", "Weight");
             const stack = openScreen("ValueGoalScreen", id);
             let state = named(stack.currentItem, "itemBody").bodyState;
             compare(state.range, SpaceItemBodyState.OneMonth);
@@ -176,7 +176,7 @@ Item {
             state.range = SpaceItemBodyState.SixMonths;
             state.activityFilter = SpaceItemBodyState.Tracking;
             // The item changing elsewhere rebuilds the screen but keeps the body's choices.
-            itemData.editItem(id, {
+            testData.editItem(id, {
                                   "title": "Body weight"
                               });
             tryCompare(named(stack.currentItem, "itemScreenTitle"), "text", "Body weight");
@@ -185,7 +185,7 @@ Item {
 
             stack.pop();
             tryCompare(stack, "depth", 1);
-            screens.open(stack, "ValueGoalScreen", itemData.itemHandle(id));
+            screens.open(stack, "ValueGoalScreen", testData.itemHandle(id));
             tryCompare(stack, "depth", 2);
             state = named(stack.currentItem, "itemBody").bodyState;
             compare(state.range, SpaceItemBodyState.OneMonth);
@@ -193,8 +193,8 @@ Item {
         }
 
         function test_theTitleCanBeSelectedAndCopied() {
-            const space = homeData.createSpace("Home", "HOME");
-            const id = homeData.createTask(space, "Copy me");
+            const space = testData.createSpace("Home", "HOME");
+            const id = testData.createTask(space, "Copy me");
             const stack = openScreen("TaskScreen", id);
             const title = named(stack.currentItem, "itemScreenTitle");
             tryCompare(title, "text", "Copy me");
@@ -204,9 +204,9 @@ Item {
         }
 
         function test_linksOpenOnlyForWebAndMailAddresses() {
-            const space = homeData.createSpace("Home", "HOME");
-            const id = homeData.createTask(space, "Links");
-            itemData.editItem(id, {
+            const space = testData.createSpace("Home", "HOME");
+            const id = testData.createTask(space, "Links");
+            testData.editItem(id, {
                                   "description": "[site](https://example.com/a) [bad](javascript:alert(1)) "
                                                  + "[mail](mailto:me@example.com) [local](file:///etc/passwd)"
                               });
@@ -232,9 +232,9 @@ Item {
             control.destroy();
             networkLog.clear();
 
-            const space = homeData.createSpace("Home", "HOME");
-            const id = homeData.createTask(space, "Pasted");
-            itemData.editItem(id, {
+            const space = testData.createSpace("Home", "HOME");
+            const id = testData.createTask(space, "Pasted");
+            testData.editItem(id, {
                                   "description": "Look: ![a remote chart](http://images.invalid/chart.png)\n\n"
                                                  + "<img src=\"http://images.invalid/raw.png\">\n\n"
                                                  + "![](file:///etc/hostname)"
@@ -324,7 +324,7 @@ Item {
         }
 
         function test_deletingFromTheScreensMenuClosesIt(data) {
-            const space = homeData.createSpace("Home", "HOME");
+            const space = testData.createSpace("Home", "HOME");
             const id = createItem(space, data.kind, "Doomed");
             const stack = openScreen(data.screen, id);
             const screen = stack.currentItem;
@@ -344,7 +344,7 @@ Item {
             compare(named(dialog.contentItem, "confirmDeleteText").text, data.text);
             mouseClick(named(dialog.footer, "cancelDeleteButton"));
             tryCompare(dialog, "visible", false);
-            verify(itemData.exists(id));
+            verify(testData.exists(id));
             compare(stack.depth, 2);
 
             mouseClick(named(actions, button));
@@ -353,19 +353,19 @@ Item {
             tryCompare(dialog, "opened", true);
             mouseClick(named(dialog.footer, "confirmDeleteButton"));
             tryCompare(stack, "depth", 1);
-            verify(!itemData.exists(id));
+            verify(!testData.exists(id));
         }
 
         function test_theMenuOffersWhatTheKindHas() {
-            const space = homeData.createSpace("Home", "HOME");
-            const list = homeData.createList(space, "Shopping", ["Milk", "Bread"]);
+            const space = testData.createSpace("Home", "HOME");
+            const list = testData.createList(space, "Shopping", ["Milk", "Bread"]);
             let stack = openScreen("ItemListScreen", list);
             let actions = named(stack.currentItem, "itemActions");
             tryCompare(named(stack.currentItem, "itemScreenModel"), "stored", true);
             compare(actions.markDoneEntry.shown, false);
             compare(actions.deleteCheckedEntry.shown, true);
             compare(actions.deleteCheckedEntry.enabled, false);
-            itemData.checkEntry(list, "Milk");
+            testData.checkEntry(list, "Milk");
             tryCompare(actions.deleteCheckedEntry, "enabled", true);
             mouseClick(named(actions, "itemActionsButton"));
             tryCompare(actions.menu, "opened", true);
@@ -375,25 +375,25 @@ Item {
             compare(named(checked.contentItem, "confirmDeleteText").text,
                     "Checked items will be removed from this list, and deleted entirely if not on any other list.");
             mouseClick(named(checked.footer, "confirmDeleteButton"));
-            tryVerify(() => itemData.entryCount(list) === 1);
+            tryVerify(() => testData.entryCount(list) === 1);
             tryCompare(actions.deleteCheckedEntry, "enabled", false);
             compare(stack.depth, 2);
 
-            const goal = homeData.createGoal(space, "goalBasic", "Stretch");
+            const goal = testData.createGoal(space, "goalBasic", "Stretch");
             stack = openScreen("BasicGoalScreen", goal);
             actions = named(stack.currentItem, "itemActions");
             tryCompare(named(stack.currentItem, "itemScreenModel"), "stored", true);
             mouseClick(named(actions, "goalMenuButton"));
             tryCompare(actions.menu, "opened", true);
             mouseClick(actions.markDoneEntry);
-            tryVerify(() => itemData.storedStatus(goal) === "done");
+            tryVerify(() => testData.storedStatus(goal) === "done");
             tryCompare(actions.primaryButton, "visible", false);
         }
 
         function test_keyboardAlone() {
-            const space = homeData.createSpace("Home", "HOME", 0xff2e7d32, "material:park");
-            const id = homeData.createTask(space, "By keys");
-            itemData.editItem(id, {
+            const space = testData.createSpace("Home", "HOME", 0xff2e7d32, "material:park");
+            const id = testData.createTask(space, "By keys");
+            testData.editItem(id, {
                                   "description": "Read [this](https://example.com/k)"
                               });
             let stack = openScreen("TaskScreen", id);
@@ -442,7 +442,7 @@ Item {
                                      verify(named(stack.currentItem, "backButton").activeFocus);
                                      keyClick(Qt.Key_Space);
                                  }]) {
-                screens.open(stack, "TaskScreen", itemData.itemHandle(id));
+                screens.open(stack, "TaskScreen", testData.itemHandle(id));
                 tryCompare(stack, "depth", 2);
                 tryCompare(stack, "busy", false);
                 tryVerify(() => stack.currentItem.activeFocus);
@@ -451,7 +451,7 @@ Item {
             }
 
             // Deleting with the keyboard: menu, Delete, confirm.
-            screens.open(stack, "TaskScreen", itemData.itemHandle(id));
+            screens.open(stack, "TaskScreen", testData.itemHandle(id));
             tryCompare(stack, "depth", 2);
             tryCompare(stack, "busy", false);
             screen = stack.currentItem;
@@ -474,7 +474,7 @@ Item {
             verify(named(dialog.footer, "confirmDeleteButton").activeFocus, "Delete button");
             keyClick(Qt.Key_Space);
             tryCompare(stack, "depth", 1);
-            verify(!itemData.exists(id));
+            verify(!testData.exists(id));
         }
     }
 }

@@ -41,7 +41,7 @@ Item {
 
         function init() {
             failOnWarning(/.?/);
-            homeData.clearAll();
+            testData.reset();
         }
 
         function named(parent, name) {
@@ -62,7 +62,7 @@ Item {
         }
 
         function storedEntries(listId) {
-            return itemData.entries(listId).map(e => e.title + (e.checked ? " ✓" : ""));
+            return testData.entries(listId).map(e => e.title + (e.checked ? " ✓" : ""));
         }
 
         function row(block, title) {
@@ -98,7 +98,7 @@ Item {
         function openList(listId) {
             const stack = createTemporaryObject(stackComponent, root);
             stack.forceActiveFocus();
-            screens.open(stack, "ItemListScreen", itemData.itemHandle(listId));
+            screens.open(stack, "ItemListScreen", testData.itemHandle(listId));
             tryCompare(stack, "depth", 2);
             tryCompare(stack, "busy", false);
             tryCompare(named(stack.currentItem, "itemScreenModel"), "stored", true);
@@ -141,10 +141,10 @@ Item {
 
         // What a card shows, and that its menu has no "Delete checked items".
         function test_cards(data) {
-            const space = homeData.createSpace("Home", "HOME");
-            const list = homeData.createList(space, "Shopping", data.entries);
+            const space = testData.createSpace("Home", "HOME");
+            const list = testData.createList(space, "Shopping", data.entries);
             for (const title of data.checked)
-                itemData.checkEntry(list, title);
+                testData.checkEntry(list, title);
             const stack = openSpace(space);
             const card = named(stack.currentItem, "itemListCard");
             const block = named(card, "itemListEntries");
@@ -167,8 +167,8 @@ Item {
 
         // A tap on an entry of a card toggles it without opening the list; the rest of the card opens it.
         function test_tappingACardsEntryTogglesIt() {
-            const space = homeData.createSpace("Home", "HOME");
-            const list = homeData.createList(space, "Shopping", ["Milk", "Bread"]);
+            const space = testData.createSpace("Home", "HOME");
+            const list = testData.createList(space, "Shopping", ["Milk", "Bread"]);
             const stack = openSpace(space);
             const card = named(stack.currentItem, "itemListCard");
             const block = named(card, "itemListEntries");
@@ -183,12 +183,12 @@ Item {
         }
 
         function test_detailScreenShowsCheckedEntriesOnRequest() {
-            const space = homeData.createSpace("Home", "HOME");
-            const list = homeData.createList(space, "Shopping", ["a", "b", "c", "d"]);
-            itemData.checkEntry(list, "b");
-            itemData.advanceClock(5);
-            itemData.checkEntry(list, "d");
-            itemData.advanceClock(5);
+            const space = testData.createSpace("Home", "HOME");
+            const list = testData.createList(space, "Shopping", ["a", "b", "c", "d"]);
+            testData.checkEntry(list, "b");
+            testData.advanceClock(5);
+            testData.checkEntry(list, "d");
+            testData.advanceClock(5);
             const stack = openList(list);
             const block = named(stack.currentItem, "itemListEntries");
             const showMore = named(block, "showCheckedButton");
@@ -215,8 +215,8 @@ Item {
         }
 
         function test_deleteCheckedItemsOnTheDetailScreen() {
-            const space = homeData.createSpace("Home", "HOME");
-            const list = homeData.createList(space, "Shopping", ["a", "b"]);
+            const space = testData.createSpace("Home", "HOME");
+            const list = testData.createList(space, "Shopping", ["a", "b"]);
             const stack = openList(list);
             const actions = named(stack.currentItem, "itemActions");
             openMenu(actions);
@@ -225,7 +225,7 @@ Item {
             keyClick(Qt.Key_Escape);
             tryCompare(actions.menu, "visible", false);
 
-            itemData.checkEntry(list, "a");
+            testData.checkEntry(list, "a");
             tryCompare(actions.deleteCheckedEntry, "enabled", true);
             openMenu(actions);
             mouseClick(actions.deleteCheckedEntry);
@@ -238,8 +238,8 @@ Item {
         }
 
         function test_emptyListOnTheDetailScreen() {
-            const space = homeData.createSpace("Home", "HOME");
-            const list = homeData.createList(space, "Packing");
+            const space = testData.createSpace("Home", "HOME");
+            const list = testData.createList(space, "Packing");
             const stack = openList(list);
             const block = named(stack.currentItem, "itemListEntries");
             compare(named(block, "noEntries").visible, true);
@@ -250,8 +250,8 @@ Item {
 
         // Blank texts add nothing, padded ones are trimmed, Shift+Enter keeps the dialog for the next.
         function test_addingEntries() {
-            const space = homeData.createSpace("Home", "HOME");
-            const list = homeData.createList(space, "Shopping");
+            const space = testData.createSpace("Home", "HOME");
+            const list = testData.createList(space, "Shopping");
             const stack = openList(list);
             const block = named(stack.currentItem, "itemListEntries");
             const dialog = block.addDialog;
@@ -310,8 +310,8 @@ Item {
         // A swipe towards the start deletes its entry, even when the list reloads while the finger
         // is down and the row moves to another place.
         function test_swipeDeletesItsEntryAcrossAReload() {
-            const space = homeData.createSpace("Home", "HOME");
-            const list = homeData.createList(space, "Shopping", ["Milk", "Bread", "Eggs"]);
+            const space = testData.createSpace("Home", "HOME");
+            const list = testData.createList(space, "Shopping", ["Milk", "Bread", "Eggs"]);
             const stack = openList(list);
             const block = named(stack.currentItem, "itemListEntries");
             tryCompare(block.entriesModel.rows, "count", 3);
@@ -327,7 +327,7 @@ Item {
             compare(named(swiped, "entryDeleteBackground").visible, true);
 
             // Elsewhere, "Milk" is checked: the rows reload and "Eggs" moves up a place.
-            itemData.checkEntry(list, "Milk");
+            testData.checkEntry(list, "Milk");
             tryVerify(() => shownRows(block).join() === ["Bread", "Eggs"].join());
             compare(row(block, "Eggs"), swiped);
 
@@ -342,8 +342,8 @@ Item {
 
         // A focused row toggles with Space and goes with Delete; Up and Down move between rows.
         function test_entryRowsByKeyboard() {
-            const space = homeData.createSpace("Home", "HOME");
-            const list = homeData.createList(space, "Shopping", ["Milk", "Bread"]);
+            const space = testData.createSpace("Home", "HOME");
+            const list = testData.createList(space, "Shopping", ["Milk", "Bread"]);
             const stack = openList(list);
             const block = named(stack.currentItem, "itemListEntries");
             tryCompare(block.entriesModel.rows, "count", 2);
@@ -367,9 +367,9 @@ Item {
         // "Edit" on the detail screen opens the form filled with the list; Save needs a title, then
         // stores it and closes, and the screen shows the new title.
         function test_editingFromTheDetailScreen() {
-            const space = homeData.createSpace("Home", "HOME");
-            const list = homeData.createList(space, "Shopping", ["Milk"]);
-            itemData.editItem(list, {
+            const space = testData.createSpace("Home", "HOME");
+            const list = testData.createList(space, "Shopping", ["Milk"]);
+            testData.editItem(list, {
                                   "description": "For **Saturday**"
                               });
             const stack = openList(list);
@@ -404,8 +404,8 @@ Item {
 
         // The card's "Edit" opens the same form over the space screen; a new list's form is "Create List".
         function test_formsFromTheSpaceScreen() {
-            const space = homeData.createSpace("Home", "HOME");
-            homeData.createList(space, "Shopping", ["Milk"]);
+            const space = testData.createSpace("Home", "HOME");
+            testData.createList(space, "Shopping", ["Milk"]);
             const stack = openSpace(space);
             const actions = named(named(stack.currentItem, "itemListCard"), "cardListActions");
             openMenu(actions);
@@ -433,8 +433,8 @@ Item {
         // the title hint speaks of shopping. Saving stores the reminder, editing keeps it, and
         // removing it stores none.
         function test_listFormWithAReminderByKeyboard() {
-            const space = homeData.createSpace("Home", "HOME");
-            homeData.createList(space, "Packing");
+            const space = testData.createSpace("Home", "HOME");
+            testData.createList(space, "Packing");
             const stack = openSpace(space);
             let form = named(stack.currentItem, "itemForms").open(stack, "ItemListFormScreen", {
                                                                       "spaceId": space
@@ -471,17 +471,17 @@ Item {
             keyClick(Qt.Key_Return);
             tryCompare(stack, "depth", 1);
             tryCompare(named(stack.currentItem, "itemCards"), "count", 2);
-            const list = itemData.listIds(space).find(id => itemData.storedRow(id).title === "Shopping");
+            const list = testData.listIds(space).find(id => testData.storedRow(id).title === "Shopping");
             verify(list);
             const weekly = '{"type":"weekly","hour":9,"minute":0,"label":"Shop","weekdays":["monday","saturday"]}';
-            compare(itemData.storedRow(list).description, "Saturday");
-            compare(itemData.storedRow(list).details.reminder, weekly);
+            compare(testData.storedRow(list).description, "Saturday");
+            compare(testData.storedRow(list).details.reminder, weekly);
 
             // Editing shows the reminder and keeps it.
             const forms = named(stack.currentItem, "itemForms");
             form = forms.open(stack, "ItemListFormScreen", {
                                   "spaceId": space,
-                                  "list": itemData.itemHandle(list)
+                                  "list": testData.itemHandle(list)
                               });
             tryCompare(stack, "busy", false);
             compare(named(form, "reminderSummary").text, 'Weekly on Mon, Sat at 09:00 · "Shop"');
@@ -489,13 +489,13 @@ Item {
             type(" list");
             keyClick(Qt.Key_Return);
             tryCompare(stack, "depth", 1);
-            compare(itemData.storedRow(list).title, "Shopping list");
-            compare(itemData.storedRow(list).details.reminder, weekly);
+            compare(testData.storedRow(list).title, "Shopping list");
+            compare(testData.storedRow(list).details.reminder, weekly);
 
             // Removing it hands the focus to "Add reminder"; the list is saved without one.
             form = forms.open(stack, "ItemListFormScreen", {
                                   "spaceId": space,
-                                  "list": itemData.itemHandle(list)
+                                  "list": testData.itemHandle(list)
                               });
             tryCompare(stack, "busy", false);
             tryVerify(() => named(form, "titleField").activeFocus);
@@ -505,7 +505,7 @@ Item {
             tabTo(named(form, "saveButton"));
             keyClick(Qt.Key_Space);
             tryCompare(stack, "depth", 1);
-            verify(!itemData.storedRow(list).details.reminder);
+            verify(!testData.storedRow(list).details.reminder);
         }
     }
 }

@@ -78,7 +78,7 @@ Item {
 
         function test_everyScreenFromTheKeyboard() {
             const garden = testData.createSpace("Garden", "GARD");
-            testData.addItem(garden);
+            testData.createTask(garden, "A task");
             const stack = openWindow();
             const sidebar = named(stack, "sidebar");
             const content = named(stack, "contentNavigator");

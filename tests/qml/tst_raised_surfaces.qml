@@ -192,10 +192,10 @@ Rectangle {
         }
 
         function test_theWindowAndItsOverlaysDrawNothingTheSoftwareRendererCannot() {
-            homeData.clearAll();
-            const space = homeData.createSpace("Garden", "GARD");
-            homeData.createTask(space, "Plant tulips");
-            homeData.createContext("Outside", [space]);
+            testData.reset();
+            const space = testData.createSpace("Garden", "GARD");
+            testData.createTask(space, "Plant tulips");
+            testData.createContext("Outside", [space]);
             const stack = createTemporaryObject(windowComponent, root);
             const top = root.Window.window.contentItem;
             const sidebar = findChild(stack, "sidebar");
@@ -251,7 +251,7 @@ Rectangle {
             mouseClick(findChild(findChild(stack, "contextRow0"), "editButton"));
             tryVerify(() => findChild(stack, "spaceCheck0") !== null);
             compare(badlyDrawnIn(top, []), [], "context form");
-            homeData.clearAll();
+            testData.reset();
         }
 
         function test_switchHandleIsDrawnWithItsShadow() {

@@ -35,7 +35,7 @@ Item {
 
         function init() {
             failOnWarning(/.?/);
-            homeData.clearAll();
+            testData.reset();
         }
 
         function test_aClickedReminderOpensItsItemOnTopOfTheShell_data() {
@@ -52,8 +52,8 @@ Item {
 
         function test_aClickedReminderOpensItsItemOnTopOfTheShell(data) {
             root.width = data.width;
-            const space = homeData.createSpace("Home", "HOME");
-            const taskId = homeData.createTask(space, "Water the plants");
+            const space = testData.createSpace("Home", "HOME");
+            const taskId = testData.createTask(space, "Water the plants");
             const content = createTemporaryObject(windowContent, root);
             verify(content);
             waitForRendering(content);
@@ -62,7 +62,7 @@ Item {
             verify(stack);
             compare(stack.depth, 1);
 
-            host.hostModel.openRequested(itemData.itemHandle(taskId), "TaskScreen");
+            host.hostModel.openRequested(testData.itemHandle(taskId), "TaskScreen");
             tryCompare(stack, "depth", 2);
             tryCompare(stack.currentItem, "title", "Water the plants");
             tryVerify(() => stack.currentItem.activeFocus, 5000, "the opened screen takes the focus");

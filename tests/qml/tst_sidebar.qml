@@ -50,8 +50,8 @@ Item {
         }
 
         function test_rowsShowEmojiMaterialOrLetter() {
-            const park = testData.createSpace("Garden", "GARD", "material:park", 0xFF4CAF50);
-            const emoji = testData.createSpace("Baking", "BAKE", "emoji:🍞");
+            const park = testData.createSpace("Garden", "GARD", 0xFF4CAF50, "material:park");
+            const emoji = testData.createSpace("Baking", "BAKE", 0, "emoji:🍞");
             const plain = testData.createSpace("errands", "ERR");
             const stack = openWindow(1000);
             const sidebar = named(stack, "sidebar");

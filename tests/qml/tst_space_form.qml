@@ -179,7 +179,7 @@ Item {
 
         function test_lockedCodeIsKeptOnSave() {
             const id = testData.createSpace("Work", "WORK");
-            testData.addItem(id);
+            testData.createTask(id, "A task");
             const form = createForm({
                 "spaceId": id
             });

@@ -27,7 +27,7 @@ Item {
         when: windowShown
 
         function init() {
-            homeData.clearAll();
+            testData.reset();
         }
 
         function named(parent, name) {
@@ -63,7 +63,7 @@ Item {
         // Creates a task with a due date, a weekly recurrence and a reminder through the form,
         // reopens it for editing and finds every value as stored.
         function test_createThenEditRoundTrip() {
-            const space = homeData.createSpace("Home", "HOME");
+            const space = testData.createSpace("Home", "HOME");
             let stack = openForm({ "spaceId": space });
             let form = stack.currentItem;
             compare(named(form, "formTitle").text, "Create Task");
@@ -119,9 +119,9 @@ Item {
             tryCompare(stack, "depth", 1);
 
             // The one task of the space is the one the form made.
-            const ids = itemData.taskIds(space);
+            const ids = testData.taskIds(space);
             compare(ids.length, 1);
-            const row = itemData.storedRow(ids[0]);
+            const row = testData.storedRow(ids[0]);
             compare(row.title, "pay");
             compare(row.priority, 35000);
             compare(row.dueBy, new Date(2025, 2, 20).getTime());
@@ -130,7 +130,7 @@ Item {
             compare(row.details.reminder, '{"type":"dueRelative","hour":7,"minute":30,"daysBefore":2}');
 
             // Reopened for editing, the form shows every value.
-            stack = openForm({ "spaceId": space, "task": itemData.itemHandle(ids[0]) });
+            stack = openForm({ "spaceId": space, "task": testData.itemHandle(ids[0]) });
             form = stack.currentItem;
             compare(named(form, "formTitle").text, "Edit Task");
             compare(named(form, "titleField").text, "pay");
@@ -148,13 +148,13 @@ Item {
             named(form, "titleField").forceActiveFocus();
             keyClick(Qt.Key_Escape);
             tryCompare(stack, "depth", 1);
-            compare(itemData.storedRow(ids[0]).details.reminder,
+            compare(testData.storedRow(ids[0]).details.reminder,
                     '{"type":"dueRelative","hour":7,"minute":30,"daysBefore":2}');
         }
 
         function test_subtaskFormOffersNoRecurrence() {
-            const space = homeData.createSpace("Home", "HOME");
-            const parent = homeData.createTask(space, "Parent");
+            const space = testData.createSpace("Home", "HOME");
+            const parent = testData.createTask(space, "Parent");
             const stack = openForm({ "spaceId": space, "parentId": parent });
             const form = stack.currentItem;
             compare(named(form, "formTitle").text, "Create Subtask");
@@ -163,17 +163,17 @@ Item {
             keyClick(Qt.Key_C);
             keyClick(Qt.Key_Return);
             tryCompare(stack, "depth", 1);
-            const ids = itemData.taskIds(space);
+            const ids = testData.taskIds(space);
             compare(ids.length, 2);
             const child = ids[0] === parent ? ids[1] : ids[0];
-            compare(itemData.storedRow(child).parentId, parent);
-            compare(itemData.storedRow(child).priority, 25000);
+            compare(testData.storedRow(child).parentId, parent);
+            compare(testData.storedRow(child).priority, 25000);
         }
 
         // The whole form with the keyboard alone: Tab reaches every control, Space and Enter work
         // them, the dialogs take the focus and give it back to what replaced their button.
         function test_keyboardAlone() {
-            const space = homeData.createSpace("Home", "HOME");
+            const space = testData.createSpace("Home", "HOME");
             const stack = openForm({ "spaceId": space });
             const form = stack.currentItem;
             tryVerify(() => named(form, "titleField").activeFocus);
@@ -253,9 +253,9 @@ Item {
             tabTo(named(form, "saveButton"));
             keyClick(Qt.Key_Space);
             tryCompare(stack, "depth", 1);
-            const ids = itemData.taskIds(space);
+            const ids = testData.taskIds(space);
             compare(ids.length, 1);
-            const row = itemData.storedRow(ids[0]);
+            const row = testData.storedRow(ids[0]);
             compare(row.title, "Trip");
             compare(row.priority, 45000);
             compare(row.dueBy, new Date(2025, 2, 26).getTime());

@@ -44,7 +44,7 @@ Item {
 
         function init() {
             failOnWarning(/.?/);
-            homeData.clearAll();
+            testData.reset();
         }
 
         function named(parent, name) {
@@ -57,30 +57,30 @@ Item {
         //   Kitchen (very high): Buy tiles (medium), Paint walls (done), Sketch (idea)
         //   Bathroom (done)
         function seed() {
-            const space = homeData.createSpace("Home", "HOME");
-            const renovate = homeData.createTask(space, "Renovate", {
+            const space = testData.createSpace("Home", "HOME");
+            const renovate = testData.createTask(space, "Renovate", {
                                                      "priority": 3,
                                                      "dueInDays": 3,
                                                      "recurrence": '{"type":"weekly","interval":1,"days":["monday"]}'
                                                  });
-            const kitchen = homeData.createTask(space, "Kitchen", {
+            const kitchen = testData.createTask(space, "Kitchen", {
                                                     "parent": renovate,
                                                     "priority": 4,
                                                     "description": "Tiles **first**"
                                                 });
-            const bathroom = homeData.createTask(space, "Bathroom", {
+            const bathroom = testData.createTask(space, "Bathroom", {
                                                      "parent": renovate,
                                                      "status": "done"
                                                  });
-            const tiles = homeData.createTask(space, "Buy tiles", {
+            const tiles = testData.createTask(space, "Buy tiles", {
                                                   "parent": kitchen,
                                                   "priority": 2
                                               });
-            const walls = homeData.createTask(space, "Paint walls", {
+            const walls = testData.createTask(space, "Paint walls", {
                                                   "parent": kitchen,
                                                   "status": "done"
                                               });
-            const sketch = homeData.createTask(space, "Sketch", {
+            const sketch = testData.createTask(space, "Sketch", {
                                                    "parent": kitchen,
                                                    "status": "idea"
                                                });
@@ -96,7 +96,7 @@ Item {
         }
 
         function status(id) {
-            return itemData.storedRow(id).details.taskStatus;
+            return testData.storedRow(id).details.taskStatus;
         }
 
         function chipLabels(parent, name) {
@@ -152,7 +152,7 @@ Item {
         function openTask(id) {
             const stack = createTemporaryObject(stackComponent, root);
             stack.forceActiveFocus();
-            screens.open(stack, "TaskScreen", itemData.itemHandle(id));
+            screens.open(stack, "TaskScreen", testData.itemHandle(id));
             tryCompare(stack, "depth", 2);
             tryCompare(stack, "busy", false);
             tryCompare(named(stack.currentItem, "itemScreenModel"), "stored", true);
@@ -247,7 +247,7 @@ Item {
         }
         function test_cascadeQuestion(data) {
             seed();
-            homeData.createTask(ids.space, "Draft", {
+            testData.createTask(ids.space, "Draft", {
                                     "parent": ids.renovate,
                                     "status": "note"
                                 });
@@ -272,7 +272,7 @@ Item {
             compare(named(dialog.footer, "cascadeConfirmButton").text, "Set all to Done");
             mouseClick(named(dialog.footer, "cancelChangeButton"));
             tryCompare(dialog, "visible", false);
-            homeData.settle();
+            testData.settle();
             compare(status(ids[data.task]), "todo");
             for (const id of data.unchanged)
                 compare(status(ids[id]), "todo", id);
@@ -283,7 +283,7 @@ Item {
             tryCompare(dialog, "opened", true);
             keyClick(Qt.Key_Escape);
             tryCompare(dialog, "visible", false);
-            homeData.settle();
+            testData.settle();
             compare(status(ids[data.task]), "todo");
 
             tryVerify(() => button().activeFocus);
@@ -331,14 +331,14 @@ Item {
                 mouseClick(named(dialog.footer, answer));
                 if (answer === "cancelDeleteButton") {
                     tryCompare(dialog, "visible", false);
-                    homeData.settle();
-                    verify(itemData.exists(ids.renovate));
+                    testData.settle();
+                    verify(testData.exists(ids.renovate));
                     compare(stack.depth, 2);
                 }
             }
             tryCompare(stack, "depth", 1);
-            verify(!itemData.exists(ids.renovate));
-            verify(!itemData.exists(ids.tiles));
+            verify(!testData.exists(ids.renovate));
+            verify(!testData.exists(ids.tiles));
         }
 
         // Tab reaches every control of the detail screen in reading order, each with a name (the

@@ -30,13 +30,13 @@ Item {
         when: windowShown
 
         function init() {
-            itemData.refuseWrites(false);
-            homeData.clearAll();
+            testData.refuseWrites(false);
+            testData.reset();
             toast.close();
         }
 
         function cleanup() {
-            itemData.refuseWrites(false);
+            testData.refuseWrites(false);
         }
 
         function named(parent, name) {
@@ -46,14 +46,14 @@ Item {
         }
 
         function storedEntries(listId) {
-            return itemData.entries(listId).map(e => e.title + (e.checked ? " ✓" : "")).join();
+            return testData.entries(listId).map(e => e.title + (e.checked ? " ✓" : "")).join();
         }
 
         // A tap that checks an entry meets a file that takes no writes: the window says so at its
         // bottom, without taking the focus, and the card still shows what is stored.
         function test_aFailedWriteShowsTheMessageAndTheCardKeepsWhatIsStored() {
-            const space = homeData.createSpace("Home", "HOME");
-            const list = homeData.createList(space, "Shopping", ["Milk", "Bread"]);
+            const space = testData.createSpace("Home", "HOME");
+            const list = testData.createList(space, "Shopping", ["Milk", "Bread"]);
             const stack = createTemporaryObject(spaceComponent, root, {"spaceId": space});
             tryCompare(named(stack.currentItem, "itemCards"), "count", 1);
             const card = named(stack.currentItem, "itemListCard");
@@ -61,7 +61,7 @@ Item {
             const block = named(card, "itemListEntries");
             tryCompare(block.entriesModel.rows, "count", 2);
 
-            itemData.refuseWrites(true);
+            testData.refuseWrites(true);
             mouseClick(named(block, "entryRow_Milk"));
             const focused = root.Window.activeFocusItem;
             tryCompare(toast, "opened", true);
@@ -78,7 +78,7 @@ Item {
             tryCompare(toast, "visible", false);
 
             // Once the file takes writes again, the same tap stores and shows nothing more.
-            itemData.refuseWrites(false);
+            testData.refuseWrites(false);
             mouseClick(named(block, "entryRow_Milk"));
             tryVerify(() => storedEntries(list) === "Milk ✓,Bread");
             tryCompare(block.entriesModel.rows, "count", 1);

@@ -38,9 +38,11 @@ ItemTestData::ItemTestData(state::Container& container, QObject* parent)
 void ItemTestData::refresh()
 {
     m_container.invalidate(spaceRepositoryProvider);
+    m_container.invalidate(contextRepositoryProvider);
     m_container.invalidate(spaceItemRepositoryProvider);
     m_container.invalidate(taskRepositoryProvider);
     m_container.invalidate(itemListRepositoryProvider);
+    m_container.invalidate(trackerRepositoryProvider);
 }
 
 namespace {

@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 #include <QVariantMap>
 
@@ -9,13 +10,49 @@ namespace state {
 class Container;
 }
 
-// Reads and changes single items of the test engine's database as other screens would, so the
-// detail screen tests can open an item and see it change or go away elsewhere.
+// The Qt Quick tests' one seeder, `testData`: seeds the test engine's database through the
+// repositories and refreshes the providers, so the tests look at real stored data; reads back what
+// the screens stored; and changes single items as other screens would, so a detail screen test can
+// see its item change or go away elsewhere. Every call waits for its database work.
 class ItemTestData : public QObject {
     Q_OBJECT
 
 public:
     ItemTestData(state::Container& container, QObject* parent);
+
+    // Deletes every space and context, shows the home screen with All of Me and the "home" context,
+    // and starts counting writes afresh.
+    Q_INVOKABLE void reset();
+    // The new space's id. `color` is a 32-bit ARGB number, 0 for none; `icon` in its stored form
+    // ("material:park", "emoji:…") or empty.
+    Q_INVOKABLE QString createSpace(const QString& name, const QString& code, double color = 0,
+                                    const QString& icon = {});
+    Q_INVOKABLE void setSpaceFeatures(const QString& spaceId, bool tasks, bool lists, bool goals);
+    Q_INVOKABLE QString createContext(const QString& name, const QStringList& spaceIds);
+    Q_INVOKABLE void deleteContext(const QString& contextId);
+    // A task; `options` may hold dueInDays (int), priority (0-4), status (a TaskStatus name), flag,
+    // parent (a task id), description, and recurrence and reminder as their stored JSON.
+    Q_INVOKABLE QString createTask(const QString& spaceId, const QString& title,
+                                   const QVariantMap& options = {});
+    Q_INVOKABLE QString createList(const QString& spaceId, const QString& title,
+                                   const QStringList& entries = {});
+    // A goal of kind "goalBasic", "goalAccumulate", "goalPosition", "goalCompound", "goalValue" or
+    // "goalInterval"; `options` may hold flag and target.
+    Q_INVOKABLE QString createGoal(const QString& spaceId, const QString& kind, const QString& title,
+                                   const QVariantMap& options = {});
+    // The stored flag of an item.
+    Q_INVOKABLE QString storedFlag(const QString& itemId);
+    // How many committed writes changed the item table since reset.
+    Q_INVOKABLE int itemWrites() const { return m_itemWrites; }
+    // Returns once the database worker has finished every job sent so far and the screens have
+    // handled what those jobs answered, twice over, so work a handled answer starts is done too.
+    Q_INVOKABLE void settle();
+    // [{id, name, code, hasColor, icon, allowSubtasks, hasMaxTaskDepth}] of the stored spaces.
+    Q_INVOKABLE QVariantList storedSpaces();
+    // [{id, name, spaceIds}] of the stored contexts.
+    Q_INVOKABLE QVariantList storedContexts();
+    Q_INVOKABLE QString activeContextId() const;
+    Q_INVOKABLE void setActiveContextId(const QString& id);
 
     // The stored item as a card hands it to its detail screen; undefined when there is none.
     Q_INVOKABLE QVariant itemHandle(const QString& itemId);
@@ -58,7 +95,10 @@ public:
 
 private:
     void refresh();
+    void setFlag(const QString& itemId, const QVariantMap& options);
     QStringList idsOfType(const QString& spaceId, const QString& itemType);
 
     state::Container& m_container;
+    int m_itemWrites = 0;
+    bool m_listening = false;
 };

@@ -1,4 +1,4 @@
-#include "qml/support/home_test_data.h"
+#include "qml/support/item_test_data.h"
 
 #include "data/database/app_database.h"
 #include "data/repositories/context_repository.h"
@@ -10,6 +10,7 @@
 #include "data/serializers/reminder_serializer.h"
 #include "domain/providers/item_providers.h"
 #include "domain/providers/repository_providers.h"
+#include "state/app_context.h"
 #include "state/home_selection.h"
 #include "state/seams.h"
 
@@ -53,22 +54,7 @@ SpaceItem makeGoal(const AllocatedSpaceItemId& id, const Space& space, const QSt
 
 } // namespace
 
-HomeTestData::HomeTestData(state::Container& container, QObject* parent)
-    : QObject(parent), m_container(container)
-{
-}
-
-void HomeTestData::refreshAll()
-{
-    m_container.invalidate(spaceRepositoryProvider);
-    m_container.invalidate(contextRepositoryProvider);
-    m_container.invalidate(spaceItemRepositoryProvider);
-    m_container.invalidate(taskRepositoryProvider);
-    m_container.invalidate(itemListRepositoryProvider);
-    m_container.invalidate(trackerRepositoryProvider);
-}
-
-void HomeTestData::clearAll()
+void ItemTestData::reset()
 {
     const auto db = m_container.read(dbProvider);
     if (!m_listening) {
@@ -85,11 +71,13 @@ void HomeTestData::clearAll()
     for (const Context& context : wait(contexts->getAll()))
         wait(contexts->remove(context.id));
     m_container.set(homeSelectionProvider, HomeSelection{AllOfMeSelected{}});
-    refreshAll();
+    m_container.set(activeContextIdProvider, QStringLiteral("home"));
+    AppContextNotifier(m_container).showHome();
+    refresh();
     m_itemWrites = 0;
 }
 
-void HomeTestData::settle()
+void ItemTestData::settle()
 {
     AppDatabase& db = *m_container.read(dbProvider);
     for (int round = 0; round < 2; ++round) {
@@ -101,7 +89,7 @@ void HomeTestData::settle()
     }
 }
 
-QString HomeTestData::createSpace(const QString& name, const QString& code, double color, const QString& icon)
+QString ItemTestData::createSpace(const QString& name, const QString& code, double color, const QString& icon)
 {
     NewSpace space{name, code};
     if (color != 0)
@@ -109,11 +97,11 @@ QString HomeTestData::createSpace(const QString& name, const QString& code, doub
     if (!icon.isEmpty())
         space.icon = AppIcon::fromString(icon);
     const Space created = wait(m_container.read(spaceRepositoryProvider)->create(space));
-    refreshAll();
+    refresh();
     return created.id;
 }
 
-void HomeTestData::setSpaceFeatures(const QString& spaceId, bool tasks, bool lists, bool goals)
+void ItemTestData::setSpaceFeatures(const QString& spaceId, bool tasks, bool lists, bool goals)
 {
     const Space space = spaceOf(m_container, spaceId);
     SpaceChanges changes;
@@ -123,25 +111,25 @@ void HomeTestData::setSpaceFeatures(const QString& spaceId, bool tasks, bool lis
     changes.goalsEnabled = goals;
     changes.allowSubtasks = space.allowSubtasks;
     wait(m_container.read(spaceRepositoryProvider)->update(spaceId, changes));
-    refreshAll();
+    refresh();
 }
 
-QString HomeTestData::createContext(const QString& name, const QStringList& spaceIds)
+QString ItemTestData::createContext(const QString& name, const QStringList& spaceIds)
 {
     const auto contexts = m_container.read(contextRepositoryProvider);
     const Context context = wait(contexts->create(name));
     wait(contexts->setSpaceIds(context.id, spaceIds));
-    refreshAll();
+    refresh();
     return context.id;
 }
 
-void HomeTestData::deleteContext(const QString& contextId)
+void ItemTestData::deleteContext(const QString& contextId)
 {
     wait(m_container.read(contextRepositoryProvider)->remove(contextId));
-    refreshAll();
+    refresh();
 }
 
-void HomeTestData::setFlag(const QString& itemId, const QVariantMap& options)
+void ItemTestData::setFlag(const QString& itemId, const QVariantMap& options)
 {
     if (!options.contains(QStringLiteral("flag")))
         return;
@@ -149,7 +137,7 @@ void HomeTestData::setFlag(const QString& itemId, const QVariantMap& options)
     wait(m_container.read(spaceItemRepositoryProvider)->setFlagged(itemId, flag));
 }
 
-QString HomeTestData::createTask(const QString& spaceId, const QString& title, const QVariantMap& options)
+QString ItemTestData::createTask(const QString& spaceId, const QString& title, const QVariantMap& options)
 {
     const Space space = spaceOf(m_container, spaceId);
     const QDateTime now = m_container.read(state::clockProvider)->now();
@@ -173,11 +161,11 @@ QString HomeTestData::createTask(const QString& spaceId, const QString& title, c
         task.reminder = reminderFromJson(options.value(QStringLiteral("reminder")).toString());
     const QString id = wait(m_container.read(taskRepositoryProvider)->create(task));
     setFlag(id, options);
-    refreshAll();
+    refresh();
     return id;
 }
 
-QString HomeTestData::createList(const QString& spaceId, const QString& title, const QStringList& entries)
+QString ItemTestData::createList(const QString& spaceId, const QString& title, const QStringList& entries)
 {
     const Space space = spaceOf(m_container, spaceId);
     const auto lists = m_container.read(itemListRepositoryProvider);
@@ -185,11 +173,11 @@ QString HomeTestData::createList(const QString& spaceId, const QString& title, c
         NewItemList{title, std::nullopt, std::nullopt, sourceId(space.sources.first()), spaceId}));
     for (const QString& entry : entries)
         wait(lists->addNewEntry(id, entry));
-    refreshAll();
+    refresh();
     return id;
 }
 
-QString HomeTestData::createGoal(const QString& spaceId, const QString& kind, const QString& title,
+QString ItemTestData::createGoal(const QString& spaceId, const QString& kind, const QString& title,
                                  const QVariantMap& options)
 {
     const Space space = spaceOf(m_container, spaceId);
@@ -213,12 +201,51 @@ QString HomeTestData::createGoal(const QString& spaceId, const QString& kind, co
         throw DataError(QStringLiteral("unknown goal kind %1").arg(kind));
     wait(items->insert(*goal));
     setFlag(id.id, options);
-    refreshAll();
+    refresh();
     return id.id;
 }
 
-QString HomeTestData::storedFlag(const QString& itemId)
+QString ItemTestData::storedFlag(const QString& itemId)
 {
     const auto row = wait(m_container.read(spaceItemRepositoryProvider)->getRowById(itemId));
     return row ? spaceItemFlagName(parseSpaceItemFlag(row->flagged)) : QString();
+}
+
+QVariantList ItemTestData::storedSpaces()
+{
+    QVariantList list;
+    for (const Space& s : wait(m_container.read(spaceRepositoryProvider)->getAll())) {
+        list << QVariantMap{{QStringLiteral("id"), s.id},
+                            {QStringLiteral("name"), s.name},
+                            {QStringLiteral("code"), s.code},
+                            {QStringLiteral("hasColor"), s.color.has_value()},
+                            {QStringLiteral("icon"), s.icon ? s.icon->toString() : QString()},
+                            {QStringLiteral("allowSubtasks"), s.allowSubtasks},
+                            {QStringLiteral("hasMaxTaskDepth"), s.maxTaskDepth.has_value()}};
+    }
+    return list;
+}
+
+QVariantList ItemTestData::storedContexts()
+{
+    const auto spaces = m_container.read(spaceRepositoryProvider);
+    QVariantList list;
+    for (const Context& c : wait(m_container.read(contextRepositoryProvider)->getAll())) {
+        QStringList ids;
+        for (const Space& s : wait(spaces->getByContextId(c.id)))
+            ids << s.id;
+        list << QVariantMap{
+            {QStringLiteral("id"), c.id}, {QStringLiteral("name"), c.name}, {QStringLiteral("spaceIds"), ids}};
+    }
+    return list;
+}
+
+QString ItemTestData::activeContextId() const
+{
+    return m_container.read(activeContextIdProvider);
+}
+
+void ItemTestData::setActiveContextId(const QString& id)
+{
+    m_container.set(activeContextIdProvider, id);
 }
