@@ -14,21 +14,11 @@
 #include "foundation/clock.h"
 #include "foundation/overloaded.h"
 #include "state/seams.h"
+#include "support/async.h"
 #include "ui/items/space_item_list_model.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
-
-namespace {
-
-template <typename T> T wait(QFuture<T> future)
-{
-    future.waitForFinished();
-    if constexpr (!std::is_void_v<T>)
-        return future.result();
-}
-
-} // namespace
 
 ItemTestData::ItemTestData(state::Container& container, QObject* parent)
     : QObject(parent), m_container(container)
@@ -49,11 +39,11 @@ namespace {
 
 std::optional<SpaceItem> readItem(state::Container& c, const QString& itemId)
 {
-    if (auto task = wait(c.read(taskRepositoryProvider)->getById(itemId)))
+    if (auto task = waitFor(c.read(taskRepositoryProvider)->getById(itemId)))
         return SpaceItem{*task};
-    if (auto list = wait(c.read(itemListRepositoryProvider)->getById(itemId)))
+    if (auto list = waitFor(c.read(itemListRepositoryProvider)->getById(itemId)))
         return SpaceItem{*list};
-    if (auto row = wait(c.read(spaceItemRepositoryProvider)->getRowById(itemId)))
+    if (auto row = waitFor(c.read(spaceItemRepositoryProvider)->getRowById(itemId)))
         return SpaceItemRepository::fromRow(*row);
     return std::nullopt;
 }
@@ -81,7 +71,7 @@ void ItemTestData::editItem(const QString& itemId, const QVariantMap& changes)
             }
         },
         *item);
-    wait(m_container.read(spaceItemRepositoryProvider)->update(*item));
+    waitFor(m_container.read(spaceItemRepositoryProvider)->update(*item));
     refresh();
 }
 
@@ -126,31 +116,31 @@ void ItemTestData::setGoalFields(const QString& goalId, const QVariantMap& chang
             }
         },
         *item);
-    wait(m_container.read(spaceItemRepositoryProvider)->update(*item));
+    waitFor(m_container.read(spaceItemRepositoryProvider)->update(*item));
     refresh();
 }
 
 void ItemTestData::deleteItem(const QString& itemId)
 {
-    wait(m_container.read(spaceItemRepositoryProvider)->remove(itemId));
+    waitFor(m_container.read(spaceItemRepositoryProvider)->remove(itemId));
     refresh();
 }
 
 void ItemTestData::deleteSpace(const QString& spaceId)
 {
-    wait(m_container.read(spaceRepositoryProvider)->remove(spaceId));
+    waitFor(m_container.read(spaceRepositoryProvider)->remove(spaceId));
     refresh();
 }
 
 void ItemTestData::checkEntry(const QString& listId, const QString& title)
 {
     const auto lists = m_container.read(itemListRepositoryProvider);
-    const auto list = wait(lists->getById(listId));
+    const auto list = waitFor(lists->getById(listId));
     if (!list)
         return;
     for (const ListEntryRef& entry : list->entries) {
         if (entry.title == title)
-            wait(lists->setChecked(listId, entry.id, true));
+            waitFor(lists->setChecked(listId, entry.id, true));
     }
     refresh();
 }
@@ -158,12 +148,12 @@ void ItemTestData::checkEntry(const QString& listId, const QString& title)
 void ItemTestData::refuseWrites(bool on)
 {
     const QString pragma = on ? QStringLiteral("PRAGMA query_only = 1") : QStringLiteral("PRAGMA query_only = 0");
-    wait(m_container.read(dbProvider)->run([pragma](sql::Connection& c) { c.exec(pragma); }));
+    waitFor(m_container.read(dbProvider)->run([pragma](sql::Connection& c) { c.exec(pragma); }));
 }
 
 bool ItemTestData::exists(const QString& itemId)
 {
-    return wait(m_container.read(spaceItemRepositoryProvider)->getRowById(itemId)).has_value();
+    return waitFor(m_container.read(spaceItemRepositoryProvider)->getRowById(itemId)).has_value();
 }
 
 QString ItemTestData::storedStatus(const QString& itemId)
@@ -174,7 +164,7 @@ QString ItemTestData::storedStatus(const QString& itemId)
 
 QVariantMap ItemTestData::storedRow(const QString& itemId)
 {
-    const auto row = wait(m_container.read(spaceItemRepositoryProvider)->getRowById(itemId));
+    const auto row = waitFor(m_container.read(spaceItemRepositoryProvider)->getRowById(itemId));
     if (!row)
         return {};
     const auto optional = [](const auto& value) { return value ? QVariant(*value) : QVariant(); };
@@ -200,10 +190,10 @@ QVariantMap ItemTestData::storedRow(const QString& itemId)
 QVariantList ItemTestData::storedRows(const QString& spaceId)
 {
     QVariantList rows;
-    const auto space = wait(m_container.read(spaceRepositoryProvider)->get(spaceId));
+    const auto space = waitFor(m_container.read(spaceRepositoryProvider)->get(spaceId));
     if (!space)
         return rows;
-    const auto stored = wait(
+    const auto stored = waitFor(
         m_container.read(spaceItemRepositoryProvider)->getRowsForSource(sourceId(space->sources.first())));
     for (const SpaceItemRow& row : stored)
         rows << storedRow(row.id);
@@ -223,11 +213,11 @@ QStringList ItemTestData::listIds(const QString& spaceId)
 QStringList ItemTestData::idsOfType(const QString& spaceId, const QString& itemType)
 {
     QStringList ids;
-    const auto spaces = wait(m_container.read(spaceRepositoryProvider)->getAll());
+    const auto spaces = waitFor(m_container.read(spaceRepositoryProvider)->getAll());
     for (const Space& space : spaces) {
         if (space.id != spaceId)
             continue;
-        const auto rows = wait(
+        const auto rows = waitFor(
             m_container.read(spaceItemRepositoryProvider)->getRowsForSource(sourceId(space.sources.first())));
         for (const SpaceItemRow& row : rows) {
             if (row.itemType == itemType)
@@ -239,14 +229,14 @@ QStringList ItemTestData::idsOfType(const QString& spaceId, const QString& itemT
 
 int ItemTestData::entryCount(const QString& listId)
 {
-    const auto list = wait(m_container.read(itemListRepositoryProvider)->getById(listId));
+    const auto list = waitFor(m_container.read(itemListRepositoryProvider)->getById(listId));
     return list ? static_cast<int>(list->entries.size()) : -1;
 }
 
 QVariantList ItemTestData::entries(const QString& listId)
 {
     QVariantList rows;
-    const auto list = wait(m_container.read(itemListRepositoryProvider)->getById(listId));
+    const auto list = waitFor(m_container.read(itemListRepositoryProvider)->getById(listId));
     if (!list)
         return rows;
     for (const ListEntryRef& e : list->entries)
@@ -280,7 +270,7 @@ void ItemTestData::logDailyEntries(const QString& goalId, int days, int perDay)
     if (!target)
         return;
     const QString sourceId = std::visit([](const auto& kind) { return kind.sourceId; }, *item);
-    const auto spaces = wait(m_container.read(spaceRepositoryProvider)->getAll());
+    const auto spaces = waitFor(m_container.read(spaceRepositoryProvider)->getAll());
     QString spaceId;
     for (const Space& space : spaces) {
         for (const Source& source : space.sources) {
@@ -292,12 +282,12 @@ void ItemTestData::logDailyEntries(const QString& goalId, int days, int perDay)
     auto clock = std::make_shared<FakeClock>();
     TrackerRepository trackers(*m_container.read(dbProvider), *m_container.read(state::idGeneratorProvider),
                                *clock);
-    const QString trackerId = wait(TrackerRegistry(trackers).getId(spaceId, target->name, goalId));
+    const QString trackerId = waitFor(TrackerRegistry(trackers).getId(spaceId, target->name, goalId));
     const QDateTime now = m_container.read(state::clockProvider)->now();
     for (int day = days - 1; day >= 0; --day) {
         for (int n = 0; n < perDay; ++n) {
             clock->set(QDateTime(now.date().addDays(-day), QTime(8 + n, 0)));
-            wait(trackers.logEntry(trackerId, target->value));
+            waitFor(trackers.logEntry(trackerId, target->value));
         }
     }
     m_container.invalidate(trackerRepositoryProvider);

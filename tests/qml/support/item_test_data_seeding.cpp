@@ -13,22 +13,16 @@
 #include "state/app_context.h"
 #include "state/home_selection.h"
 #include "state/seams.h"
+#include "support/async.h"
 
 #include <QDebug>
 
 namespace {
 
-template <typename T> T wait(QFuture<T> future)
-{
-    future.waitForFinished();
-    if constexpr (!std::is_void_v<T>)
-        return future.result();
-}
-
 // The space's first source, which new items go under.
 Space spaceOf(state::Container& c, const QString& spaceId)
 {
-    const auto space = wait(c.read(spaceRepositoryProvider)->get(spaceId));
+    const auto space = waitFor(c.read(spaceRepositoryProvider)->get(spaceId));
     if (!space)
         throw DataError(QStringLiteral("no space %1").arg(spaceId));
     return *space;
@@ -65,11 +59,11 @@ void ItemTestData::reset()
         });
     }
     const auto spaces = m_container.read(spaceRepositoryProvider);
-    for (const Space& space : wait(spaces->getAll()))
-        wait(spaces->remove(space.id));
+    for (const Space& space : waitFor(spaces->getAll()))
+        waitFor(spaces->remove(space.id));
     const auto contexts = m_container.read(contextRepositoryProvider);
-    for (const Context& context : wait(contexts->getAll()))
-        wait(contexts->remove(context.id));
+    for (const Context& context : waitFor(contexts->getAll()))
+        waitFor(contexts->remove(context.id));
     m_container.set(homeSelectionProvider, HomeSelection{AllOfMeSelected{}});
     m_container.set(activeContextIdProvider, QStringLiteral("home"));
     AppContextNotifier(m_container).showHome();
@@ -96,7 +90,7 @@ QString ItemTestData::createSpace(const QString& name, const QString& code, doub
         space.color = static_cast<std::uint32_t>(color);
     if (!icon.isEmpty())
         space.icon = AppIcon::fromString(icon);
-    const Space created = wait(m_container.read(spaceRepositoryProvider)->create(space));
+    const Space created = waitFor(m_container.read(spaceRepositoryProvider)->create(space));
     refresh();
     return created.id;
 }
@@ -110,22 +104,22 @@ void ItemTestData::setSpaceFeatures(const QString& spaceId, bool tasks, bool lis
     changes.itemListsEnabled = lists;
     changes.goalsEnabled = goals;
     changes.allowSubtasks = space.allowSubtasks;
-    wait(m_container.read(spaceRepositoryProvider)->update(spaceId, changes));
+    waitFor(m_container.read(spaceRepositoryProvider)->update(spaceId, changes));
     refresh();
 }
 
 QString ItemTestData::createContext(const QString& name, const QStringList& spaceIds)
 {
     const auto contexts = m_container.read(contextRepositoryProvider);
-    const Context context = wait(contexts->create(name));
-    wait(contexts->setSpaceIds(context.id, spaceIds));
+    const Context context = waitFor(contexts->create(name));
+    waitFor(contexts->setSpaceIds(context.id, spaceIds));
     refresh();
     return context.id;
 }
 
 void ItemTestData::deleteContext(const QString& contextId)
 {
-    wait(m_container.read(contextRepositoryProvider)->remove(contextId));
+    waitFor(m_container.read(contextRepositoryProvider)->remove(contextId));
     refresh();
 }
 
@@ -134,7 +128,7 @@ void ItemTestData::setFlag(const QString& itemId, const QVariantMap& options)
     if (!options.contains(QStringLiteral("flag")))
         return;
     const SpaceItemFlag flag = parseSpaceItemFlag(options.value(QStringLiteral("flag")).toString());
-    wait(m_container.read(spaceItemRepositoryProvider)->setFlagged(itemId, flag));
+    waitFor(m_container.read(spaceItemRepositoryProvider)->setFlagged(itemId, flag));
 }
 
 QString ItemTestData::createTask(const QString& spaceId, const QString& title, const QVariantMap& options)
@@ -159,7 +153,7 @@ QString ItemTestData::createTask(const QString& spaceId, const QString& title, c
         task.recurrence = recurrenceFromJson(options.value(QStringLiteral("recurrence")).toString());
     if (options.contains(QStringLiteral("reminder")))
         task.reminder = reminderFromJson(options.value(QStringLiteral("reminder")).toString());
-    const QString id = wait(m_container.read(taskRepositoryProvider)->create(task));
+    const QString id = waitFor(m_container.read(taskRepositoryProvider)->create(task));
     setFlag(id, options);
     refresh();
     return id;
@@ -169,10 +163,10 @@ QString ItemTestData::createList(const QString& spaceId, const QString& title, c
 {
     const Space space = spaceOf(m_container, spaceId);
     const auto lists = m_container.read(itemListRepositoryProvider);
-    const QString id = wait(lists->create(
+    const QString id = waitFor(lists->create(
         NewItemList{title, std::nullopt, std::nullopt, sourceId(space.sources.first()), spaceId}));
     for (const QString& entry : entries)
-        wait(lists->addNewEntry(id, entry));
+        waitFor(lists->addNewEntry(id, entry));
     refresh();
     return id;
 }
@@ -183,7 +177,7 @@ QString ItemTestData::createGoal(const QString& spaceId, const QString& kind, co
     const Space space = spaceOf(m_container, spaceId);
     const QDateTime now = m_container.read(state::clockProvider)->now();
     const auto items = m_container.read(spaceItemRepositoryProvider);
-    const AllocatedSpaceItemId id = wait(items->allocate(spaceId));
+    const AllocatedSpaceItemId id = waitFor(items->allocate(spaceId));
     std::optional<SpaceItem> goal;
     if (kind == QLatin1String("goalBasic"))
         goal = makeGoal<BasicGoalItem>(id, space, title, now, options);
@@ -199,7 +193,7 @@ QString ItemTestData::createGoal(const QString& spaceId, const QString& kind, co
         goal = makeGoal<IntervalGoalItem>(id, space, title, now, options);
     else
         throw DataError(QStringLiteral("unknown goal kind %1").arg(kind));
-    wait(items->insert(*goal));
+    waitFor(items->insert(*goal));
     setFlag(id.id, options);
     refresh();
     return id.id;
@@ -207,14 +201,14 @@ QString ItemTestData::createGoal(const QString& spaceId, const QString& kind, co
 
 QString ItemTestData::storedFlag(const QString& itemId)
 {
-    const auto row = wait(m_container.read(spaceItemRepositoryProvider)->getRowById(itemId));
+    const auto row = waitFor(m_container.read(spaceItemRepositoryProvider)->getRowById(itemId));
     return row ? spaceItemFlagName(parseSpaceItemFlag(row->flagged)) : QString();
 }
 
 QVariantList ItemTestData::storedSpaces()
 {
     QVariantList list;
-    for (const Space& s : wait(m_container.read(spaceRepositoryProvider)->getAll())) {
+    for (const Space& s : waitFor(m_container.read(spaceRepositoryProvider)->getAll())) {
         list << QVariantMap{{QStringLiteral("id"), s.id},
                             {QStringLiteral("name"), s.name},
                             {QStringLiteral("code"), s.code},
@@ -230,9 +224,9 @@ QVariantList ItemTestData::storedContexts()
 {
     const auto spaces = m_container.read(spaceRepositoryProvider);
     QVariantList list;
-    for (const Context& c : wait(m_container.read(contextRepositoryProvider)->getAll())) {
+    for (const Context& c : waitFor(m_container.read(contextRepositoryProvider)->getAll())) {
         QStringList ids;
-        for (const Space& s : wait(spaces->getByContextId(c.id)))
+        for (const Space& s : waitFor(spaces->getByContextId(c.id)))
             ids << s.id;
         list << QVariantMap{
             {QStringLiteral("id"), c.id}, {QStringLiteral("name"), c.name}, {QStringLiteral("spaceIds"), ids}};
