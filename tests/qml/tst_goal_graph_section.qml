@@ -125,6 +125,9 @@ Item {
             const bars = named(shown, "barsPlot");
             const tooltip = named(shown, "chartTooltip");
             compare(tooltip.visible, false);
+            // The plot takes its width from the section's layout; hover only once it is drawn.
+            tryVerify(() => bars.width > 100 && bars.height > 100);
+            waitForRendering(bars);
             // Today's bucket is the last of 35, at the right end.
             const plotWidth = bars.width - 36 - 8;
             mouseMove(bars, 36 + plotWidth * (34.5 / 35), 150);

@@ -8,23 +8,6 @@
 
 #include <QDebug>
 
-QVariant TaskActionsModel::item() const
-{
-    return m_handle ? QVariant::fromValue(SpaceItemHandle{m_handle}) : QVariant();
-}
-
-void TaskActionsModel::setItem(const QVariant& item)
-{
-    const auto handle = item.value<SpaceItemHandle>();
-    if (handle.item == m_handle)
-        return;
-    m_handle = handle.item;
-    const auto* task = m_handle ? std::get_if<TaskItem>(m_handle.get()) : nullptr;
-    m_task = task ? std::optional<TaskItem>(*task) : std::nullopt;
-    Q_EMIT itemChanged();
-    scheduleBuild();
-}
-
 QString TaskActionsModel::title() const
 {
     return m_task ? m_task->title : QString();

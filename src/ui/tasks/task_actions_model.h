@@ -2,7 +2,7 @@
 
 #include "data/models/items/space_item.h"
 #include "domain/item/task_model_view.h"
-#include "ui/controls/view_model.h"
+#include "ui/tasks/task_holding_view_model.h"
 
 #include <QVariant>
 
@@ -10,11 +10,9 @@
 // title bar, and as a subtask row's status icon). Every status change goes through `requestStatus`:
 // a change to done or cancelled while open subtasks remain waits for `confirmCascade` or
 // `cancelCascade` after announcing `cascadeConfirmationNeeded`.
-class TaskActionsModel : public ViewModel {
+class TaskActionsModel : public TaskHoldingViewModel {
     Q_OBJECT
     QML_ELEMENT
-    // The task as a SpaceItemHandle.
-    Q_PROPERTY(QVariant item READ item WRITE setItem NOTIFY itemChanged)
     Q_PROPERTY(QString taskId READ taskId NOTIFY itemChanged)
     Q_PROPERTY(QString title READ title NOTIFY itemChanged)
     Q_PROPERTY(QString status READ status NOTIFY itemChanged)
@@ -33,10 +31,8 @@ class TaskActionsModel : public ViewModel {
     Q_PROPERTY(bool busy READ busy NOTIFY busyChanged)
 
 public:
-    using ViewModel::ViewModel;
+    using TaskHoldingViewModel::TaskHoldingViewModel;
 
-    [[nodiscard]] QVariant item() const;
-    void setItem(const QVariant& item);
     [[nodiscard]] QString taskId() const { return m_task ? m_task->id : QString(); }
     [[nodiscard]] QString title() const;
     [[nodiscard]] QString status() const;
@@ -63,7 +59,6 @@ public:
     Q_INVOKABLE bool deleteTask();
 
 Q_SIGNALS:
-    void itemChanged();
     void cascadeChanged();
     void busyChanged();
     void cascadeConfirmationNeeded();
@@ -77,8 +72,6 @@ private:
     Task<void> run(std::function<Task<void>(QPointer<state::Container>)> step, bool deletes);
     void setBusy(bool busy);
 
-    std::shared_ptr<const SpaceItem> m_handle;
-    std::optional<TaskItem> m_task;
     std::optional<TaskStatus> m_pending;
     bool m_canAddSubtask = false;
     QString m_spaceId;

@@ -36,23 +36,6 @@ QVariantList taskChips(const TaskModelView& task, const QDateTime& now)
     return chips;
 }
 
-QVariant TaskViewModel::item() const
-{
-    return m_handle ? QVariant::fromValue(SpaceItemHandle{m_handle}) : QVariant();
-}
-
-void TaskViewModel::setItem(const QVariant& item)
-{
-    const auto handle = item.value<SpaceItemHandle>();
-    if (handle.item == m_handle)
-        return;
-    m_handle = handle.item;
-    const auto* task = m_handle ? std::get_if<TaskItem>(m_handle.get()) : nullptr;
-    m_task = task ? std::optional<TaskItem>(*task) : std::nullopt;
-    Q_EMIT itemChanged();
-    scheduleBuild();
-}
-
 QString TaskViewModel::taskId() const
 {
     return m_task ? m_task->id : QString();

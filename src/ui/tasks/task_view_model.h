@@ -2,7 +2,7 @@
 
 #include "data/models/items/space_item.h"
 #include "domain/item/task_model_view.h"
-#include "ui/controls/view_model.h"
+#include "ui/tasks/task_holding_view_model.h"
 #include "ui/tasks/task_rows_model.h"
 
 #include <QVariant>
@@ -13,11 +13,9 @@
 
 // What a task's card body and detail screen show of one task: its chips, its description and its
 // subtasks (each with its own chips and, when it has subtasks of its own, their count chip).
-class TaskViewModel : public ViewModel {
+class TaskViewModel : public TaskHoldingViewModel {
     Q_OBJECT
     QML_ELEMENT
-    // The task as a SpaceItemHandle (a card's item, or the detail screen's live item).
-    Q_PROPERTY(QVariant item READ item WRITE setItem NOTIFY itemChanged)
     Q_PROPERTY(QString taskId READ taskId NOTIFY changed)
     Q_PROPERTY(QString title READ title NOTIFY changed)
     Q_PROPERTY(bool hasParent READ hasParent NOTIFY changed)
@@ -33,10 +31,8 @@ class TaskViewModel : public ViewModel {
     Q_PROPERTY(QString spaceId READ spaceId NOTIFY changed)
 
 public:
-    using ViewModel::ViewModel;
+    using TaskHoldingViewModel::TaskHoldingViewModel;
 
-    [[nodiscard]] QVariant item() const;
-    void setItem(const QVariant& item);
     [[nodiscard]] QString taskId() const;
     [[nodiscard]] QString title() const;
     [[nodiscard]] bool hasParent() const;
@@ -48,15 +44,12 @@ public:
     [[nodiscard]] QString spaceId() const { return m_spaceId; }
 
 Q_SIGNALS:
-    void itemChanged();
     void chipsChanged();
 
 protected:
     void build(BuildRef& ref) override;
 
 private:
-    std::shared_ptr<const SpaceItem> m_handle;
-    std::optional<TaskItem> m_task;
     QVariantList m_chips;
     TaskRowsModel* m_subtasks = new TaskRowsModel("subtask", this);
     bool m_canAddSubtask = false;
