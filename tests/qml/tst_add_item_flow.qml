@@ -89,7 +89,7 @@ Item {
         function test_oneItemOfEachKindFromAnEmptyDatabase() {
             const shell = createShell();
             const content = named(shell, "contentNavigator");
-            verify(!named(homeScreen(shell), "addItemButton").visible);
+            tryCompare(named(homeScreen(shell), "addItemButton"), "visible", false);
 
             const sidebar = named(shell, "sidebar");
             mouseClick(named(sidebar, "addSpaceButton"));
