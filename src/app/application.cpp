@@ -22,10 +22,6 @@ void configureQuickStyle()
     if (std::exchange(configured, true))
         return;
     QQuickStyle::setStyle(QStringLiteral("Material"));
-    // Creating the whole window at once needs more script stack than the engine's default 4 MB (the
-    // engine reads this when it is made; an explicit setting in the environment wins).
-    if (!qEnvironmentVariableIsSet("QV4_JS_MAX_STACK_SIZE"))
-        qputenv("QV4_JS_MAX_STACK_SIZE", QByteArrayLiteral("16777216"));
 }
 
 void setUpEngine(QQmlEngine& engine, AppServices& services)

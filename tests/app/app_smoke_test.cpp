@@ -72,6 +72,40 @@ TEST(AppSmokeTest, TheApplicationWindowLoadsAndRendersWithoutWarnings)
     }
 }
 
+// Creating a component reserves script stack for every object of every type its file names, inside
+// components too, counted again at each place a file is used; files that name many screens, used in
+// many places, multiply. The window has to fit well within the engine's default 4 MB, so it is
+// loaded here with half of that (the engine reads the limit when it is made). Running out shows as a
+// crash or a RangeError while the window is created.
+TEST(AppSmokeTest, TheWindowLoadsWithHalfTheEnginesDefaultScriptStack)
+{
+    struct ScriptStackLimit {
+        const bool wasSet = qEnvironmentVariableIsSet("QV4_JS_MAX_STACK_SIZE");
+        const QByteArray previous = qgetenv("QV4_JS_MAX_STACK_SIZE");
+        ScriptStackLimit() { qputenv("QV4_JS_MAX_STACK_SIZE", QByteArrayLiteral("2097152")); }
+        ~ScriptStackLimit()
+        {
+            if (wasSet)
+                qputenv("QV4_JS_MAX_STACK_SIZE", previous);
+            else
+                qunsetenv("QV4_JS_MAX_STACK_SIZE");
+        }
+    } limit;
+
+    AppFixture f;
+    MessageLog log;
+    configureQuickStyle();
+    QQmlApplicationEngine engine;
+    setUpEngine(engine, f.services);
+    engine.load(mainQmlUrl());
+    ASSERT_EQ(engine.rootObjects().size(), 1) << describe(log.warnings()).toStdString();
+    auto* window = qobject_cast<QQuickWindow*>(engine.rootObjects().first());
+    ASSERT_TRUE(window);
+    EXPECT_TRUE(window->findChild<QQuickItem*>(QStringLiteral("wideLayout")));
+    EXPECT_TRUE(window->findChild<QQuickItem*>(QStringLiteral("contentRouter")));
+    EXPECT_TRUE(log.warnings().isEmpty()) << describe(log.warnings()).toStdString();
+}
+
 TEST(AppSmokeTest, AMissingModuleFailsTheLoadWithAWarning)
 {
     AppFixture f;
