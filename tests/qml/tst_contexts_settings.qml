@@ -57,9 +57,9 @@ Item {
             testData.createContext("None", []);
             testData.createContext("Three", [a, b, c]);
             const stack = openScreen();
-            compare(named(row(stack, 0), "contextCount").text, "1 space");
-            compare(named(row(stack, 1), "contextCount").text, "0 spaces");
-            compare(named(row(stack, 2), "contextCount").text, "3 spaces");
+            tryCompare(named(row(stack, 0), "contextCount"), "text", "1 space");
+            tryCompare(named(row(stack, 1), "contextCount"), "text", "0 spaces");
+            tryCompare(named(row(stack, 2), "contextCount"), "text", "3 spaces");
         }
 
         function test_duplicateOpensACopyWithTheSameSpaces() {
@@ -73,10 +73,10 @@ Item {
             const form = stack.currentItem;
             compare(form.objectName, "contextFormScreen");
             compare(named(form, "formTitle").text, "New Context");
-            compare(named(form, "contextNameField").text, "Work copy");
+            tryCompare(named(form, "contextNameField"), "text", "Work copy");
+            // The copied choice of spaces arrives with the form's own read of the spaces.
             tryVerify(() => findChild(form, "spaceCheck2") !== null);
-            verify(named(form, "spaceCheck0").checked);
-            verify(named(form, "spaceCheck1").checked);
+            tryVerify(() => named(form, "spaceCheck0").checked && named(form, "spaceCheck1").checked);
             verify(!named(form, "spaceCheck2").checked);
 
             mouseClick(named(form, "saveButton"));
