@@ -242,12 +242,22 @@ void paintDayColumns(QPainter& painter, const IntervalChartData& data, int first
         for (const Segment& segment : data.segmentsPerDay[day]) {
             const chart::SegmentBox box = chart::segmentBox(segment);
             const QColor color = colors.judged(box.judgement);
-            painter.setBrush(withAlpha(color, box.fillOpacity));
-            painter.setPen(QPen(withAlpha(color, box.borderOpacity), 1.5));
-            // The border lies inside the box so that neighbouring boxes keep their edges.
-            const QRectF r(x + 0.75, box.top + 0.75, chart::kColumnWidth - 1.5,
-                           std::max(0.5, box.height - 1.5));
-            painter.drawRoundedRect(r, 3.0, 3.0);
+            // The border lies inside the box so that neighbouring boxes keep their edges. It is filled
+            // as a ring rather than stroked: filling two outlines costs a fraction of a stroke.
+            const QRectF outer(x, box.top, chart::kColumnWidth, std::max(2.0, box.height));
+            const QRectF inner = outer.adjusted(1.5, 1.5, -1.5, -1.5);
+            painter.setPen(Qt::NoPen);
+            if (inner.height() > 0) {
+                painter.setBrush(withAlpha(color, box.fillOpacity));
+                painter.drawRoundedRect(inner, 1.5, 1.5);
+            }
+            QPainterPath ring;
+            ring.setFillRule(Qt::OddEvenFill);
+            ring.addRoundedRect(outer, 3.0, 3.0);
+            if (inner.height() > 0)
+                ring.addRoundedRect(inner, 1.5, 1.5);
+            painter.setBrush(withAlpha(color, box.borderOpacity));
+            painter.drawPath(ring);
         }
         if (day < data.labels.size() && day % std::max(labelStep, 1) == 0) {
             // Centred under the column, moved inwards at the edges of the view.
