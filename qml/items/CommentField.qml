@@ -52,5 +52,16 @@ ScrollView {
         }
         Keys.onReturnPressed: event => key(event)
         Keys.onEnterPressed: event => key(event)
+        // Tab leaves the field instead of writing a tab.
+        Keys.onTabPressed: event => {
+            const next = area.nextItemInFocusChain(true);
+            if (next)
+                next.forceActiveFocus(Qt.TabFocusReason);
+        }
+        Keys.onBacktabPressed: event => {
+            const previous = area.nextItemInFocusChain(false);
+            if (previous)
+                previous.forceActiveFocus(Qt.BacktabFocusReason);
+        }
     }
 }

@@ -220,6 +220,37 @@ Item {
             compare(named(screen, "activityDialogs").made["deleteEntry"], undefined);
         }
 
+        // The keyboard walks the task's comments section: the filter, the field, the send button and
+        // the rows; Enter on a row shows its edit button, which opens the dialog; Escape closes it.
+        function test_theKeyboardReachesEveryPartOfTheComments() {
+            const space = homeData.createSpace("Home", "HOME");
+            const id = homeData.createTask(space, "Paint");
+            itemData.addComment(id, "First coat done");
+            const stack = openScreen("TaskScreen", id);
+            const screen = stack.currentItem;
+            tryCompare(rows(screen), "count", 1);
+            const row = rowItem(screen, 0);
+            named(screen, "activityFilterSelector").forceActiveFocus(Qt.TabFocusReason);
+            const names = [];
+            for (let i = 0; i < 3; ++i) {
+                keyClick(Qt.Key_Tab);
+                names.push(root.Window.activeFocusItem.Accessible.name);
+            }
+            compare(names, ["Add a comment", "Send comment", row.text]);
+            verify(row.activeFocus);
+            keyClick(Qt.Key_Return);
+            verify(row.actionButton.visible);
+            keyClick(Qt.Key_Tab);
+            verify(row.actionButton.activeFocus);
+            compare(row.actionButton.Accessible.name, "Edit comment " + row.text);
+            keyClick(Qt.Key_Return);
+            const edit = openedDialog(screen, "edit");
+            verify(named(edit, "commentTextArea").activeFocus);
+            keyClick(Qt.Key_Escape);
+            tryCompare(edit, "visible", false);
+            compare(itemData.commentRows(id)[0].body, "First coat done");
+        }
+
         // A tracker entry's delete button asks "Delete entry?"; "Cancel" keeps it, "Delete" removes it.
         function test_deletingAnEntryAsksFirst() {
             const space = homeData.createSpace("Home", "HOME");
