@@ -2,25 +2,26 @@
 
 #include "foundation/overloaded.h"
 
-#include <QHash>
 #include <QSet>
+#include <algorithm>
 
 ActivityRowsModel::Row ActivityRowsModel::makeRow(const ActivityEntry& activity, bool entriesDeletable)
 {
-    // Kinds are told apart in the key, so a comment and an entry sharing an id stay two rows.
-    return std::visit(
-        Overloaded{
-            [&](const CommentActivity& c) {
-                return Row{QStringLiteral("c") + c.comment.id, activity, false};
-            },
-            [&](const TrackerEntryActivity& e) {
-                return Row{QStringLiteral("e") + e.entry.id, activity, entriesDeletable};
-            },
-            [&](const DayCountActivity& d) {
-                return Row{QStringLiteral("d") + QString::number(d.day.toMSecsSinceEpoch()), activity, false};
-            },
-        },
-        activity);
+    // The ids are shared, not copied: a list of many thousand rows makes no new strings.
+    return std::visit(Overloaded{
+                          [&](const CommentActivity& c) {
+                              return Row{{Kind::Comment, c.comment.id}, activity, false};
+                          },
+                          [&](const TrackerEntryActivity& e) {
+                              return Row{{Kind::Entry, e.entry.id}, activity, entriesDeletable};
+                          },
+                          [&](const DayCountActivity& d) {
+                              return Row{{Kind::DayCount, d.day.toLocalTime().date().toString(Qt::ISODate)},
+                                         activity,
+                                         false};
+                          },
+                      },
+                      activity);
 }
 
 QString ActivityRowsModel::rowText(const Row& row)
@@ -47,18 +48,9 @@ QVariant ActivityRowsModel::data(const QModelIndex& index, int role) const
     switch (role) {
     case KindRole:
         // As a number: delegates read it into an int property.
-        return static_cast<int>(comment ? Kind::Comment
-                                : std::holds_alternative<TrackerEntryActivity>(row.activity)
-                                    ? Kind::Entry
-                                    : Kind::DayCount);
+        return static_cast<int>(row.key.kind);
     case RowIdRole:
-        return std::visit(
-            Overloaded{
-                [](const CommentActivity& c) { return c.comment.id; },
-                [](const TrackerEntryActivity& e) { return e.entry.id; },
-                [](const DayCountActivity& d) { return d.day.toLocalTime().date().toString(Qt::ISODate); },
-            },
-            row.activity);
+        return row.key.id;
     case TextRole:
         return rowText(row);
     case ActionCommentRole:
@@ -98,7 +90,7 @@ QStringList ActivityRowsModel::texts() const
 
 QString ActivityRowsModel::idAt(int row) const
 {
-    return row >= 0 && row < count() ? data(index(row), RowIdRole).toString() : QString();
+    return row >= 0 && row < count() ? m_rows.at(row).key.id : QString();
 }
 
 void ActivityRowsModel::replaceAll(QList<Row> rows)
@@ -122,11 +114,24 @@ void ActivityRowsModel::update(const QList<ActivityEntry>& activities, bool entr
             Q_EMIT countChanged();
         return;
     }
-    QSet<QString> wanted;
+    // The usual rebuild shows the same rows again (a provider settled, nothing changed): compare them
+    // in place without hashing.
+    if (rows.size() == m_rows.size() &&
+        std::equal(rows.cbegin(), rows.cend(), m_rows.cbegin(),
+                   [](const Row& a, const Row& b) { return a.key == b.key; })) {
+        for (int i = 0; i < count(); ++i) {
+            if (!m_rows.at(i).sameAs(rows.at(i))) {
+                m_rows[i] = rows.at(i);
+                Q_EMIT dataChanged(index(i), index(i));
+            }
+        }
+        return;
+    }
+    QSet<Key> wanted;
     wanted.reserve(rows.size());
     for (const Row& r : rows)
         wanted.insert(r.key);
-    QSet<QString> kept;
+    QSet<Key> kept;
     kept.reserve(m_rows.size());
     // Remove the rows that went, a run at a time from the end.
     for (int i = count() - 1; i >= 0;) {
@@ -165,7 +170,7 @@ void ActivityRowsModel::update(const QList<ActivityEntry>& activities, bool entr
             replaceAll(std::move(rows));
             break;
         }
-        if (!(m_rows.at(at) == r)) {
+        if (!m_rows.at(at).sameAs(r)) {
             m_rows[at] = r;
             Q_EMIT dataChanged(index(at), index(at));
         }

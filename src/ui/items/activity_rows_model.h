@@ -3,6 +3,7 @@
 #include "ui/items/activity.h"
 
 #include <QAbstractListModel>
+#include <QHashFunctions>
 #include <QtQml/qqmlregistration.h>
 
 // The rows of an activity list, newest first, keyed by what each row shows (a comment, a tracker
@@ -49,12 +50,25 @@ public:
 Q_SIGNALS:
     void countChanged();
 
+public:
+    // What a row shows: its kind and the comment's or entry's id (a day's date for a day count).
+    // Kinds are told apart, so a comment and an entry sharing an id stay two rows.
+    struct Key {
+        Kind kind = Kind::Comment;
+        QString id;
+        bool operator==(const Key&) const = default;
+    };
+
 private:
     struct Row {
-        QString key;
+        Key key;
         ActivityEntry activity;
         bool deletable = false;
-        bool operator==(const Row&) const = default;
+        // The key follows from the activity.
+        [[nodiscard]] bool sameAs(const Row& other) const
+        {
+            return deletable == other.deletable && activity == other.activity;
+        }
     };
     [[nodiscard]] static Row makeRow(const ActivityEntry& activity, bool entriesDeletable);
     [[nodiscard]] static QString rowText(const Row& row);
@@ -62,3 +76,8 @@ private:
 
     QList<Row> m_rows;
 };
+
+[[nodiscard]] inline size_t qHash(const ActivityRowsModel::Key& key, size_t seed = 0)
+{
+    return qHashMulti(seed, static_cast<int>(key.kind), key.id);
+}
