@@ -1,7 +1,8 @@
 // A goal's detail screen over the power-user dataset's goal with 20,000 tracker entries: opening the
 // screen until its first frame that shows the goal's figures, against reading those figures alone
 // through the goal's model view. Both start from tracker data invalidated as logging does, so both
-// read the entries again.
+// read the entries again. Then the same screen with the range "All": its first frame with every entry
+// in the activity list, and one frame of scrolling that list.
 //
 //   build-bench/bench/goal_screen_bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
 //
@@ -183,6 +184,104 @@ void BM_GoalScreenFirstCompleteFrame(benchmark::State& state)
     }
 }
 BENCHMARK(BM_GoalScreenFirstCompleteFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// Pushing the goal's detail screen with the range "All" chosen, until a frame has been drawn that shows
+// the activity list's rows: all 20,000 entries merged with the goal's comments, of which only the rows in
+// view have delegates.
+void BM_GoalScreenActivityAllFirstFrame(benchmark::State& state)
+{
+    Run& r = run();
+    state::Container& c = r.services->container();
+    const QVariant handle =
+        QVariant::fromValue(SpaceItemHandle{std::make_shared<const SpaceItem>(SpaceItem{r.goal})});
+    QQmlComponent screenComponent(
+        &r.engine, QUrl(QStringLiteral("qrc:/qt/qml/Orvanti/qml/items/AccumulateGoalScreen.qml")));
+    QQmlContext context(r.engine.rootContext());
+    context.setContextProperty(QStringLiteral("benchScreen"), &screenComponent);
+    context.setContextProperty(QStringLiteral("benchGoal"), handle);
+    QQmlExpression pop(&context, r.stack, QStringLiteral("pop()"));
+    // The body takes "All" as the chart's range selector sets it (3 is SpaceItemBodyState.AllTime; the
+    // expression sees no type names).
+    QQmlExpression push(&context, r.stack,
+                        QStringLiteral("(function() { const s = push(benchScreen, {openedItem: benchGoal}); "
+                                       "s.body.bodyState.range = 3; return s; })()"));
+    int rows = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        pop.evaluate();
+        invalidateTrackers(c);
+        bench::spinUntil(
+            [&] { return r.stack->property("depth").toInt() == 1 && !r.stack->property("busy").toBool(); });
+        state.ResumeTiming();
+
+        auto* screen = push.evaluate().value<QObject*>();
+        if (!screen) {
+            state.SkipWithError("the screen did not open");
+            break;
+        }
+        auto* list = screen->findChild<QObject*>(QStringLiteral("activityList"));
+        auto* model = list ? list->property("rows").value<QObject*>() : nullptr;
+        if (!model) {
+            state.SkipWithError("the screen has no activity list");
+            break;
+        }
+        bench::spinUntil([&] { return model->property("count").toInt() >= power_user::kHeavyGoalEntries; });
+        rows = model->property("count").toInt();
+        bool drawn = false;
+        const auto connection = QObject::connect(
+            r.window.get(), &QQuickWindow::afterRendering, r.window.get(), [&] { drawn = true; },
+            Qt::DirectConnection);
+        r.window->update();
+        bench::spinUntil([&] { return drawn; });
+        QObject::disconnect(connection);
+    }
+    state.counters["rows"] = rows;
+}
+BENCHMARK(BM_GoalScreenActivityAllFirstFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// Scrolling that list: each iteration moves the body down by one window height and draws the frame.
+void BM_GoalScreenActivityScrollFrame(benchmark::State& state)
+{
+    Run& r = run();
+    const QVariant handle =
+        QVariant::fromValue(SpaceItemHandle{std::make_shared<const SpaceItem>(SpaceItem{r.goal})});
+    QQmlComponent screenComponent(
+        &r.engine, QUrl(QStringLiteral("qrc:/qt/qml/Orvanti/qml/items/AccumulateGoalScreen.qml")));
+    QQmlContext context(r.engine.rootContext());
+    context.setContextProperty(QStringLiteral("benchScreen"), &screenComponent);
+    context.setContextProperty(QStringLiteral("benchGoal"), handle);
+    QQmlExpression(&context, r.stack, QStringLiteral("pop()")).evaluate();
+    bench::spinUntil([&] { return !r.stack->property("busy").toBool(); });
+    auto* screen = QQmlExpression(&context, r.stack,
+                                  QStringLiteral("(function() { const s = push(benchScreen, {openedItem: "
+                                                 "benchGoal}); s.body.bodyState.range = "
+                                                 "3; return s; })()"))
+                       .evaluate()
+                       .value<QObject*>();
+    auto* list = screen ? screen->findChild<QObject*>(QStringLiteral("activityList")) : nullptr;
+    auto* model = list ? list->property("rows").value<QObject*>() : nullptr;
+    auto* body = screen ? screen->findChild<QObject*>(QStringLiteral("itemBody")) : nullptr;
+    if (!model || !body) {
+        state.SkipWithError("the screen has no activity list");
+        return;
+    }
+    bench::spinUntil([&] { return model->property("count").toInt() >= power_user::kHeavyGoalEntries; });
+    QQmlContext bodyContext(r.engine.rootContext());
+    QQmlExpression step(&bodyContext, body,
+                        QStringLiteral("contentY = contentY + height >= originY + contentHeight - height "
+                                       "? originY : contentY + height"));
+    for (auto _ : state) {
+        step.evaluate();
+        bool drawn = false;
+        const auto connection = QObject::connect(
+            r.window.get(), &QQuickWindow::afterRendering, r.window.get(), [&] { drawn = true; },
+            Qt::DirectConnection);
+        r.window->update();
+        bench::spinUntil([&] { return drawn; });
+        QObject::disconnect(connection);
+    }
+}
+BENCHMARK(BM_GoalScreenActivityScrollFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace
 

@@ -10,13 +10,15 @@
 # accumulate, position, compound, value, interval) that goal's detail screen, --goal-dialog=NAME
 # (amount, reading, value-reading, span, span-date, running-menu, subgoal, subgoal-edit, delete, menu)
 # a dialog over it; --chart KIND a goal of KIND (basic, accumulate, value, interval) with three years
-# of entries at each chart range (OUT-1M.png …):
+# of entries at each chart range (OUT-1M.png …); --activity=goal a goal's activity section with
+# entries and comments, --activity=task a task's comments, --activity=add-comment and
+# --activity=edit-comment the comment dialogs:
 #   scripts/home_screenshots.sh WIDTH HEIGHT OUT.png [--space | --task | --goal | --field | --list | --list-form
 #                                                     | --space-sheet | --kind-sheet | --goal-form=KIND
 #                                                     | --task-tree | --subtask | --leaf-task | --task-form
 #                                                     | --reminder-dialog | --recurrence-dialog
 #                                                     | --goals | --goal-screen=KIND | --goal-dialog=NAME
-#                                                     | --chart KIND]
+#                                                     | --chart KIND | --activity=NAME]
 # ORVANTI_COLOR_SCHEME=dark in the environment shows the dark theme.
 set -euo pipefail
 cd "$(dirname "$0")/.."

@@ -19,6 +19,7 @@
 
 #include "app/application.h"
 #include "app/quick_renderer.h"
+#include "data/repositories/comment_repository.h"
 #include "data/repositories/context_repository.h"
 #include "data/repositories/item_list_repository.h"
 #include "data/repositories/space_item_repository.h"
@@ -32,6 +33,7 @@
 #include "domain/trackers/tracker_names.h"
 #include "domain/trackers/tracker_registry.h"
 #include "foundation/clock.h"
+#include "foundation/sqlite.h"
 #include "state/container.h"
 #include "state/seams.h"
 #include "ui/items/space_item_list_model.h"
@@ -790,6 +792,130 @@ int main(int argc, char* argv[])
                 return 1;
             }
             settle(1500);
+            return saveShot(*window, out);
+        }
+    }
+    // Activity: --activity=goal shows a goal's activity section (entries and comments mixed, one an
+    // action comment), --activity=task a task's comments, --activity=add-comment and
+    // --activity=edit-comment the two comment dialogs over that goal's screen.
+    {
+        QString activity;
+        for (const QString& arg : args)
+            if (arg.startsWith(QStringLiteral("--activity=")))
+                activity = arg.mid(QStringLiteral("--activity=").size());
+        if (!activity.isEmpty()) {
+            state::Container& c = services->container();
+            const QDateTime now = QDateTime::currentDateTime();
+            const QDate today = now.date();
+            // Entries and comments are written at their moments through repositories of their own.
+            auto clock = std::make_shared<FakeClock>();
+            TrackerRepository trackers(*c.read(dbProvider), *c.read(state::idGeneratorProvider), *clock);
+            CommentRepository comments(*c.read(dbProvider), *c.read(state::idGeneratorProvider), *clock);
+            const auto comment = [&](const QString& itemId, const QDateTime& at, const QString& body) {
+                clock->set(at);
+                return wait(comments.insert(itemId, body));
+            };
+            QString itemId;
+            QString editedId;
+            const bool onTask = activity == QLatin1String("task");
+            if (onTask) {
+                itemId = addTask(c, shown, QStringLiteral("Paint the fence"), 3, TaskPriority::high);
+                comment(itemId, QDateTime(today.addDays(-3), QTime(9, 12)),
+                        QStringLiteral("Bought two tins of primer."));
+                comment(itemId, QDateTime(today.addDays(-1), QTime(18, 40)),
+                        QStringLiteral("The north side needs sanding first; the old paint flakes."));
+                comment(itemId, QDateTime(today, QTime(7, 5)),
+                        QStringLiteral("Rain forecast until Thursday."));
+            } else {
+                const auto items = c.read(spaceItemRepositoryProvider);
+                const AllocatedSpaceItemId id = wait(items->allocate(shown.id));
+                AccumulateGoalItem goal;
+                goal.id = id.id;
+                goal.codeId = id.codeId;
+                goal.sourceId = sourceId(shown.sources.first());
+                goal.title = QStringLiteral("Run 40 km a month");
+                goal.target = 40;
+                goal.unit = QStringLiteral("km");
+                goal.period = GoalPeriod::monthly;
+                goal.createdAt = now.addDays(-20);
+                goal.updatedAt = goal.createdAt;
+                wait(items->insert(SpaceItem{goal}));
+                itemId = id.id;
+                const QString trackerId =
+                    wait(TrackerRegistry(trackers).getId(shown.id, mainTrackerName(id.codeId), id.id));
+                const QList<std::pair<int, int>> runs{{-12, 6}, {-9, 8},  {-7, 5}, {-5, 10},
+                                                      {-3, 7},  {-1, 12}, {0, 4}};
+                for (const auto& [day, km] : runs) {
+                    clock->set(QDateTime(today.addDays(day), QTime(6, 30 + day)));
+                    wait(trackers.logEntry(trackerId, IntValue{km}));
+                }
+                const QString created = comment(itemId, QDateTime(today.addDays(-13), QTime(20, 0)),
+                                                QStringLiteral("Goal created from the spring plan"));
+                wait(c.read(dbProvider)->run([created](sql::Connection& db) {
+                    db.prepare(QStringLiteral("UPDATE comments SET type = 'action' WHERE id = ?"))
+                        .bindAll(created)
+                        .run();
+                }));
+                comment(itemId, QDateTime(today.addDays(-6), QTime(21, 15)),
+                        QStringLiteral("Calf still tight, took two days off."));
+                editedId = comment(itemId, QDateTime(today.addDays(-1), QTime(19, 5)),
+                                   QStringLiteral("Longest run so far, felt easy."));
+            }
+            c.invalidate(trackerRepositoryProvider);
+            QObject* stack = window->findChild<QObject*>(QStringLiteral("contentNavigator"));
+            if (!stack)
+                stack = window->findChild<QObject*>(QStringLiteral("rootNavigator"));
+            const auto item = readItem(c, itemId);
+            if (!stack || !item) {
+                std::fprintf(stderr, "the activity screen could not open\n");
+                return 1;
+            }
+            QQmlContext context(engine.rootContext());
+            context.setContextProperty(
+                QStringLiteral("shotItem"),
+                QVariant::fromValue(SpaceItemHandle{std::make_shared<const SpaceItem>(*item)}));
+            QQmlExpression push(
+                &context, stack,
+                QStringLiteral("push(Qt.resolvedUrl('qrc:/qt/qml/Orvanti/qml/items/%1.qml'), "
+                               "{openedItem: shotItem})")
+                    .arg(onTask ? QStringLiteral("TaskScreen") : QStringLiteral("AccumulateGoalScreen")));
+            push.evaluate();
+            settle(1500);
+            // Scrolled so that the activity section stands at the top.
+            auto* body =
+                qobject_cast<QQuickItem*>(findItem(window->contentItem(), QStringLiteral("itemBody")));
+            QObject* section = body ? findItem(body, QStringLiteral("activitySection")) : nullptr;
+            if (!body || !section) {
+                std::fprintf(stderr, "the activity section is missing\n");
+                return 1;
+            }
+            context.setContextProperty(QStringLiteral("shotSection"), section);
+            QQmlExpression scroll(
+                &context, body,
+                QStringLiteral("contentY = Math.max(originY, Math.min(originY + contentHeight - "
+                               "height, shotSection.mapToItem(contentItem, 0, 0).y - 24))"));
+            scroll.evaluate();
+            settle(500);
+            if (activity == QLatin1String("add-comment") || activity == QLatin1String("edit-comment")) {
+                QObject* dialogs = findItem(window->contentItem(), QStringLiteral("activityDialogs"));
+                if (!dialogs) {
+                    std::fprintf(stderr, "the activity dialogs are missing\n");
+                    return 1;
+                }
+                context.setContextProperty(QStringLiteral("shotCommentId"), editedId);
+                QQmlExpression open(
+                    &context, dialogs,
+                    activity == QLatin1String("add-comment")
+                        ? QStringLiteral("showAddCommentDialog(); "
+                                         "made.add.text = 'Shin splints again?'")
+                        : QStringLiteral("editComment(shotCommentId, 'Longest run so far, felt easy.')"));
+                open.evaluate();
+                if (open.hasError()) {
+                    std::fprintf(stderr, "%s\n", qPrintable(open.error().toString()));
+                    return 1;
+                }
+                settle(1000);
+            }
             return saveShot(*window, out);
         }
     }

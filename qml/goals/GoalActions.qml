@@ -40,7 +40,7 @@ RowLayout {
         objectName: "addCommentEntry"
         text: "Add comment"
         iconName: "add_comment_outlined"
-        // The comment dialog comes with the activity section.
+        onTriggered: actions.commentRequested()
     }
     readonly property ItemMenuEntry deleteEntry: ItemMenuEntry {
         objectName: "deleteEntry"
@@ -55,6 +55,8 @@ RowLayout {
     signal deleted
     // In screen form, after a delete while the control is still shown: the screen should close.
     signal closeRequested
+    // "Add comment" (screen form): the screen asks for the comment.
+    signal commentRequested
 
     function primaryAction() {
         const m = goalModel;

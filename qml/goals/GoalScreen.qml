@@ -4,9 +4,9 @@ import Orvanti
 
 // A goal's detail screen, for all six kinds: the status block, the description, the progress (none
 // for a value goal; a basic goal's only with a target) and a compound goal's sub-goals. The title
-// bar carries the goal's actions in screen form; "Edit" pushes the kind's goal form and deleting
-// closes the screen. The chart's range selector sets the body's range, which the period list follows;
-// the period list joins with its own feature and its section stays empty until then.
+// bar carries the goal's actions in screen form; "Edit" pushes the kind's goal form, "Add comment"
+// asks for a comment and deleting closes the screen. The chart's range selector sets the body's range,
+// which the activity section (the period list merged with the goal's comments) follows.
 SpaceItemScreen {
     id: goalScreen
 
@@ -18,6 +18,19 @@ SpaceItemScreen {
     }
     ItemForms {
         id: forms
+    }
+    ActivityMergedList {
+        id: activityList
+        objectName: "activityList"
+        item: goalScreen.screenModel.item
+        range: goalScreen.body.bodyState.range
+        filter: goalScreen.body.bodyState.activityFilter
+    }
+    ActivityDialogs {
+        id: activityDialogs
+        objectName: "activityDialogs"
+        itemId: activityList.itemId
+        list: activityList
     }
 
     graph: Component {
@@ -34,6 +47,7 @@ SpaceItemScreen {
             offersComment: true
             onFormRequested: (formName, properties) => forms.open(goalScreen.StackView.view, formName, properties)
             onCloseRequested: goalScreen.close()
+            onCommentRequested: activityDialogs.showAddCommentDialog()
         }
     }
     status: Component {
@@ -44,8 +58,18 @@ SpaceItemScreen {
     progress: goal.kind === GoalViewModel.Value ? null : progressComponent
     content: goal.kind === GoalViewModel.Compound ? subGoalsComponent : null
     activity: Component {
-        Item {
+        TrackedActivitySection {
             objectName: "periodListSection"
+            list: activityList
+            filter: goalScreen.body.bodyState.activityFilter
+            onFilterChosen: filter => goalScreen.body.bodyState.activityFilter = filter
+        }
+    }
+    activityRows: activityList.available ? activityList.rows : null
+    activityDelegate: Component {
+        ActivityListRow {
+            onEditRequested: (commentId, body) => activityDialogs.editComment(commentId, body)
+            onDeleteRequested: entryId => activityDialogs.confirmDeleteEntry(entryId)
         }
     }
 

@@ -17,13 +17,16 @@ Page {
     // The kind's description style: the small body style unless the kind asks for another.
     property real descriptionPixelSize: 12
     property color descriptionColor: AppTheme.onSurface
-    // The kind's sections; none of them is filled yet apart from the description.
+    // The kind's sections; a kind fills those it has, the description always shows.
     property Component graph: null
     property Component status: null
     property Component metadata: null
     property Component progress: null
     property Component content: null
     property Component activity: null
+    // The activity list's rows and the delegate drawing one row, under the activity section.
+    property var activityRows: null
+    property Component activityDelegate: null
     // The kind's actions in the title bar, named "itemActions"; by default the shared item menu.
     property Component actions: Component {
         SpaceItemActions {
@@ -139,5 +142,7 @@ Page {
         progress: screen.progress
         content: screen.content
         activity: screen.activity
+        activityRows: screen.activityRows
+        activityDelegate: screen.activityDelegate
     }
 }

@@ -5,7 +5,8 @@ import Orvanti
 // A task's detail screen: the breadcrumb and chips, the description in the medium body style and
 // the variant colour, the subtasks; the title bar carries the task's actions, and deleting the task
 // closes the screen. Ancestors and subtasks open their own screens; "Edit" and "Add subtask" push
-// the task form. The comments section joins below with the activity screens.
+// the task form. Below the subtasks come the task's comments: the filter, a form adding one and the
+// comments, newest first; a tap on a comment offers its edit dialog.
 SpaceItemScreen {
     id: taskScreen
     objectName: "TaskScreen"
@@ -30,6 +31,17 @@ SpaceItemScreen {
     }
     TaskForms {
         id: taskForms
+    }
+    ActivityMergedList {
+        id: comments
+        objectName: "activityList"
+        item: taskScreen.screenModel.item
+        filter: taskScreen.body.bodyState.activityFilter
+    }
+    ActivityDialogs {
+        id: commentDialogs
+        objectName: "activityDialogs"
+        itemId: comments.itemId
     }
 
     actions: Component {
@@ -58,6 +70,20 @@ SpaceItemScreen {
                 if (task.spaceId !== "")
                     taskScreen.openForm({ "spaceId": task.spaceId, "parentId": task.taskId });
             }
+        }
+    }
+    activity: Component {
+        TaskComments {
+            objectName: "taskComments"
+            taskId: comments.itemId
+            filter: taskScreen.body.bodyState.activityFilter
+            onFilterChosen: filter => taskScreen.body.bodyState.activityFilter = filter
+        }
+    }
+    activityRows: comments.rows
+    activityDelegate: Component {
+        ActivityListRow {
+            onEditRequested: (commentId, body) => commentDialogs.editComment(commentId, body)
         }
     }
 }

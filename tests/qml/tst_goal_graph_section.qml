@@ -174,6 +174,7 @@ Item {
             tryCompare(named(shown, "goalChartModel"), "chart", data.chart);
             verify(named(screen, "graphSection").visible);
             verify(named(shown, "graphRangeSelector").visible);
+            // The body lays the section out by the next frame.
             tryVerify(() => shown.height > 220);
             compare(named(shown, "goalChart").Accessible.role, Accessible.Chart);
             mouseClick(named(shown, "range1Y"));

@@ -126,19 +126,21 @@ Item {
             const body = named(stack.currentItem, "itemBody");
             tryCompare(named(stack.currentItem, "itemScreenModel"), "stored", true);
             compare(named(body, "descriptionBlock").visible, false);
-            compare(body.sections.implicitHeight, 0);
+            // The task's comments section is all the body holds.
+            const bare = body.sections.implicitHeight;
+            compare(bare, named(body, "activitySection").height);
 
             testData.editItem(id, {
                                   "description": "Some text"
                               });
             tryCompare(named(body, "descriptionBlock"), "visible", true);
-            tryVerify(() => body.sections.implicitHeight > 4);
+            tryVerify(() => body.sections.implicitHeight > bare + 4);
 
             testData.editItem(id, {
                                   "description": "   "
                               });
             tryCompare(named(body, "descriptionBlock"), "visible", false);
-            tryCompare(body.sections, "implicitHeight", 0);
+            tryCompare(body.sections, "implicitHeight", bare);
         }
 
         function test_theSpaceColoursTheScreenAndAMissingSpaceFallsBackToPrimary() {

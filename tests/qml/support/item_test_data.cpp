@@ -2,6 +2,7 @@
 
 #include "data/models/items/space_item_status.h"
 #include "data/database/app_database.h"
+#include "data/repositories/comment_repository.h"
 #include "data/repositories/item_list_repository.h"
 #include "data/repositories/space_item_repository.h"
 #include "data/repositories/space_repository.h"
@@ -9,10 +10,12 @@
 #include "data/repositories/tracker_repository.h"
 #include "domain/providers/item_providers.h"
 #include "domain/providers/repository_providers.h"
+#include "domain/providers/tracker_providers.h"
 #include "domain/trackers/tracker_names.h"
 #include "domain/trackers/tracker_registry.h"
 #include "foundation/clock.h"
 #include "foundation/overloaded.h"
+#include "foundation/sqlite.h"
 #include "state/seams.h"
 #include "support/async.h"
 #include "ui/items/space_item_list_model.h"
@@ -244,11 +247,16 @@ QVariantList ItemTestData::entries(const QString& listId)
     return rows;
 }
 
-void ItemTestData::logDailyEntries(const QString& goalId, int days, int perDay)
+namespace {
+
+struct LogTarget {
+    QString spaceId;
+    QString trackerName;
+    TrackerValue value;
+};
+
+std::optional<LogTarget> logTarget(state::Container& c, const SpaceItem& item)
 {
-    const std::optional<SpaceItem> item = readItem(m_container, goalId);
-    if (!item)
-        return;
     struct Target {
         QString name;
         TrackerValue value;
@@ -266,23 +274,107 @@ void ItemTestData::logDailyEntries(const QString& goalId, int days, int perDay)
                        },
                        [](const auto&) { return std::optional<Target>{}; },
                    },
-                   *item);
+                   item);
     if (!target)
-        return;
-    const QString sourceId = std::visit([](const auto& kind) { return kind.sourceId; }, *item);
-    const auto spaces = waitFor(m_container.read(spaceRepositoryProvider)->getAll());
+        return std::nullopt;
+    const QString sourceId = std::visit([](const auto& kind) { return kind.sourceId; }, item);
     QString spaceId;
-    for (const Space& space : spaces) {
+    for (const Space& space : waitFor(c.read(spaceRepositoryProvider)->getAll())) {
         for (const Source& source : space.sources) {
             if (::sourceId(source) == sourceId)
                 spaceId = space.id;
         }
     }
+    return LogTarget{spaceId, target->name, target->value};
+}
+
+} // namespace
+
+void ItemTestData::logManyEntries(const QString& goalId, int count, int stepMinutes)
+{
+    const std::optional<SpaceItem> item = readItem(m_container, goalId);
+    const std::optional<LogTarget> target = item ? logTarget(m_container, *item) : std::nullopt;
+    if (!target)
+        return;
+    const auto trackers = m_container.read(trackerRepositoryProvider);
+    const QString trackerId =
+        waitFor(TrackerRegistry(*trackers).getId(target->spaceId, target->trackerName, goalId));
+    const std::int64_t now = m_container.read(state::clockProvider)->now().toMSecsSinceEpoch();
+    const auto value = std::get_if<IntValue>(&target->value);
+    const double number =
+        value ? static_cast<double>(value->value) : std::get<DoubleValue>(target->value).value;
+    const QString type = value ? QStringLiteral("int") : QStringLiteral("double");
+    waitFor(m_container.read(dbProvider)->run([=](sql::Connection& c) {
+        c.exec(QStringLiteral("BEGIN"));
+        auto insert =
+            c.prepare(QStringLiteral("INSERT INTO tracker_entries (id, tracker_id, timestamp, value_type, "
+                                     "value_int, value_double) VALUES (?, ?, ?, ?, ?, ?)"));
+        const bool isInt = type == QStringLiteral("int");
+        for (int i = 0; i < count; ++i) {
+            insert.reset();
+            insert.bindAll(QStringLiteral("bulk-%1-%2").arg(trackerId).arg(i), trackerId,
+                           now - std::int64_t(i) * stepMinutes * 60000, type,
+                           isInt ? std::optional<std::int64_t>(std::int64_t(number)) : std::nullopt,
+                           isInt ? std::nullopt : std::optional<double>(number));
+            insert.run();
+        }
+        c.exec(QStringLiteral("COMMIT"));
+    }));
+    m_container.invalidate(trackerRepositoryProvider);
+}
+
+QString ItemTestData::addComment(const QString& itemId, const QString& body, const QString& type)
+{
+    const QString id = waitFor(m_container.read(commentRepositoryProvider)->insert(itemId, body));
+    if (type != QStringLiteral("user")) {
+        waitFor(m_container.read(dbProvider)->run([id, type](sql::Connection& c) {
+            c.prepare(QStringLiteral("UPDATE comments SET type = ? WHERE id = ?")).bindAll(type, id).run();
+        }));
+    }
+    m_container.invalidate(commentsForSpaceItem(itemId));
+    return id;
+}
+
+QVariantList ItemTestData::commentRows(const QString& itemId)
+{
+    return waitFor(m_container.read(dbProvider)->run([itemId](sql::Connection& c) {
+        auto s = c.prepare(QStringLiteral("SELECT id, body, type, created_at, updated_at FROM comments "
+                                          "WHERE space_item_id = ? ORDER BY created_at, rowid"));
+        s.bindAll(itemId);
+        QVariantList rows;
+        while (s.step())
+            rows << QVariantMap{{QStringLiteral("id"), s.text(0)},
+                                {QStringLiteral("body"), s.text(1)},
+                                {QStringLiteral("type"), s.text(2)},
+                                {QStringLiteral("createdAt"), double(s.int64(3))},
+                                {QStringLiteral("updatedAt"), double(s.int64(4))}};
+        return rows;
+    }));
+}
+
+int ItemTestData::trackerEntryCount(const QString& goalId)
+{
+    return waitFor(m_container.read(dbProvider)->run([goalId](sql::Connection& c) {
+        auto s = c.prepare(QStringLiteral("SELECT COUNT(*) FROM tracker_entries e JOIN trackers t "
+                                          "ON e.tracker_id = t.id WHERE t.item_id = ?"));
+        s.bindAll(goalId);
+        s.step();
+        return static_cast<int>(s.int64(0));
+    }));
+}
+
+void ItemTestData::logDailyEntries(const QString& goalId, int days, int perDay)
+{
+    const std::optional<SpaceItem> item = readItem(m_container, goalId);
+    const std::optional<LogTarget> target = item ? logTarget(m_container, *item) : std::nullopt;
+    if (!target)
+        return;
     // A repository of its own whose clock is set to each entry's moment.
     auto clock = std::make_shared<FakeClock>();
     TrackerRepository trackers(*m_container.read(dbProvider), *m_container.read(state::idGeneratorProvider),
                                *clock);
-    const QString trackerId = waitFor(TrackerRegistry(trackers).getId(spaceId, target->name, goalId));
+    const QString trackerId =
+        waitFor(TrackerRegistry(trackers).getId(target->spaceId, target->trackerName, goalId));
     const QDateTime now = m_container.read(state::clockProvider)->now();
     for (int day = days - 1; day >= 0; --day) {
         for (int n = 0; n < perDay; ++n) {

@@ -88,6 +88,18 @@ public:
     // as its log button would have on those days (basic: one occurrence, accumulate: an amount,
     // value: a reading), and refreshes the tracker data.
     Q_INVOKABLE void logDailyEntries(const QString& goalId, int days, int perDay = 1);
+    // Logs `count` entries into the goal's tracker, one every `stepMinutes` minutes back from now, in
+    // one transaction (basic, accumulate and value goals as logDailyEntries), and refreshes.
+    Q_INVOKABLE void logManyEntries(const QString& goalId, int count, int stepMinutes);
+    // Stores a comment on the item as another screen would (the current time, refreshed at once);
+    // `type` "user" or "action". Gives its id.
+    Q_INVOKABLE QString addComment(const QString& itemId, const QString& body,
+                                   const QString& type = QStringLiteral("user"));
+    // The item's stored comment rows, oldest first: [{id, body, type, createdAt, updatedAt}] with the
+    // times in milliseconds.
+    Q_INVOKABLE QVariantList commentRows(const QString& itemId);
+    // How many tracker entries the goal's trackers hold.
+    Q_INVOKABLE int trackerEntryCount(const QString& goalId);
     // Moves the engine's pinned clock on, so later changes are later.
     Q_INVOKABLE void advanceClock(int minutes);
     // While on, every write to the database fails as on a read-only file; reads still work.
