@@ -46,12 +46,11 @@ void invalidateAfterFrame(Container& container, const P& provider)
 }
 
 // The one way to write and then refresh: awaits the write and, unless the container went meanwhile,
-// invalidates each provider after the frame. A failed write is reported to the run's write-failure
-// sink (the shell shows it), still refreshes, so the screens show what is stored rather than what was
-// asked for (a write of several steps may have stored some), and then throws to the caller.
-// Providers are passed by address: they outlive every step.
-template <typename T, typename... P>
-Task<T> writeThenRefresh(QPointer<Container> container, QFuture<T> write, const P*... providers)
+// runs `refresh` after the frame. A failed write is reported to the run's write-failure sink (the
+// shell shows it), still refreshes, so the screens show what is stored rather than what was asked for
+// (a write of several steps may have stored some), and then throws to the caller.
+template <typename T>
+Task<T> writeThenRun(QPointer<Container> container, QFuture<T> write, std::function<void(Container&)> refresh)
 {
     std::exception_ptr failure;
     std::optional<std::conditional_t<std::is_void_v<T>, bool, T>> result;
@@ -66,14 +65,25 @@ Task<T> writeThenRefresh(QPointer<Container> container, QFuture<T> write, const 
     } catch (...) {
         failure = std::current_exception();
     }
-    if (container)
-        (invalidateAfterFrame(*container, *providers), ...);
+    if (container) {
+        Container* c = container.data();
+        invalidateAfterFrame(*c, [c, refresh = std::move(refresh)] { refresh(*c); });
+    }
     if (failure) {
         reportWriteFailure(container.data(), failure);
         std::rethrow_exception(failure);
     }
     if constexpr (!std::is_void_v<T>)
         co_return std::move(*result);
+}
+
+// The usual refresh: invalidate each provider after the frame. Providers are passed by address: they
+// outlive every step.
+template <typename T, typename... P>
+Task<T> writeThenRefresh(QPointer<Container> container, QFuture<T> write, const P*... providers)
+{
+    return writeThenRun(std::move(container), std::move(write),
+                        [providers...](Container& c) { (c.invalidate(*providers), ...); });
 }
 
 } // namespace state

@@ -4,7 +4,6 @@
 #include "domain/providers/repository_providers.h"
 #include "domain/providers/tracker_providers.h"
 #include "state/after_frame.h"
-#include "state/write_failure_sink.h"
 
 namespace {
 
@@ -19,29 +18,8 @@ std::shared_ptr<CommentRepository> repository(const QPointer<state::Container>& 
 template <typename T>
 Task<T> writeThenRefreshComments(QPointer<state::Container> container, QString itemId, QFuture<T> write)
 {
-    std::exception_ptr failure;
-    std::optional<std::conditional_t<std::is_void_v<T>, bool, T>> result;
-    try {
-        if constexpr (std::is_void_v<T>) {
-            co_await write;
-            result.emplace(true);
-        } else {
-            T value = co_await write;
-            result.emplace(std::move(value));
-        }
-    } catch (...) {
-        failure = std::current_exception();
-    }
-    if (container) {
-        state::Container* c = container.data();
-        state::invalidateAfterFrame(*c, [c, itemId] { c->invalidate(commentsForSpaceItem(itemId)); });
-    }
-    if (failure) {
-        state::reportWriteFailure(container.data(), failure);
-        std::rethrow_exception(failure);
-    }
-    if constexpr (!std::is_void_v<T>)
-        co_return std::move(*result);
+    return state::writeThenRun(std::move(container), std::move(write),
+                               [itemId](state::Container& c) { c.invalidate(commentsForSpaceItem(itemId)); });
 }
 
 } // namespace

@@ -121,23 +121,8 @@ PeriodList periodList(const BuildRef& ref, const SpaceItem& item, GraphRange ran
 } // namespace
 
 ActivityMergedList::ActivityMergedList(QObject* parent)
-    : ViewModel(parent), m_rows(new ActivityRowsModel(this))
+    : ItemHoldingViewModel(parent), m_rows(new ActivityRowsModel(this))
 {
-}
-
-QVariant ActivityMergedList::item() const
-{
-    return m_item ? QVariant::fromValue(SpaceItemHandle{m_item}) : QVariant();
-}
-
-void ActivityMergedList::setItem(const QVariant& item)
-{
-    const auto handle = item.value<SpaceItemHandle>();
-    if (handle.item == m_item)
-        return;
-    m_item = handle.item;
-    Q_EMIT itemChanged();
-    scheduleBuild();
 }
 
 QString ActivityMergedList::itemId() const

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "data/models/items/space_item.h"
-#include "ui/controls/view_model.h"
+#include "ui/items/item_holding_view_model.h"
 #include "ui/items/activity_rows_model.h"
 #include "ui/items/space_item_body_state.h"
 
@@ -11,11 +11,9 @@
 // the body's range, merged with the item's comments and kept by the body's filter; a task has its
 // comments alone. It follows the comments and the tracker data, so a comment or an entry added or
 // removed anywhere shows at once.
-class ActivityMergedList : public ViewModel {
+class ActivityMergedList : public ItemHoldingViewModel {
     Q_OBJECT
     QML_ELEMENT
-    // The item as its detail screen shows it (a SpaceItemHandle).
-    Q_PROPERTY(QVariant item READ item WRITE setItem NOTIFY itemChanged)
     Q_PROPERTY(QString itemId READ itemId NOTIFY itemChanged)
     Q_PROPERTY(SpaceItemBodyState::Range range READ range WRITE setRange NOTIFY rangeChanged)
     Q_PROPERTY(SpaceItemBodyState::ActivityFilter filter READ filter WRITE setFilter NOTIFY filterChanged)
@@ -31,8 +29,6 @@ class ActivityMergedList : public ViewModel {
 public:
     explicit ActivityMergedList(QObject* parent = nullptr);
 
-    [[nodiscard]] QVariant item() const;
-    void setItem(const QVariant& item);
     [[nodiscard]] QString itemId() const;
     [[nodiscard]] SpaceItemBodyState::Range range() const { return m_range; }
     void setRange(SpaceItemBodyState::Range range);
@@ -48,7 +44,6 @@ public:
     Q_INVOKABLE bool deleteEntry(const QString& entryId);
 
 Q_SIGNALS:
-    void itemChanged();
     void rangeChanged();
     void filterChanged();
 
@@ -56,7 +51,6 @@ protected:
     void build(BuildRef& ref) override;
 
 private:
-    std::shared_ptr<const SpaceItem> m_item;
     SpaceItemBodyState::Range m_range = SpaceItemBodyState::Range::OneMonth;
     SpaceItemBodyState::ActivityFilter m_filter = SpaceItemBodyState::ActivityFilter::All;
     ActivityRowsModel* m_rows;

@@ -159,21 +159,6 @@ QString chartDescription(GoalChartModel::Chart kind, const chart::Series& series
     return text;
 }
 
-QVariant GoalChartModel::item() const
-{
-    return m_item ? QVariant::fromValue(SpaceItemHandle{m_item}) : QVariant();
-}
-
-void GoalChartModel::setItem(const QVariant& item)
-{
-    const auto handle = item.value<SpaceItemHandle>();
-    if (handle.item == m_item)
-        return;
-    m_item = handle.item;
-    Q_EMIT itemChanged();
-    scheduleBuild();
-}
-
 void GoalChartModel::setRange(Range range)
 {
     if (m_range == range)

@@ -2,18 +2,16 @@
 
 #include "data/models/items/space_item.h"
 #include "domain/graphs/graph_range.h"
-#include "ui/controls/view_model.h"
+#include "ui/items/item_holding_view_model.h"
 #include "ui/goals/charts/chart_items.h"
 
 #include <QVariant>
 
 // The chart of a goal's detail screen: the goal kind's chart data over the chosen range, turned
 // into the series its drawing takes. Without a space, a tracker or any entry there is no chart.
-class GoalChartModel : public ViewModel {
+class GoalChartModel : public ItemHoldingViewModel {
     Q_OBJECT
     QML_ELEMENT
-    // The goal as the detail screen shows it (a SpaceItemHandle).
-    Q_PROPERTY(QVariant item READ item WRITE setItem NOTIFY itemChanged)
     Q_PROPERTY(Range range READ range WRITE setRange NOTIFY rangeChanged)
     Q_PROPERTY(Chart chart READ chart NOTIFY changed)
     // The bars of a basic goal, the line of an increment chart, the readings and averages of a
@@ -34,10 +32,8 @@ public:
     enum class Chart { None, Bars, Increment, LetsGetThere, DayColumns };
     Q_ENUM(Chart)
 
-    using ViewModel::ViewModel;
+    using ItemHoldingViewModel::ItemHoldingViewModel;
 
-    [[nodiscard]] QVariant item() const;
-    void setItem(const QVariant& item);
     [[nodiscard]] Range range() const { return m_range; }
     void setRange(Range range);
     [[nodiscard]] Chart chart() const { return m_chart; }
@@ -52,14 +48,12 @@ public:
     [[nodiscard]] const IntervalChartData& daysValue() const { return m_days; }
 
 Q_SIGNALS:
-    void itemChanged();
     void rangeChanged();
 
 protected:
     void build(BuildRef& ref) override;
 
 private:
-    std::shared_ptr<const SpaceItem> m_item;
     Range m_range = Range::OneMonth;
     Chart m_chart = Chart::None;
     chart::Series m_series;
