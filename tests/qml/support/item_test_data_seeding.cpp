@@ -12,6 +12,7 @@
 #include "domain/providers/repository_providers.h"
 #include "state/app_context.h"
 #include "state/home_selection.h"
+#include "state/pending_refreshes.h"
 #include "state/seams.h"
 #include "support/async.h"
 
@@ -80,6 +81,8 @@ void ItemTestData::settle()
             QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 50);
         QCoreApplication::sendPostedEvents();
         QCoreApplication::processEvents();
+        // Refreshes wait for the window's next frame: let them run, so the screens have caught up.
+        spinUntil([] { return state::pendingAfterFrameActions() == 0; });
     }
 }
 
