@@ -140,18 +140,46 @@ void BM_GoalFigures(benchmark::State& state)
 }
 BENCHMARK(BM_GoalFigures)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+// The goal's detail screen component and the context the push expressions run in.
+struct ScreenPush {
+    explicit ScreenPush(Run& r)
+        : component(&r.engine,
+                    QUrl(QStringLiteral("qrc:/qt/qml/Orvanti/qml/items/AccumulateGoalScreen.qml"))),
+          context(r.engine.rootContext())
+    {
+        context.setContextProperty(QStringLiteral("benchScreen"), &component);
+        context.setContextProperty(
+            QStringLiteral("benchGoal"),
+            QVariant::fromValue(SpaceItemHandle{std::make_shared<const SpaceItem>(SpaceItem{r.goal})}));
+    }
+    QQmlComponent component;
+    QQmlContext context;
+};
+
+// Pushes the screen with the range "All" chosen in its body, as the chart's range selector sets it
+// (3 is SpaceItemBodyState.AllTime; the expression sees no type names).
+const QString kPushWithRangeAll = QStringLiteral("(function() { const s = push(benchScreen, {openedItem: "
+                                                 "benchGoal}); s.body.bodyState.range = 3; return s; })()");
+
+// Waits until the window has drawn its next frame.
+void drawNextFrame(Run& r)
+{
+    bool drawn = false;
+    const auto connection = QObject::connect(
+        r.window.get(), &QQuickWindow::afterRendering, r.window.get(), [&] { drawn = true; },
+        Qt::DirectConnection);
+    r.window->update();
+    bench::spinUntil([&] { return drawn; });
+    QObject::disconnect(connection);
+}
+
 // Pushing the goal's detail screen until a frame showing its status and progress has been drawn.
 void BM_GoalScreenFirstCompleteFrame(benchmark::State& state)
 {
     Run& r = run();
     state::Container& c = r.services->container();
-    const QVariant handle =
-        QVariant::fromValue(SpaceItemHandle{std::make_shared<const SpaceItem>(SpaceItem{r.goal})});
-    QQmlComponent screenComponent(
-        &r.engine, QUrl(QStringLiteral("qrc:/qt/qml/Orvanti/qml/items/AccumulateGoalScreen.qml")));
-    QQmlContext context(r.engine.rootContext());
-    context.setContextProperty(QStringLiteral("benchScreen"), &screenComponent);
-    context.setContextProperty(QStringLiteral("benchGoal"), handle);
+    ScreenPush pushing(r);
+    QQmlContext& context = pushing.context;
     QQmlExpression pop(&context, r.stack, QStringLiteral("pop()"));
     QQmlExpression push(&context, r.stack, QStringLiteral("push(benchScreen, {openedItem: benchGoal})"));
     for (auto _ : state) {
@@ -174,13 +202,7 @@ void BM_GoalScreenFirstCompleteFrame(benchmark::State& state)
         };
         bench::spinUntil(complete);
         // The next frame drawn shows them.
-        bool drawn = false;
-        const auto connection = QObject::connect(
-            r.window.get(), &QQuickWindow::afterRendering, r.window.get(), [&] { drawn = true; },
-            Qt::DirectConnection);
-        r.window->update();
-        bench::spinUntil([&] { return drawn; });
-        QObject::disconnect(connection);
+        drawNextFrame(r);
     }
 }
 BENCHMARK(BM_GoalScreenFirstCompleteFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
@@ -192,19 +214,10 @@ void BM_GoalScreenActivityAllFirstFrame(benchmark::State& state)
 {
     Run& r = run();
     state::Container& c = r.services->container();
-    const QVariant handle =
-        QVariant::fromValue(SpaceItemHandle{std::make_shared<const SpaceItem>(SpaceItem{r.goal})});
-    QQmlComponent screenComponent(
-        &r.engine, QUrl(QStringLiteral("qrc:/qt/qml/Orvanti/qml/items/AccumulateGoalScreen.qml")));
-    QQmlContext context(r.engine.rootContext());
-    context.setContextProperty(QStringLiteral("benchScreen"), &screenComponent);
-    context.setContextProperty(QStringLiteral("benchGoal"), handle);
+    ScreenPush pushing(r);
+    QQmlContext& context = pushing.context;
     QQmlExpression pop(&context, r.stack, QStringLiteral("pop()"));
-    // The body takes "All" as the chart's range selector sets it (3 is SpaceItemBodyState.AllTime; the
-    // expression sees no type names).
-    QQmlExpression push(&context, r.stack,
-                        QStringLiteral("(function() { const s = push(benchScreen, {openedItem: benchGoal}); "
-                                       "s.body.bodyState.range = 3; return s; })()"));
+    QQmlExpression push(&context, r.stack, kPushWithRangeAll);
     int rows = 0;
     for (auto _ : state) {
         state.PauseTiming();
@@ -227,13 +240,7 @@ void BM_GoalScreenActivityAllFirstFrame(benchmark::State& state)
         }
         bench::spinUntil([&] { return model->property("count").toInt() >= power_user::kHeavyGoalEntries; });
         rows = model->property("count").toInt();
-        bool drawn = false;
-        const auto connection = QObject::connect(
-            r.window.get(), &QQuickWindow::afterRendering, r.window.get(), [&] { drawn = true; },
-            Qt::DirectConnection);
-        r.window->update();
-        bench::spinUntil([&] { return drawn; });
-        QObject::disconnect(connection);
+        drawNextFrame(r);
     }
     state.counters["rows"] = rows;
 }
@@ -243,21 +250,11 @@ BENCHMARK(BM_GoalScreenActivityAllFirstFrame)->Unit(benchmark::kMillisecond)->Us
 void BM_GoalScreenActivityScrollFrame(benchmark::State& state)
 {
     Run& r = run();
-    const QVariant handle =
-        QVariant::fromValue(SpaceItemHandle{std::make_shared<const SpaceItem>(SpaceItem{r.goal})});
-    QQmlComponent screenComponent(
-        &r.engine, QUrl(QStringLiteral("qrc:/qt/qml/Orvanti/qml/items/AccumulateGoalScreen.qml")));
-    QQmlContext context(r.engine.rootContext());
-    context.setContextProperty(QStringLiteral("benchScreen"), &screenComponent);
-    context.setContextProperty(QStringLiteral("benchGoal"), handle);
+    ScreenPush pushing(r);
+    QQmlContext& context = pushing.context;
     QQmlExpression(&context, r.stack, QStringLiteral("pop()")).evaluate();
     bench::spinUntil([&] { return !r.stack->property("busy").toBool(); });
-    auto* screen = QQmlExpression(&context, r.stack,
-                                  QStringLiteral("(function() { const s = push(benchScreen, {openedItem: "
-                                                 "benchGoal}); s.body.bodyState.range = "
-                                                 "3; return s; })()"))
-                       .evaluate()
-                       .value<QObject*>();
+    auto* screen = QQmlExpression(&context, r.stack, kPushWithRangeAll).evaluate().value<QObject*>();
     auto* list = screen ? screen->findChild<QObject*>(QStringLiteral("activityList")) : nullptr;
     auto* model = list ? list->property("rows").value<QObject*>() : nullptr;
     auto* body = screen ? screen->findChild<QObject*>(QStringLiteral("itemBody")) : nullptr;
@@ -272,13 +269,7 @@ void BM_GoalScreenActivityScrollFrame(benchmark::State& state)
                                        "? originY : contentY + height"));
     for (auto _ : state) {
         step.evaluate();
-        bool drawn = false;
-        const auto connection = QObject::connect(
-            r.window.get(), &QQuickWindow::afterRendering, r.window.get(), [&] { drawn = true; },
-            Qt::DirectConnection);
-        r.window->update();
-        bench::spinUntil([&] { return drawn; });
-        QObject::disconnect(connection);
+        drawNextFrame(r);
     }
 }
 BENCHMARK(BM_GoalScreenActivityScrollFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
