@@ -6,9 +6,14 @@ cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
 bash scripts/check_layers.sh
 jobs=$(nproc)
+# Builds so that generated sources come out the same in every clone of a commit and the compiler
+# cache can answer for them: a fixed hash seed for the QML compiler's tables, and the commit's time
+# as the resource files' modification date. The tests themselves run with Qt's usual random seed.
+epoch=$(git log -1 --format=%ct 2>/dev/null || echo 0)
+build() { QT_HASH_SEED=0 SOURCE_DATE_EPOCH="$epoch" bash scripts/build.sh "$@"; }
 ccache -z >/dev/null 2>&1 || true
 
-bash scripts/build.sh build
+build build
 # The desktop entry and the AppStream data the install step puts on the system.
 desktop-file-validate packaging/org.orvanti.Orvanti.desktop
 appstreamcli validate --no-net build/packaging/org.orvanti.Orvanti.metainfo.xml
@@ -17,7 +22,7 @@ appstreamcli validate --no-net build/packaging/org.orvanti.Orvanti.metainfo.xml
 bash scripts/crash_test.sh build --seconds 20
 
 ORVANTI_TARGETS="orvanti_tests orvanti_qml_tests" \
-  bash scripts/build.sh build-asan -DORVANTI_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug
+  build build-asan -DORVANTI_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug
 echo "ccache statistics of this run's builds:"
 ccache -s 2>/dev/null || true
 (cd build-asan && ctest --output-on-failure -j "$jobs")
