@@ -45,12 +45,10 @@ void invalidateAfterFrame(Container& container, const P& provider)
     invalidateAfterFrame(container, [&container, &provider] { container.invalidate(provider); });
 }
 
-// The one way to write and then refresh: awaits the write and, unless the container went meanwhile,
-// runs `refresh` after the frame. A failed write is reported to the run's write-failure sink (the
-// shell shows it), still refreshes, so the screens show what is stored rather than what was asked for
-// (a write of several steps may have stored some), and then throws to the caller.
-template <typename T>
-Task<T> writeThenRun(QPointer<Container> container, QFuture<T> write, std::function<void(Container&)> refresh)
+namespace detail {
+
+template <typename T, typename Write>
+Task<T> writeThenRunImpl(QPointer<Container> container, Write write, std::function<void(Container&)> refresh)
 {
     std::exception_ptr failure;
     std::optional<std::conditional_t<std::is_void_v<T>, bool, T>> result;
@@ -77,10 +75,29 @@ Task<T> writeThenRun(QPointer<Container> container, QFuture<T> write, std::funct
         co_return std::move(*result);
 }
 
+} // namespace detail
+
+// The one way to write and then refresh: awaits the write (one stored change, or a task of several
+// steps) and, unless the container went meanwhile, runs `refresh` after the frame. A failed write is
+// reported to the run's write-failure sink (the shell shows it), still refreshes, so the screens show
+// what is stored rather than what was asked for (a write of several steps may have stored some), and
+// then throws to the caller.
+template <typename T>
+Task<T> writeThenRun(QPointer<Container> container, QFuture<T> write, std::function<void(Container&)> refresh)
+{
+    return detail::writeThenRunImpl<T>(std::move(container), std::move(write), std::move(refresh));
+}
+
+template <typename T>
+Task<T> writeThenRun(QPointer<Container> container, Task<T> write, std::function<void(Container&)> refresh)
+{
+    return detail::writeThenRunImpl<T>(std::move(container), std::move(write), std::move(refresh));
+}
+
 // The usual refresh: invalidate each provider after the frame. Providers are passed by address: they
 // outlive every step.
-template <typename T, typename... P>
-Task<T> writeThenRefresh(QPointer<Container> container, QFuture<T> write, const P*... providers)
+template <typename Write, typename... P>
+auto writeThenRefresh(QPointer<Container> container, Write write, const P*... providers)
 {
     return writeThenRun(std::move(container), std::move(write),
                         [providers...](Container& c) { (c.invalidate(*providers), ...); });

@@ -33,31 +33,20 @@ void requireContainer(const QPointer<state::Container>& container)
         throw CanceledError(QStringLiteral("The state container was disposed"));
 }
 
-void refreshTasksAfterFrame(const QPointer<state::Container>& container)
-{
-    if (container)
-        state::invalidateAfterFrame(*container, taskRepositoryProvider);
-}
-
 // Parameters by value: the view that started these may be gone after the first step.
 Task<void> storeStatus(QPointer<state::Container> container, TaskModelView view, TaskStatus status,
                        bool cascade)
 {
     requireContainer(container);
     const auto tasks = container->read(taskRepositoryProvider);
-    try {
-        Task<void> stored = view.setStatus(*tasks, status, cascade);
-        co_await stored;
-    } catch (...) {
-        // A cascade may have stored some of its steps: the screens show what is stored.
-        refreshTasksAfterFrame(container);
-        state::reportWriteFailure(container, std::current_exception());
-        throw;
-    }
-    refreshTasksAfterFrame(container);
+    // A failed cascade may have stored some of its steps: the refresh shows what is stored.
+    // Named, not a temporary: g++ 12 destroys a temporary twice when its co_await throws.
+    Task<void> refreshed = state::writeThenRefresh(container, view.setStatus(*tasks, status, cascade),
+                                                   &taskRepositoryProvider);
+    co_await refreshed;
 }
 
-Task<void> storeFlag(QPointer<state::Container> container, QString taskId, SpaceItemFlag flag)
+Task<void> storeTaskFlag(QPointer<state::Container> container, QString taskId, SpaceItemFlag flag)
 {
     requireContainer(container);
     const auto items = container->read(spaceItemRepositoryProvider);
@@ -166,7 +155,7 @@ Task<void> TaskModelView::setStatus(QPointer<state::Container> container, TaskSt
 
 Task<void> TaskModelView::setFlagged(QPointer<state::Container> container, SpaceItemFlag flag) const
 {
-    return storeFlag(std::move(container), m_task.id, flag);
+    return storeTaskFlag(std::move(container), m_task.id, flag);
 }
 
 Task<void> TaskModelView::deleteTask(QPointer<state::Container> container) const

@@ -15,32 +15,19 @@
 namespace {
 
 // The list provider behind the item's kind: refreshing it refreshes the home and space lists.
-void refreshKindAfterFrame(state::Container& container, const SpaceItem& item)
+void refreshKind(state::Container& container, const SpaceItem& item)
 {
-    std::visit(
-        Overloaded{
-            [&](const TaskItem&) { state::invalidateAfterFrame(container, taskRepositoryProvider); },
-            [&](const ItemListItem&) { state::invalidateAfterFrame(container, itemListRepositoryProvider); },
-            [&](const BasicGoalItem&) {
-                state::invalidateAfterFrame(container, spaceItemRepositoryProvider);
-            },
-            [&](const AccumulateGoalItem&) {
-                state::invalidateAfterFrame(container, spaceItemRepositoryProvider);
-            },
-            [&](const PositionGoalItem&) {
-                state::invalidateAfterFrame(container, spaceItemRepositoryProvider);
-            },
-            [&](const CompoundGoalItem&) {
-                state::invalidateAfterFrame(container, spaceItemRepositoryProvider);
-            },
-            [&](const ValueGoalItem&) {
-                state::invalidateAfterFrame(container, spaceItemRepositoryProvider);
-            },
-            [&](const IntervalGoalItem&) {
-                state::invalidateAfterFrame(container, spaceItemRepositoryProvider);
-            },
-        },
-        item);
+    std::visit(Overloaded{
+                   [&](const TaskItem&) { container.invalidate(taskRepositoryProvider); },
+                   [&](const ItemListItem&) { container.invalidate(itemListRepositoryProvider); },
+                   [&](const BasicGoalItem&) { container.invalidate(spaceItemRepositoryProvider); },
+                   [&](const AccumulateGoalItem&) { container.invalidate(spaceItemRepositoryProvider); },
+                   [&](const PositionGoalItem&) { container.invalidate(spaceItemRepositoryProvider); },
+                   [&](const CompoundGoalItem&) { container.invalidate(spaceItemRepositoryProvider); },
+                   [&](const ValueGoalItem&) { container.invalidate(spaceItemRepositoryProvider); },
+                   [&](const IntervalGoalItem&) { container.invalidate(spaceItemRepositoryProvider); },
+               },
+               item);
 }
 
 // Parameters by value: the coroutine outlives the call.
@@ -48,12 +35,13 @@ Task<void> storeFlag(QPointer<state::Container> container, SpaceItem item, Space
 {
     try {
         const auto repository = container->read(spaceItemRepositoryProvider);
-        co_await repository->setFlagged(itemBase(item).id, flag);
-        if (container)
-            refreshKindAfterFrame(*container, item);
+        // Named, not a temporary: g++ 12 destroys a temporary twice when its co_await throws.
+        Task<void> refreshed = state::writeThenRun(container, repository->setFlagged(itemBase(item).id, flag),
+                                                   [item](state::Container& c) { refreshKind(c, item); });
+        co_await refreshed;
     } catch (const AppError& e) {
+        // Already shown to the user by the write step.
         qCWarning(lcUi).noquote() << "Setting the flag failed:" << e.message();
-        state::reportWriteFailure(container, std::current_exception());
     }
 }
 
