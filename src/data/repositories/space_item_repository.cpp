@@ -1,8 +1,9 @@
 #include "data/repositories/space_item_repository.h"
 
+#include "foundation/log_categories.h"
+
 #include <QDebug>
 #include <nlohmann/json.hpp>
-#include "data/data_logging.h"
 
 #include <cstdint>
 

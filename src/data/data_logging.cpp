@@ -1,3 +1,0 @@
-#include "data/data_logging.h"
-
-Q_LOGGING_CATEGORY(lcData, "orvanti.data")
