@@ -5,19 +5,19 @@
 #include <array>
 
 namespace {
-constexpr std::array<const char*, 7> kNames{"monday", "tuesday",  "wednesday", "thursday",
+constexpr std::array<const char*, 7> kWeekdayNames{"monday", "tuesday",  "wednesday", "thursday",
                                             "friday", "saturday", "sunday"};
 }
 
 QString toName(Weekday day)
 {
-    return QString::fromLatin1(kNames.at(static_cast<std::size_t>(day)));
+    return QString::fromLatin1(kWeekdayNames.at(static_cast<std::size_t>(day)));
 }
 
 Weekday weekdayFromName(const QString& name)
 {
-    for (std::size_t i = 0; i < kNames.size(); ++i) {
-        if (name == QLatin1String(kNames[i]))
+    for (std::size_t i = 0; i < kWeekdayNames.size(); ++i) {
+        if (name == QLatin1String(kWeekdayNames[i]))
             return static_cast<Weekday>(i);
     }
     throw FormatError(QStringLiteral("Unknown weekday: %1").arg(name));

@@ -29,7 +29,7 @@ Task<T> writeList(QPointer<state::Container> container, std::function<QFuture<T>
     }
 }
 
-Task<void> storeFlag(QPointer<state::Container> container, QString listId, SpaceItemFlag flag)
+Task<void> storeListFlag(QPointer<state::Container> container, QString listId, SpaceItemFlag flag)
 {
     if (!container || container->isDisposed())
         throw CanceledError(QStringLiteral("The state container was disposed"));
@@ -97,5 +97,5 @@ Task<void> ItemListModelView::deleteList(QPointer<state::Container> container) c
 
 Task<void> ItemListModelView::setFlagged(QPointer<state::Container> container, SpaceItemFlag flag) const
 {
-    return storeFlag(std::move(container), m_list.id, flag);
+    return storeListFlag(std::move(container), m_list.id, flag);
 }

@@ -6,7 +6,7 @@
 #include <utility>
 
 namespace {
-constexpr std::array<std::pair<SpaceItemStatus, const char*>, 5> kNames{{
+constexpr std::array<std::pair<SpaceItemStatus, const char*>, 5> kStatusNames{{
     {SpaceItemStatus::newItem, "newItem"},
     {SpaceItemStatus::started, "started"},
     {SpaceItemStatus::achieved, "achieved"},
@@ -17,7 +17,7 @@ constexpr std::array<std::pair<SpaceItemStatus, const char*>, 5> kNames{{
 
 QString spaceItemStatusName(SpaceItemStatus status)
 {
-    for (const auto& [value, name] : kNames) {
+    for (const auto& [value, name] : kStatusNames) {
         if (value == status)
             return QString::fromLatin1(name);
     }
@@ -26,7 +26,7 @@ QString spaceItemStatusName(SpaceItemStatus status)
 
 SpaceItemStatus parseSpaceItemStatus(const QString& name)
 {
-    for (const auto& [value, text] : kNames) {
+    for (const auto& [value, text] : kStatusNames) {
         if (name == QLatin1String(text))
             return value;
     }
