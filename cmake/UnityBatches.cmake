@@ -1,18 +1,55 @@
 # Compiles the given C++ sources of a target in batches of eight, in the order given (a batch loads the
-# precompiled header and instantiates the shared templates once). Every other source of the target,
-# the generated ones included, compiles on its own, so a generated file that differs from clone to
-# clone costs the compiler cache that one file, not a whole batch.
-function(orvanti_unity_batches target prefix)
+# precompiled header and instantiates the shared templates once).
+#
+# The batch files are our own, written into the build folder, and include their sources by a path
+# relative to `base` (which goes on the target's include path), so a batch reads the same in every
+# clone and hits the compiler cache another clone filled. A source with its own compile definitions
+# or options, or one that includes its own moc output, compiles on its own; so does every source not
+# given here, the generated ones included.
+function(orvanti_unity_batches target prefix base)
     if(NOT ORVANTI_UNITY_BUILD)
         return()
     endif()
-    set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_MODE GROUP)
-    set(count 0)
+    set(batchable "")
     foreach(source ${ARGN})
-        if(source MATCHES "\\.cpp$")
-            math(EXPR batch "${count} / 8")
-            math(EXPR count "${count} + 1")
-            set_source_files_properties("${source}" PROPERTIES UNITY_GROUP "${prefix}${batch}")
+        if(NOT source MATCHES "\\.cpp$")
+            continue()
+        endif()
+        get_source_file_property(definitions "${source}" COMPILE_DEFINITIONS)
+        get_source_file_property(options "${source}" COMPILE_OPTIONS)
+        if(definitions OR options)
+            continue()
+        endif()
+        if(EXISTS "${source}")
+            file(STRINGS "${source}" moc_includes REGEX "^#include \"[^\"]*\\.moc\"")
+            if(moc_includes)
+                continue()
+            endif()
+        endif()
+        list(APPEND batchable "${source}")
+    endforeach()
+
+    set(count 0)
+    set(text "")
+    set(batch_files "")
+    list(LENGTH batchable total)
+    foreach(source ${batchable})
+        file(RELATIVE_PATH relative "${base}" "${source}")
+        string(APPEND text "#include \"${relative}\"\n")
+        math(EXPR count "${count} + 1")
+        math(EXPR rest "${count} % 8")
+        if(rest EQUAL 0 OR count EQUAL total)
+            math(EXPR batch "(${count} - 1) / 8")
+            set(batch_file "${CMAKE_CURRENT_BINARY_DIR}/batches/${target}_${prefix}${batch}.cpp")
+            # Written only when its text changes, so configuring again rebuilds nothing.
+            file(CONFIGURE OUTPUT "${batch_file}" CONTENT "${text}" @ONLY)
+            list(APPEND batch_files "${batch_file}")
+            set(text "")
         endif()
     endforeach()
+    if(batch_files)
+        set_source_files_properties(${batchable} TARGET_DIRECTORY ${target} PROPERTIES HEADER_FILE_ONLY ON)
+        target_sources(${target} PRIVATE ${batch_files})
+        target_include_directories(${target} PRIVATE "${base}")
+    endif()
 endfunction()
