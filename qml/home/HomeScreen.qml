@@ -4,7 +4,9 @@ import QtQuick.Controls.Material
 import QtQuick.Layouts
 import Orvanti
 
-// The ten most relevant items of All of Me, a context or a space, with the filter at the bottom.
+// The ten most relevant items of All of Me, a context or a space, with the filter at the bottom. The
+// filter is declared after the list and the add button (not as the page's footer), so Tab reaches it
+// after the cards, in the order they are seen from top to bottom.
 Page {
     id: screen
     objectName: "homeScreen"
@@ -50,13 +52,20 @@ Page {
     }
 
     NoSpacesContent {
-        anchors.fill: parent
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.top: parent.top
+        anchors.bottom: filterBar.top
         visible: model.noSpaces
     }
 
     SpaceItemList {
+        id: itemList
         objectName: "homeItemList"
-        anchors.fill: parent
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.top: parent.top
+        anchors.bottom: filterBar.top
         focus: true
         listName: "Items"
         visible: !model.noSpaces
@@ -71,7 +80,7 @@ Page {
         objectName: "addItemButton"
         visible: !model.noSpaces
         anchors.right: parent.right
-        anchors.bottom: parent.bottom
+        anchors.bottom: filterBar.top
         anchors.margins: 16
         width: 56
         height: 56
@@ -80,6 +89,7 @@ Page {
         focusPolicy: Qt.StrongFocus
         Keys.onReturnPressed: clicked()
         Keys.onEnterPressed: clicked()
+        Keys.onPressed: event => itemList.backtabToLastCard(event)
         Accessible.role: Accessible.Button
         Accessible.name: "Add item"
         onClicked: screen.startAddItemFlow()
@@ -96,8 +106,12 @@ Page {
         }
     }
 
-    footer: HomeFilter {
+    HomeFilter {
+        id: filterBar
         objectName: "homeFilter"
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
         homeModel: model
     }
 

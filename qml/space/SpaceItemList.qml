@@ -20,18 +20,81 @@ Item {
     // A card asks for a form (ItemForms' `open`).
     signal openForm(string formName, var properties)
 
-    function cardFocused(card, index) {
-        if (card.activeFocus)
-            cards.currentIndex = index;
-    }
     signal openTaskForm(var properties)
 
-    function moveFocus(step) {
-        const next = Math.max(0, Math.min(cards.count - 1, cards.currentIndex + step));
+    // Whatever inside a card takes the focus (the card itself, or one of its buttons reached by
+    // Shift+Tab from below) scrolls that card into view; a focused card becomes the current one.
+    // A card's button leaves the current index alone: the current card takes the list's focus, so
+    // changing it would pull the focus off the button.
+    function revealFocusedCard() {
+        const focused = list.Window.activeFocusItem;
+        for (let item = focused; item; item = item.parent) {
+            if (item.parent === cards.contentItem) {
+                if (item.index !== undefined) {
+                    if (item === focused)
+                        cards.currentIndex = item.index;
+                    list.bringIntoView(item);
+                }
+                return;
+            }
+        }
+    }
+
+    function moveFocus(from, step) {
+        const next = Math.max(0, Math.min(cards.count - 1, from + step));
         cards.currentIndex = next;
         cards.positionViewAtIndex(next, ListView.Contain);
         if (cards.currentItem)
             cards.currentItem.forceActiveFocus(Qt.TabFocusReason);
+    }
+
+    // Scrolls the least that shows the whole card above the lowest `bottomMargin` pixels of the view,
+    // where the screen's add button floats (the card's top first when it is taller than that).
+    function bringIntoView(card) {
+        const top = card.mapToItem(cards, 0, 0).y;
+        const room = cards.height - cards.bottomMargin;
+        if (top + card.height > room)
+            cards.contentY += Math.min(top, top + card.height - room);
+        else if (top < 0)
+            cards.contentY += top;
+    }
+
+    // Gives the focus to the last card's last control (Shift+Tab from the control below the list):
+    // the focus chain only holds the cards that exist, which are those near the view, so the view
+    // first moves to the end. Returns false when there is no card.
+    function focusLastCard() {
+        if (!cards.visible || cards.count === 0)
+            return false;
+        cards.positionViewAtEnd();
+        cards.forceLayout();
+        const last = cards.itemAtIndex(cards.count - 1);
+        if (!last)
+            return false;
+        let target = last;
+        for (let next = last.nextItemInFocusChain(true); next && next !== last; next = next.nextItemInFocusChain(true)) {
+            let inside = false;
+            for (let p = next.parent; p && !inside; p = p.parent)
+                inside = p === last;
+            if (!inside)
+                break;
+            target = next;
+        }
+        target.forceActiveFocus(Qt.BacktabFocusReason);
+        return true;
+    }
+
+    // For the control below the list: Shift+Tab (Backtab, or Tab with Shift) goes to the last card,
+    // wherever the list is scrolled. Other keys pass on.
+    function backtabToLastCard(event) {
+        const backtab = event.key === Qt.Key_Backtab || (event.key === Qt.Key_Tab && (event.modifiers & Qt.ShiftModifier));
+        event.accepted = backtab && focusLastCard();
+    }
+
+    Connections {
+        target: list.Window.window
+        function onActiveFocusItemChanged() {
+            list.revealFocusedCard();
+        }
     }
 
     BusyIndicator {
@@ -99,9 +162,8 @@ Item {
                     focus: ListView.isCurrentItem
                     onTapped: list.openItem(model.screen, model.item)
                     onFormRequested: (formName, properties) => list.openForm(formName, properties)
-                    onActiveFocusChanged: list.cardFocused(listCard, index)
-                    Keys.onDownPressed: list.moveFocus(1)
-                    Keys.onUpPressed: list.moveFocus(-1)
+                    Keys.onDownPressed: list.moveFocus(index, 1)
+                    Keys.onUpPressed: list.moveFocus(index, -1)
                 }
             }
             DelegateChoice {
@@ -118,9 +180,8 @@ Item {
                     onFormRequested: (formName, properties) => list.openForm(formName, properties)
                     onOpenItem: (screenName, item) => list.openItem(screenName, item)
                     onOpenTaskForm: properties => list.openTaskForm(properties)
-                    onActiveFocusChanged: list.cardFocused(itemCard, index)
-                    Keys.onDownPressed: list.moveFocus(1)
-                    Keys.onUpPressed: list.moveFocus(-1)
+                    Keys.onDownPressed: list.moveFocus(index, 1)
+                    Keys.onUpPressed: list.moveFocus(index, -1)
                 }
             }
         }

@@ -69,6 +69,7 @@ Page {
     }
 
     SpaceItemList {
+        id: itemList
         objectName: "spaceItemList"
         anchors.fill: parent
         focus: true
@@ -92,6 +93,7 @@ Page {
         focusPolicy: Qt.StrongFocus
         Keys.onReturnPressed: clicked()
         Keys.onEnterPressed: clicked()
+        Keys.onPressed: event => itemList.backtabToLastCard(event)
         Accessible.role: Accessible.Button
         Accessible.name: "Add item"
         onClicked: screen.startAddItemFlow()

@@ -228,5 +228,62 @@ Item {
             tryVerify(() => addSpace.activeFocus);
             compare(testData.storedSpaces().length, 0);
         }
+
+        // The home screen's Tab order runs from top to bottom (the cards, the add button, then the
+        // filter) and back; Backtab from the add button goes to the last card's last button (cards
+        // far below the view do not exist until the view gets there) and shows that card.
+        function test_homeTabOrderAndBacktabIntoTheCards() {
+            const garden = testData.createSpace("Garden", "GARD");
+            for (let i = 0; i < 12; ++i)
+                testData.createTask(garden, "Task " + i);
+            const stack = openWindow();
+            const content = named(stack, "contentNavigator");
+            const cards = named(content.currentItem, "itemCards");
+            tryCompare(cards, "count", 10);
+            const filter = named(content.currentItem, "homeFilterCombo");
+            const add = named(content.currentItem, "addItemButton");
+
+            // The focused control is in view and not under the add button, which floats over the
+            // list's lower edge.
+            function shownClear(what) {
+                const item = focused();
+                const r = item.mapToItem(cards, 0, 0, item.width, item.height);
+                verify(r.y >= 0 && r.y + r.height <= cards.height, what + ": " + item + " is in view (y " + r.y + ")");
+                const a = add.mapToItem(cards, 0, 0, add.width, add.height);
+                const under = r.x < a.x + a.width && a.x < r.x + r.width && r.y < a.y + a.height && a.y < r.y + r.height;
+                verify(!under, what + ": " + item + " is not under the add button");
+            }
+
+            tabTo(named(stack, "aboutButton"));
+            keyClick(Qt.Key_Tab);
+            compare(cards.currentIndex, 0);
+            verify(cards.currentItem.activeFocus, "the first card follows About, not " + focused());
+            for (let i = 1; !add.activeFocus; ++i) {
+                verify(i < 60, "Tab reaches the add button");
+                shownClear("Tab " + i);
+                keyClick(Qt.Key_Tab);
+            }
+            keyClick(Qt.Key_Tab);
+            verify(filter.activeFocus, "the filter follows the add button, not " + focused());
+
+            keyClick(Qt.Key_Tab, Qt.ShiftModifier);
+            verify(add.activeFocus, "Backtab from the filter goes to the add button, not " + focused());
+            keyClick(Qt.Key_Tab, Qt.ShiftModifier);
+            const last = cards.itemAtIndex(9);
+            verify(last, "the view moved to the last card");
+            verify(within(focused(), last) && focused() !== last, "Backtab goes to the last card's last button, not " + focused());
+            shownClear("Backtab into the last card");
+            keyClick(Qt.Key_Tab, Qt.ShiftModifier);
+            verify(within(focused(), last) && focused() !== last, "Backtab stays on the last card's buttons, not " + focused());
+            shownClear("Backtab on the last card");
+            // Up from a card's button goes to the card above that one.
+            keyClick(Qt.Key_Up);
+            verify(cards.itemAtIndex(8).activeFocus, "Up goes to the card above, not " + focused());
+            // Space on the add button still starts the add-item flow.
+            tabTo(add, false, 20);
+            keyClick(Qt.Key_Space);
+            const flow = named(content.currentItem, "addItemFlow");
+            tryVerify(() => flow.kindSheet.opened || flow.spaceSheet.opened, 2000, "Space opened a sheet");
+        }
     }
 }
