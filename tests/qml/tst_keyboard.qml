@@ -105,9 +105,11 @@ Item {
             compare(spaceScreen.objectName, "spaceScreen");
             tryVerify(() => spaceScreen.activeFocus, 2000, "the space screen has the focus");
 
-            // Open its item from its card; Escape comes back to the card.
+            // Tab goes on inside the screen, to its card, not back to the sidebar. Open the item
+            // from its card; Escape comes back to the card.
             const card = named(spaceScreen, "taskCard");
-            tabTo(card);
+            keyClick(Qt.Key_Tab);
+            verify(card.activeFocus, "Tab goes to the card, not " + focused());
             keyClick(Qt.Key_Return);
             tryCompare(content, "depth", 3);
             settle(content);

@@ -54,8 +54,17 @@ bool TabFence::eventFilter(QObject* watched, QEvent* event)
     if (!focused || focused == this || !holds(focused))
         return false;
     QQuickItem* next = focused->nextItemInFocusChain(!backtab);
-    if (!next || holds(next))
+    if (!next)
         return false;
+    if (holds(next)) {
+        // From an item that does not take Tab focus itself (a screen's list holding the focus after
+        // the screen opened), Qt's own handling does not go to that next item but out to the
+        // sidebar; move on from the focused item here instead.
+        if (focused->activeFocusOnTab())
+            return false;
+        next->forceActiveFocus(backtab ? Qt::BacktabFocusReason : Qt::TabFocusReason);
+        return true;
+    }
     QQuickItem* target = wrapTarget(focused, !backtab);
     if (target == focused)
         return true;
