@@ -231,6 +231,23 @@ Item {
             compare(testData.storedSpaces().length, 0);
         }
 
+        // As in the app's window, the home screen's list holds the focus at start: Tab goes on
+        // inside the content area, to the first card, and F6 goes to the sidebar.
+        function test_firstTabFromTheHomeListStaysInTheContent() {
+            const garden = testData.createSpace("Garden", "GARD");
+            testData.createTask(garden, "A task");
+            const stack = openWindow();
+            const content = named(stack, "contentNavigator");
+            content.currentItem.forceActiveFocus();
+            const cards = named(content.currentItem, "itemCards");
+            tryCompare(cards, "count", 1);
+            verify(within(focused(), named(content.currentItem, "homeItemList")), "the home list has the focus, not " + focused());
+            keyClick(Qt.Key_Tab);
+            verify(cards.itemAtIndex(0).activeFocus, "Tab goes to the first card, not " + focused());
+            keyClick(Qt.Key_F6);
+            verify(named(stack, "homeEntry").activeFocus, "F6 goes to Home in the sidebar, not " + focused());
+        }
+
         // The home screen's Tab order runs from top to bottom (the cards, the add button, then the
         // filter) and back; Backtab from the add button goes to the last card's last button (cards
         // far below the view do not exist until the view gets there) and shows that card.
