@@ -21,6 +21,18 @@ Page {
     StackView.onActivated: forceActiveFocus()
     Keys.onEscapePressed: done()
 
+    // Each chip group (colours, icons) is one Tab stop: Tab reaches the chip last focused in it (at
+    // first the chosen one, or the first chip) and goes on past the group; Left and Right move
+    // between the chips, Space or Enter chooses.
+    property int colorTabStop: Math.max(0, form.colorIndex)
+    property string iconTabStop: form.iconName !== "" ? form.iconName : (form.iconNames[0] || "")
+
+    function focusChip(repeater, index) {
+        const chip = repeater.itemAt(Math.max(0, Math.min(repeater.count - 1, index)));
+        if (chip)
+            chip.forceActiveFocus(Qt.TabFocusReason);
+    }
+
     implicitWidth: 560
     implicitHeight: header.implicitHeight + body.contentHeight
 
@@ -120,6 +132,7 @@ Page {
                 spacing: 8
 
                 Repeater {
+                    id: colorRepeater
                     model: form.colorChoices
 
                     AbstractButton {
@@ -130,11 +143,15 @@ Page {
                         objectName: "colorChoice" + index
                         width: 36
                         height: 36
-                        focusPolicy: Qt.StrongFocus
+                        focusPolicy: index === screen.colorTabStop ? Qt.StrongFocus : Qt.ClickFocus
+                        onActiveFocusChanged: {
+                            if (activeFocus)
+                                screen.colorTabStop = index;
+                        }
                         Keys.onReturnPressed: clicked()
                         Keys.onEnterPressed: clicked()
-                        Keys.onRightPressed: nextItemInFocusChain(true).forceActiveFocus(Qt.TabFocusReason)
-                        Keys.onLeftPressed: nextItemInFocusChain(false).forceActiveFocus(Qt.BacktabFocusReason)
+                        Keys.onRightPressed: screen.focusChip(colorRepeater, index + 1)
+                        Keys.onLeftPressed: screen.focusChip(colorRepeater, index - 1)
                         Accessible.role: Accessible.RadioButton
                         Accessible.name: "Colour " + modelData.label
                         Accessible.checkable: true
@@ -177,10 +194,12 @@ Page {
                 spacing: 4
 
                 Repeater {
+                    id: iconRepeater
                     model: form.iconNames
 
                     AbstractButton {
                         required property string modelData
+                        required property int index
                         readonly property bool chosen: form.iconName === modelData
                         readonly property color tint: AppTheme.legibleForeground(
                                                           form.hasColor ? form.color : AppTheme.primary, AppTheme.dark)
@@ -188,11 +207,15 @@ Page {
                         objectName: "iconChoice_" + modelData
                         width: 40
                         height: 40
-                        focusPolicy: Qt.StrongFocus
+                        focusPolicy: modelData === screen.iconTabStop ? Qt.StrongFocus : Qt.ClickFocus
+                        onActiveFocusChanged: {
+                            if (activeFocus)
+                                screen.iconTabStop = modelData;
+                        }
                         Keys.onReturnPressed: clicked()
                         Keys.onEnterPressed: clicked()
-                        Keys.onRightPressed: nextItemInFocusChain(true).forceActiveFocus(Qt.TabFocusReason)
-                        Keys.onLeftPressed: nextItemInFocusChain(false).forceActiveFocus(Qt.BacktabFocusReason)
+                        Keys.onRightPressed: screen.focusChip(iconRepeater, index + 1)
+                        Keys.onLeftPressed: screen.focusChip(iconRepeater, index - 1)
                         Accessible.role: Accessible.RadioButton
                         // The icon's name in words: "local_cafe" reads "local cafe".
                         Accessible.name: "Icon " + modelData.replace(/_/g, " ")

@@ -265,6 +265,34 @@ Item {
             compare(slider.value, 1);
         }
 
+        // Each chip group is one Tab stop; Left and Right move inside it, Space chooses, and Tab
+        // comes back to the chip last focused in the group.
+        function test_chipGroupsAreOneTabStopEach() {
+            const form = createForm();
+            const code = named(form, "codeField");
+            mouseClick(code);
+            keyClick(Qt.Key_Tab);
+            verify(named(form, "colorChoice0").activeFocus, "Tab goes to the first colour");
+            keyClick(Qt.Key_Right);
+            keyClick(Qt.Key_Right);
+            verify(named(form, "colorChoice2").activeFocus, "Right moves along the colours");
+            keyClick(Qt.Key_Space);
+            compare(form.model.colorIndex, 2);
+            keyClick(Qt.Key_Tab);
+            verify(named(form, "iconChoice_home").activeFocus, "Tab leaves the colours for the first icon");
+            keyClick(Qt.Key_Right);
+            keyClick(Qt.Key_Left);
+            verify(named(form, "iconChoice_home").activeFocus, "Left moves back");
+            keyClick(Qt.Key_Tab);
+            verify(named(form, "tasksSwitch").activeFocus, "Tab leaves the icons for the features");
+            keyClick(Qt.Key_Tab, Qt.ShiftModifier);
+            verify(named(form, "iconChoice_home").activeFocus, "Backtab comes back to the icon last focused");
+            keyClick(Qt.Key_Tab, Qt.ShiftModifier);
+            verify(named(form, "colorChoice2").activeFocus, "Backtab comes back to the chosen colour");
+            keyClick(Qt.Key_Tab, Qt.ShiftModifier);
+            verify(code.activeFocus, "Backtab leaves the colours for the code field");
+        }
+
         function test_tappingTheChosenColourClearsIt() {
             const form = createForm();
             const teal = named(form, "colorChoice8");
