@@ -153,7 +153,6 @@ Item {
             DelegateChoice {
                 roleValue: "itemList"
                 ItemListCard {
-                    id: listCard
                     required property var model
                     required property int index
                     objectName: "itemListCard"
@@ -168,7 +167,6 @@ Item {
             }
             DelegateChoice {
                 ItemCard {
-                    id: itemCard
                     required property var model
                     required property int index
                     objectName: model.kind + "Card"
