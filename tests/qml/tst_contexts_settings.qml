@@ -68,6 +68,13 @@ Item {
             testData.createSpace("Gamma", "GAM");
             const work = testData.createContext("Work", [a, b]);
             const stack = openScreen();
+            // The list can first show the context without its spaces (a value kept from before the
+            // seeding finished) while it reloads, and its rows are made anew when the reload
+            // arrives: duplicate the row once it has its spaces.
+            tryVerify(() => {
+                const first = findChild(stack.currentItem, "contextRow0");
+                return first !== null && findChild(first, "contextCount").text === "2 spaces";
+            }, 5000, "the row shows its two spaces");
             mouseClick(named(row(stack, 0), "duplicateButton"));
             settle(stack);
             const form = stack.currentItem;
