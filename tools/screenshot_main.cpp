@@ -4,7 +4,7 @@
 //   orvanti_screenshot WIDTH HEIGHT OUT.png [--drawer] [--about] [--start-ms EPOCH_MS]
 //                      [--seed] [--add-space] [--edit-locked] [--contexts] [--space-menu]
 //                      [--confirm-delete] [--context-form] [--filter-popup] [--flag-picker]
-//                      [--tab-to OBJECT_NAME] [--full-disk]
+//                      [--tab-to OBJECT_NAME] [--full-disk] [--task-form TEXT] [--resize-to WIDTH]
 //
 // --seed stores three spaces (a palette icon, an emoji, no icon), a task in the first and two
 // contexts through the repositories; --add-space, --edit-locked (the first seeded space) and
@@ -15,6 +15,9 @@
 // and --flag-picker the flag picker of the first item card (needs --seed). --tab-to presses Tab, as a
 // keyboard user would, until the focus is on the item of that object name or inside it (a sidebar
 // row "spaceRow", a card "taskCard", a field "nameField"; a name ending in "_" matches its prefix).
+// --task-form opens the task form in the content area (on the first seeded space with --seed) and
+// types TEXT into its title; --resize-to then resizes the window to WIDTH (keeping its height) before
+// the screenshot, across the switch between the layouts when WIDTH is on the other side of 600.
 
 #include "app/application.h"
 #include "app/quick_renderer.h"
@@ -36,6 +39,8 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
+#include <QQmlContext>
+#include <QQmlExpression>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTest>
@@ -150,6 +155,11 @@ int main(int argc, char* argv[])
     // window says so.
     const bool fullDisk = args.contains(QStringLiteral("--full-disk"));
     const QString tabTo = tabToIndex > 0 && tabToIndex + 1 < args.size() ? args[tabToIndex + 1] : QString();
+    const int taskFormIndex = args.indexOf(QStringLiteral("--task-form"));
+    const QString taskFormText =
+        taskFormIndex > 0 && taskFormIndex + 1 < args.size() ? args[taskFormIndex + 1] : QString();
+    const int resizeIndex = args.indexOf(QStringLiteral("--resize-to"));
+    const int resizeTo = resizeIndex > 0 && resizeIndex + 1 < args.size() ? args[resizeIndex + 1].toInt() : 0;
     const int startIndex = args.indexOf(QStringLiteral("--start-ms"));
     const qint64 startMs =
         startIndex > 0 && startIndex + 1 < args.size() ? args[startIndex + 1].toLongLong() : 0;
@@ -341,6 +351,36 @@ int main(int argc, char* argv[])
         }
         std::printf("Tab pressed %d times to reach %s\n", presses, qPrintable(tabTo));
         settle(400);
+    }
+    if (taskFormIndex > 0) {
+        QObject* stack = window->findChild<QObject*>(QStringLiteral("contentNavigator"));
+        if (!stack) {
+            std::fprintf(stderr, "no content stack\n");
+            return 1;
+        }
+        QQmlExpression push(qmlContext(stack), stack,
+                            QStringLiteral("push(Qt.resolvedUrl('qrc:/qt/qml/Orvanti/qml/tasks/TaskFormScreen.qml'), "
+                                           "{ 'spaceId': '%1' })")
+                                .arg(seededSpace));
+        push.evaluate();
+        if (push.hasError()) {
+            std::fprintf(stderr, "%s\n", qPrintable(push.error().toString()));
+            return 1;
+        }
+        settle(800);
+        QQuickItem* title = findVisual(window->contentItem(), QStringLiteral("titleField"));
+        if (!title) {
+            std::fprintf(stderr, "no task form\n");
+            return 1;
+        }
+        title->forceActiveFocus();
+        for (const QChar ch : taskFormText)
+            QTest::keyClick(window, ch.toLatin1());
+        settle(300);
+    }
+    if (resizeTo > 0) {
+        window->resize(resizeTo, window->height());
+        settle(1000);
     }
     const QImage image = window->grabWindow();
     if (image.isNull() || !image.save(out)) {

@@ -13,6 +13,8 @@ Page {
     property string contextId
     property string initialName
     property var initialSpaceIds: []
+    // The context whose stored spaces the form starts with (the one edited or copied).
+    property string spacesFromContextId
     readonly property alias model: form
 
     signal done
@@ -27,6 +29,7 @@ Page {
         contextId: screen.contextId
         name: screen.initialName
         chosenSpaceIds: screen.initialSpaceIds
+        spacesFromContextId: screen.spacesFromContextId
         onCloseRequested: screen.done()
     }
 

@@ -18,14 +18,16 @@ Page {
     Keys.onEscapePressed: done()
 
     // `contextId` is empty for a new context.
-    function openForm(contextId, initialName, initialSpaceIds) {
+    // `sourceId`: the context whose stored spaces the form starts with.
+    function openForm(contextId, initialName, initialSpaceIds, sourceId) {
         const stack = StackView.view;
         if (!stack)
             return null;
         const page = stack.push(contextForm, {
             "contextId": contextId,
             "initialName": initialName,
-            "initialSpaceIds": initialSpaceIds
+            "initialSpaceIds": initialSpaceIds,
+            "spacesFromContextId": sourceId || ""
         });
         page.done.connect(() => {
             if (stack.currentItem === page)
@@ -143,14 +145,14 @@ Page {
                     iconName: "content_copy_outlined"
                     toolTip: "Duplicate"
                     accessibleName: "Duplicate context " + row.modelData.name
-                    onClicked: screen.openForm("", row.modelData.name + " copy", row.modelData.spaceIds)
+                    onClicked: screen.openForm("", row.modelData.name + " copy", row.modelData.spaceIds, row.modelData.contextId)
                 }
                 IconButton {
                     objectName: "editButton"
                     iconName: "edit_outlined"
                     toolTip: "Edit"
                     accessibleName: "Edit context " + row.modelData.name
-                    onClicked: screen.openForm(row.modelData.contextId, row.modelData.name, row.modelData.spaceIds)
+                    onClicked: screen.openForm(row.modelData.contextId, row.modelData.name, row.modelData.spaceIds, row.modelData.contextId)
                 }
                 IconButton {
                     objectName: "deleteButton"

@@ -30,6 +30,9 @@ AbstractButton {
     Accessible.name: accessibleName
     Accessible.checkable: true
     Accessible.checked: checked
+    // What stays true once a screen reader turns accessibility on (see ItemAccessibility).
+    readonly property int accessibleRole: radio ? Accessible.RadioButton : Accessible.CheckBox
+    readonly property bool accessibleChecked: checked
 
     contentItem: RowLayout {
         spacing: 4

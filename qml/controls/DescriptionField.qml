@@ -64,6 +64,8 @@ ColumnLayout {
                         Accessible.name: modelData.label
                         Accessible.checkable: true
                         Accessible.checked: selected
+                        readonly property int accessibleRole: Accessible.RadioButton
+                        readonly property bool accessibleChecked: selected
 
                         background: Rectangle {
                             radius: 15

@@ -123,6 +123,8 @@ Item {
                         Accessible.name: modelData.tooltip
                         Accessible.checkable: true
                         Accessible.checked: modelData.name === root.flag
+                        readonly property int accessibleRole: Accessible.MenuItem
+                        readonly property bool accessibleChecked: modelData.name === root.flag
                         ToolTip.visible: hovered
                         ToolTip.text: modelData.tooltip
                         background: Rectangle {

@@ -49,6 +49,9 @@ SwipeDelegate {
     Accessible.description: "Delete removes it"
     Accessible.checkable: true
     Accessible.checked: entryChecked
+    // What stays true once a screen reader turns accessibility on (see ItemAccessibility).
+    readonly property int accessibleRole: Accessible.CheckBox
+    readonly property bool accessibleChecked: entryChecked
     Accessible.onToggleAction: toggleRequested(entryId)
     Accessible.onPressAction: toggleRequested(entryId)
 

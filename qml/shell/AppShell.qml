@@ -5,11 +5,12 @@ import QtQuick.Layouts
 import Orvanti
 
 // The window frame: the sidebar beside the content in a wide window; an app bar with the sidebar
-// in a drawer in a narrow one. The state object outlives the switch between the two.
+// in a drawer in a narrow one. The state object and the content area's stack outlive the switch
+// between the two.
 Item {
     id: shell
 
-    // The application's root navigation stack; the narrow layout opens screens there.
+    // The application's root navigation stack (its first page holds the shell).
     property StackView rootNavigator
     readonly property alias shellState: stateObject
     readonly property string narrowTitle: activeContextTitle.title
@@ -17,9 +18,7 @@ Item {
 
     // The stack that screens open on in the current layout.
     function currentNavigator() {
-        if (!stateObject.wide)
-            return shell.rootNavigator;
-        return layoutLoader.item ? layoutLoader.item.contentNavigator : null;
+        return contentStack;
     }
     // Adds an item to the space whose screen is shown, else to a space chosen as on the home screen.
     function startAddItemFlow() {
@@ -41,36 +40,14 @@ Item {
         objectName: "shellAddItemFlow"
     }
 
-    // Where item screens open: the content stack in the wide layout, the root stack in the narrow one.
+    // Where item screens open: the content stack, in both layouts.
     function itemNavigator() {
-        const layout = layoutLoader.item;
-        return layout && layout.contentNavigator ? layout.contentNavigator : shell.rootNavigator;
+        return contentStack;
     }
 
     AppShellState {
         id: stateObject
         windowWidth: shell.width
-        // Pages the narrow layout opened on the root stack would cover the wide layout's sidebar: they
-        // close, and a space or the contexts screen opens again in the content area.
-        onWideChanged: {
-            const stack = shell.rootNavigator;
-            if (!wide || !stack || stack.depth <= 1)
-                return;
-            const top = stack.currentItem;
-            const space = top.objectName === "spaceScreen" ? [top.spaceId, top.spaceName] : null;
-            const contexts = top.objectName === "contextsSettingsScreen";
-            // After the switch of layouts has settled: the narrow layout that opened the pages is gone.
-            Qt.callLater(() => {
-                stack.pop(null, StackView.Immediate);
-                const sidebar = layoutLoader.item ? layoutLoader.item.sidebar : null;
-                if (!sidebar)
-                    return;
-                if (space)
-                    sidebar.openSpace(space[0], space[1]);
-                else if (contexts)
-                    sidebar.openContexts();
-            });
-        }
     }
 
     // The active context's name, or "All of me".
@@ -78,12 +55,53 @@ Item {
         id: activeContextTitle
     }
 
+    // Tab stays in the sidebar or in the content area; F6 moves between the two.
+    Keys.onPressed: event => {
+        if (event.key !== Qt.Key_F6 || !stateObject.wide || !layoutLoader.item)
+            return;
+        event.accepted = true;
+        if (contentFence.activeFocus)
+            layoutLoader.item.sidebar.focusCurrentEntry();
+        else
+            contentStack.currentItem.forceActiveFocus(Qt.OtherFocusReason);
+    }
+
+    // A control that goes away with what it showed hands the focus to its neighbour.
+    FocusKeeper {}
+
+    // The sidebar and its resize handle in the wide layout; nothing in the narrow one, whose app bar
+    // and drawer sit on the content area's first page.
     Loader {
         id: layoutLoader
         objectName: "shellLayout"
         anchors.fill: parent
         active: shell.width > 0
-        sourceComponent: stateObject.wide ? wideLayout : narrowLayout
+        sourceComponent: stateObject.wide ? wideLayout : null
+    }
+
+    // The content area is one navigation stack that outlives the switch between the layouts, so the
+    // screens open in it keep what they hold (typed text, scroll positions, open dialogs) when the
+    // window is resized across the threshold. In the wide layout it sits beside the sidebar; in the
+    // narrow one it fills the window, its first page carrying the app bar and the drawer, and the
+    // screens opened on it cover both. Tab and Backtab go round inside it.
+    TabFence {
+        id: contentFence
+        objectName: "contentFence"
+        x: stateObject.wide ? stateObject.shownSidebarWidth + stateObject.resizeHandleWidth : 0
+        width: shell.width - x
+        height: shell.height
+        visible: shell.width > 0
+
+        StackView {
+            id: contentStack
+            objectName: "contentNavigator"
+            anchors.fill: parent
+            focus: true
+            clip: true
+            initialItem: ContentRouter {
+                narrowChrome: stateObject.wide ? null : narrowChromeComponent
+            }
+        }
     }
 
     Component {
@@ -93,121 +111,88 @@ Item {
             objectName: "wideLayout"
 
             readonly property alias sidebar: sidebar
-            readonly property alias contentNavigator: contentNavigator
 
-            // Tab stays in the sidebar or in the content area; F6 moves between the two.
-            Keys.onPressed: event => {
-                if (event.key !== Qt.Key_F6)
-                    return;
-                event.accepted = true;
-                if (contentFence.activeFocus)
-                    sidebar.focusCurrentEntry();
-                else
-                    contentNavigator.currentItem.forceActiveFocus(Qt.OtherFocusReason);
-            }
-
-            AppSidebar {
-                id: sidebar
-                objectName: "sidebar"
+            // Tab and Backtab go round inside the sidebar, as they do inside the content area.
+            TabFence {
+                id: sidebarFence
+                objectName: "sidebarFence"
                 anchors.left: parent.left
                 anchors.top: parent.top
                 anchors.bottom: parent.bottom
                 width: stateObject.shownSidebarWidth
-                wide: true
-                contentNavigator: contentNavigator
-                rootNavigator: shell.rootNavigator
+
+                AppSidebar {
+                    id: sidebar
+                    objectName: "sidebar"
+                    anchors.fill: parent
+                    wide: true
+                    contentNavigator: contentStack
+                    rootNavigator: shell.rootNavigator
+                }
             }
 
             SidebarResizeHandle {
                 id: resizeHandle
                 objectName: "sidebarResizeHandle"
-                anchors.left: sidebar.right
+                anchors.left: sidebarFence.right
                 anchors.top: parent.top
                 anchors.bottom: parent.bottom
                 width: stateObject.resizeHandleWidth
                 onDragged: dx => stateObject.dragBy(dx)
                 onDragEnded: stateObject.endDrag()
             }
-
-            // The content area is its own navigation stack; its first page is the content router.
-            // Tab and Backtab go round inside it instead of leaving for the sidebar.
-            TabFence {
-                id: contentFence
-                objectName: "contentFence"
-                anchors.left: resizeHandle.right
-                anchors.right: parent.right
-                anchors.top: parent.top
-                anchors.bottom: parent.bottom
-
-                StackView {
-                    id: contentNavigator
-                    objectName: "contentNavigator"
-                    anchors.fill: parent
-                    focus: true
-                    clip: true
-                    initialItem: ContentRouter {}
-                }
-            }
         }
     }
 
+    // The narrow layout's app bar and the drawer that slides the sidebar in over the home screen.
     Component {
-        id: narrowLayout
+        id: narrowChromeComponent
 
         Item {
             objectName: "narrowLayout"
 
-            Page {
-                anchors.fill: parent
-                title: shell.narrowTitle
-                Accessible.name: title
-
-                header: ToolBar {
-                    objectName: "narrowAppBar"
-                    implicitHeight: 64
-                    Material.elevation: 0
-                    // A tinted bar, so the screen's own title below it reads as the page heading.
-                    background: Rectangle {
-                        color: AppTheme.surfaceContainerLow
-                        Rectangle {
-                            anchors.left: parent.left
-                            anchors.right: parent.right
-                            anchors.bottom: parent.bottom
-                            height: 1
-                            color: AppTheme.outlineVariant
-                        }
-                    }
-
-                    RowLayout {
-                        anchors.fill: parent
-                        anchors.leftMargin: 4
-                        anchors.rightMargin: 16
-                        spacing: 8
-
-                        IconButton {
-                            id: drawerButton
-                            objectName: "drawerButton"
-                            iconName: "menu"
-                            toolTip: "Open navigation menu"
-                            onClicked: {
-                                drawer.open();
-                                narrowSidebar.focusFirstEntry();
-                            }
-                        }
-                        Label {
-                            objectName: "narrowTitle"
-                            Layout.fillWidth: true
-                            text: shell.narrowTitle
-                            elide: Text.ElideRight
-                            font.pixelSize: 22
-                            color: AppTheme.onSurface
-                        }
+            ToolBar {
+                id: appBar
+                objectName: "narrowAppBar"
+                width: parent.width
+                implicitHeight: 64
+                Material.elevation: 0
+                // A tinted bar, so the screen's own title below it reads as the page heading.
+                background: Rectangle {
+                    color: AppTheme.surfaceContainerLow
+                    Rectangle {
+                        anchors.left: parent.left
+                        anchors.right: parent.right
+                        anchors.bottom: parent.bottom
+                        height: 1
+                        color: AppTheme.outlineVariant
                     }
                 }
 
-                ContentRouter {
+                RowLayout {
                     anchors.fill: parent
-                    navigator: shell.rootNavigator
+                    anchors.leftMargin: 4
+                    anchors.rightMargin: 16
+                    spacing: 8
+
+                    IconButton {
+                        id: drawerButton
+                        objectName: "drawerButton"
+                        iconName: "menu"
+                        toolTip: "Open navigation menu"
+                        onClicked: {
+                            drawer.open();
+                            narrowSidebar.focusFirstEntry();
+                        }
+                    }
+                    Label {
+                        objectName: "narrowTitle"
+                        Layout.fillWidth: true
+                        text: shell.narrowTitle
+                        elide: Text.ElideRight
+                        font.pixelSize: 22
+                        color: AppTheme.onSurface
+                    }
                 }
             }
 
@@ -226,7 +211,7 @@ Item {
                     anchors.fill: parent
                     wide: false
                     contentNavigator: null
-                    rootNavigator: shell.rootNavigator
+                    rootNavigator: contentStack
                 }
             }
         }

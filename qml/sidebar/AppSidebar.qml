@@ -5,9 +5,9 @@ import QtQuick.Layouts
 import Orvanti
 
 // The sidebar: Home, the spaces with a menu each, the contexts settings and About. It is told
-// whether the layout is wide and the navigation stacks to open screens on: in the wide layout the
-// content area's own stack, in the narrow one the application's root stack. Nothing here closes
-// the drawer of the narrow layout: pages open above it.
+// whether the layout is wide and the navigation stacks to open screens on: `contentNavigator` in the
+// wide layout, `rootNavigator` in the narrow one (there the content stack too, whose first page holds
+// the drawer). Nothing here closes the drawer of the narrow layout: pages open above it.
 Rectangle {
     id: sidebar
 

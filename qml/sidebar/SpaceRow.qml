@@ -15,6 +15,8 @@ ListRow {
     property string iconText
     property color spaceColor: AppTheme.primary
     property bool addItemEnabled: true
+    // What the row is called for a screen reader: the name, or the "?" the icon shows for none.
+    readonly property string spokenName: spaceName.length > 0 ? spaceName : "?"
     // Made on the first click: a long list of spaces would otherwise build a menu for each of them
     // with the sidebar.
     property Menu menu: null
@@ -26,7 +28,7 @@ ListRow {
     implicitHeight: 40
     leftPadding: 12
     rightPadding: 4
-    Accessible.name: spaceName
+    Accessible.name: spokenName
     Accessible.description: "Space"
     onClicked: openRequested()
     // The menu key opens the row's menu.
@@ -100,7 +102,7 @@ ListRow {
             iconName: "more_vert"
             iconSize: 20
             toolTip: "Space menu"
-            accessibleName: "Menu for space " + row.spaceName
+            accessibleName: "Menu for space " + row.spokenName
             onClicked: row.openMenu()
         }
     }
@@ -111,7 +113,7 @@ ListRow {
         Menu {
             id: menu
             objectName: "spaceMenu"
-            title: "Menu for space " + row.spaceName
+            title: "Menu for space " + row.spokenName
             y: parent.height
             focus: true
 
@@ -130,7 +132,7 @@ ListRow {
                 objectName: "addItemEntry"
                 text: "Add item"
                 Accessible.role: Accessible.MenuItem
-                Accessible.name: "Add item to " + row.spaceName
+                Accessible.name: "Add item to " + row.spokenName
                 enabled: row.addItemEnabled
                 onTriggered: row.addItemRequested()
                 background: RowBackground {
@@ -145,7 +147,7 @@ ListRow {
                 objectName: "editSpaceEntry"
                 text: "Edit space"
                 Accessible.role: Accessible.MenuItem
-                Accessible.name: "Edit space " + row.spaceName
+                Accessible.name: "Edit space " + row.spokenName
                 onTriggered: row.editRequested()
                 background: RowBackground {
                     control: editSpaceEntry

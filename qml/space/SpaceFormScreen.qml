@@ -156,6 +156,8 @@ Page {
                         Accessible.name: "Colour " + modelData.label
                         Accessible.checkable: true
                         Accessible.checked: chosen
+                        readonly property int accessibleRole: Accessible.RadioButton
+                        readonly property bool accessibleChecked: chosen
                         ToolTip.text: modelData.label
                         ToolTip.visible: hovered
                         ToolTip.delay: 500
@@ -221,6 +223,8 @@ Page {
                         Accessible.name: "Icon " + modelData.replace(/_/g, " ")
                         Accessible.checkable: true
                         Accessible.checked: chosen
+                        readonly property int accessibleRole: Accessible.RadioButton
+                        readonly property bool accessibleChecked: chosen
                         onClicked: form.toggleIcon(modelData)
 
                         background: Rectangle {

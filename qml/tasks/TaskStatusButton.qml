@@ -16,6 +16,8 @@ IconButton {
     toolTip: actionsModel.canToggleDone ? (actionsModel.status === "done" ? "Mark as todo" : "Mark as done")
                                         : actionsModel.statusLabel
     accessibleName: toolTip + ": " + actionsModel.title
+    // A toggle between done and not done, for the tasks that have one (see ItemAccessibility).
+    readonly property var accessibleChecked: actionsModel.canToggleDone ? actionsModel.status === "done" : undefined
     Accessible.description: "Status " + actionsModel.statusLabel + ". Long press or the menu key for every status."
     // Ideas and notes take no toggle, yet still open the menu on a long press.
     opacity: actionsModel.canToggleDone ? 1 : 0.6

@@ -1,7 +1,9 @@
 #include "app/application.h"
 #include "data/repositories/context_repository.h"
+#include "data/repositories/item_list_repository.h"
 #include "data/repositories/space_repository.h"
 #include "data/repositories/task_item_repository.h"
+#include "domain/providers/item_providers.h"
 #include "domain/providers/repository_providers.h"
 #include "domain/providers/space_providers.h"
 #include "foundation/app_paths.h"
@@ -295,6 +297,91 @@ TEST_F(AccessibilityTreeTest, EveryScreenNamesItsControlsAndPagesAndReportsDisab
         return about && about->property("opened").toBool();
     }));
     check("about");
+}
+
+// As under a screen reader: with accessibility active from the start, the controls' own accessible
+// roles and states would replace the ones the views declare.
+class ActiveAccessibilityTest : public AccessibilityTreeTest {
+protected:
+    void SetUp() override
+    {
+        QAccessible::setActive(true);
+        AccessibilityTreeTest::SetUp();
+    }
+    void TearDown() override
+    {
+        AccessibilityTreeTest::TearDown();
+        QAccessible::setActive(false);
+    }
+
+    // Every shown item named `objectName`, in tree order.
+    QList<QQuickItem*> findAll(const QString& objectName) const
+    {
+        QList<QQuickItem*> found;
+        std::function<void(QQuickItem*)> walk = [&](QQuickItem* item) {
+            if (!shown(item))
+                return;
+            if (item->objectName() == objectName)
+                found << item;
+            for (QQuickItem* child : item->childItems())
+                walk(child);
+        };
+        walk(window->contentItem());
+        return found;
+    }
+
+    // Each entry row reads as a check box named by its entry, ticked or not as stored.
+    void expectEntryRows(const char* screen, const QMap<QString, bool>& entries)
+    {
+        settle();
+        // A screen folds its checked entries away until asked for.
+        for (QQuickItem* button : findAll(QStringLiteral("showCheckedButton")))
+            QMetaObject::invokeMethod(button, "clicked");
+        settle();
+        QMap<QString, bool> seen;
+        for (const QString& title : entries.keys()) {
+            for (QQuickItem* row : findAll(QStringLiteral("entryRow_") + title)) {
+                QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(row);
+                ASSERT_TRUE(iface) << screen;
+                EXPECT_EQ(iface->role(), QAccessible::CheckBox) << screen << ": " << title.toStdString();
+                EXPECT_EQ(iface->text(QAccessible::Name), title) << screen;
+                EXPECT_TRUE(iface->state().checkable) << screen << ": " << title.toStdString();
+                EXPECT_EQ(bool(iface->state().checked), entries.value(title)) << screen << ": " << title.toStdString();
+                seen.insert(title, true);
+            }
+        }
+        EXPECT_EQ(seen.size(), entries.size()) << screen << ": every entry has a row";
+    }
+};
+
+TEST_F(ActiveAccessibilityTest, EntryRowsAndTogglesReadAsCheckableWithTheirState)
+{
+    state::Container& container = services.container();
+    ItemListRepository lists(*container.read(dbProvider), *container.read(state::idGeneratorProvider),
+                             *container.read(state::clockProvider));
+    const Space work = *waitFor(container.read(spaceRepositoryProvider)->get(spaceId));
+    const QString listId = waitFor(lists.create(NewItemList{.title = QStringLiteral("Groceries"),
+                                                            .sourceId = std::get<LocalSource>(work.sources.first()).id,
+                                                            .spaceId = work.id}));
+    waitFor(lists.addNewEntry(listId, QStringLiteral("Milk")));
+    const QString bread = waitFor(lists.addNewEntry(listId, QStringLiteral("Bread")));
+    waitFor(lists.setChecked(listId, bread, true));
+    container.invalidate(itemListRepositoryProvider);
+    ASSERT_TRUE(spinUntil([&] { return find(QStringLiteral("itemListCard")); }));
+
+    // The card on the home screen, which shows the open entries.
+    expectEntryRows("home card", {{QStringLiteral("Milk"), false}});
+
+    // The task's status button is a check box that says whether the task is done.
+    QAccessibleInterface* status = QAccessible::queryAccessibleInterface(find(QStringLiteral("taskStatusButton")));
+    ASSERT_TRUE(status);
+    EXPECT_TRUE(status->state().checkable);
+    EXPECT_FALSE(status->state().checked);
+
+    // The list's detail screen.
+    QMetaObject::invokeMethod(find(QStringLiteral("itemListCard")), "tapped");
+    ASSERT_TRUE(spinUntil([&] { return find(QStringLiteral("itemListScreen")) || find(QStringLiteral("ItemListScreen")); }));
+    expectEntryRows("list screen", {{QStringLiteral("Milk"), false}, {QStringLiteral("Bread"), true}});
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -81,6 +82,46 @@ TEST(AppDatabaseTest, ANewFileHasTheNineTablesVersion4AndForeignKeys)
     EXPECT_EQ(version, 4);
     EXPECT_EQ(fk, 1);
     EXPECT_TRUE(QFile::exists(t.dir.path() + QStringLiteral("/docs/orvanti.sqlite")));
+}
+
+// The file's permission bits, or -1 when it cannot be read.
+int fileMode(const QString& path)
+{
+    struct stat info {};
+    return ::stat(QFile::encodeName(path).constData(), &info) == 0 ? int(info.st_mode & 07777) : -1;
+}
+
+TEST(AppDatabaseTest, ANewFileIsTheUsersOnlyWhateverTheUmask_AnExistingFileKeepsItsMode)
+{
+    struct Case {
+        mode_t umask;
+        int existingMode; // -1: no file before the start
+        int expectedMode;
+    };
+    const Case cases[] = {{022, -1, 0600}, {0, -1, 0600}, {0277, -1, 0600}, {022, 0644, 0644}, {077, 0640, 0640}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "umask " << std::oct << c.umask << " existing " << c.existingMode);
+        QTemporaryDir dir;
+        const QString docs = dir.path() + QStringLiteral("/docs");
+        QDir().mkpath(docs);
+        const QString file = docs + QStringLiteral("/orvanti.sqlite");
+        if (c.existingMode >= 0) {
+            writeVersion1File(file);
+            ASSERT_EQ(::chmod(QFile::encodeName(file).constData(), mode_t(c.existingMode)), 0);
+        }
+        const mode_t previous = ::umask(c.umask);
+        {
+            FixedAppPaths paths(docs, dir.path());
+            AppDatabase db(openAppDatabaseConnection(paths));
+            EXPECT_EQ(waitFor(db.transaction([](sql::Connection& conn) {
+                          insertSpace(conn, QStringLiteral("s9"), QStringLiteral("WORK"));
+                          return conn.queryInt(QStringLiteral("PRAGMA user_version"));
+                      })),
+                      4);
+        }
+        ::umask(previous);
+        EXPECT_EQ(fileMode(file), c.expectedMode);
+    }
 }
 
 TEST(AppDatabaseTest, UpgradesAVersion1FileKeepingItsOtherData)

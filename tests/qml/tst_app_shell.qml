@@ -12,6 +12,14 @@ Item {
         id: shellComponent
         AppShell {}
     }
+    Component {
+        id: taskFormComponent
+        TaskFormScreen {}
+    }
+    Component {
+        id: taskScreenComponent
+        TaskScreen {}
+    }
 
     TestCase {
         name: "AppShell"
@@ -207,6 +215,72 @@ Item {
             shell.width = 1000;
             waitForRendering(shell);
             compare(named(shell, "sidebar").width, 280);
+        }
+
+        // The screens open in the content area cross the switch between the layouts with what they
+        // hold: the same page, its typed text, its open dialog and its scroll position, both ways.
+        function test_openScreensKeepTheirStateAcrossTheLayoutSwitch_data() {
+            return [{
+                    "tag": "wide to narrow and back",
+                    "first": 1000,
+                    "second": 500
+                }, {
+                    "tag": "narrow to wide and back",
+                    "first": 500,
+                    "second": 1000
+                }];
+        }
+
+        function test_openScreensKeepTheirStateAcrossTheLayoutSwitch(data) {
+            testData.reset();
+            const space = testData.createSpace("Home", "HOME");
+            const taskId = testData.createTask(space, "Boiler service", { "description": "Yearly check" });
+            // Enough activity rows to scroll through.
+            for (let i = 0; i < 80; ++i)
+                testData.addComment(taskId, "Call " + i);
+            const shell = createShell(data.first);
+            const content = named(shell, "contentNavigator");
+
+            const detail = content.push(taskScreenComponent, { "openedItem": testData.itemHandle(taskId) });
+            tryCompare(content, "busy", false);
+            const body = named(detail, "itemBody");
+            tryVerify(() => body.count >= 80 && body.originY + body.contentHeight > 300 + body.height + 100, 5000,
+                      "the rows make the body scroll");
+            body.pinnedToTop = false; // as the reader's own scrolling leaves it
+            body.contentY = 300;
+            for (const width of [data.second, data.first]) {
+                shell.width = width;
+                waitForRendering(shell);
+                compare(shell.shellState.wide, width >= 600);
+                verify(named(shell, "contentNavigator") === content, "the same content stack");
+                verify(content.currentItem === detail, "the same detail screen, not a new one");
+                compare(body.contentY, 300);
+            }
+
+            const form = content.push(taskFormComponent, { "spaceId": space });
+            tryCompare(content, "busy", false);
+            const title = named(form, "titleField");
+            title.forceActiveFocus();
+            for (const ch of "Call the plu")
+                keyClick(ch);
+            compare(title.text, "Call the plu");
+            mouseClick(named(form, "addDueDateButton"));
+            const picker = named(form, "datePicker");
+            tryCompare(picker, "opened", true);
+
+            for (const width of [data.second, data.first]) {
+                shell.width = width;
+                waitForRendering(shell);
+                compare(shell.shellState.wide, width >= 600);
+                compare(content.depth, 3);
+                verify(content.currentItem === form, "the same form, not a new one");
+                compare(title.text, "Call the plu");
+                verify(picker.opened, "the date picker is still open");
+                verify(content.get(1) === detail, "the detail screen under it is the same");
+                compare(content.width, width >= 600 ? width - named(shell, "sidebar").width - 8 : width);
+            }
+            picker.close();
+            tryCompare(picker, "visible", false);
         }
 
         function test_theNarrowLayoutKeepsTheSidebarInADrawer() {

@@ -97,6 +97,42 @@ Item {
             compare(contexts[0].spaceIds, [a, b]);
         }
 
+        // A row can show a context's spaces from a moment before they changed: the copy and the edit
+        // start from the spaces stored when the form opens.
+        function test_copyAndEditStartFromTheStoredSpaces_data() {
+            return [{
+                    "tag": "duplicate",
+                    "button": "duplicateButton",
+                    "title": "New Context"
+                }, {
+                    "tag": "edit",
+                    "button": "editButton",
+                    "title": "Edit Context"
+                }];
+        }
+
+        function test_copyAndEditStartFromTheStoredSpaces(data) {
+            const a = testData.createSpace("Alpha", "ALP");
+            const b = testData.createSpace("Beta", "BET");
+            const c = testData.createSpace("Gamma", "GAM");
+            const work = testData.createContext("Work", [a, b]);
+            const stack = openScreen();
+            tryVerify(() => {
+                const first = findChild(stack.currentItem, "contextRow0");
+                return first !== null && findChild(first, "contextCount").text === "2 spaces";
+            }, 5000, "the row shows its two spaces");
+            testData.storeContextSpacesQuietly(work, [c]);
+            compare(findChild(row(stack, 0), "contextCount").text, "2 spaces", "the row still shows the old spaces");
+            mouseClick(named(row(stack, 0), data.button));
+            settle(stack);
+            const form = stack.currentItem;
+            compare(named(form, "formTitle").text, data.title);
+            tryVerify(() => findChild(form, "spaceCheck2") !== null);
+            tryVerify(() => named(form, "spaceCheck2").checked, 5000, "the stored space is chosen");
+            verify(!named(form, "spaceCheck0").checked);
+            verify(!named(form, "spaceCheck1").checked);
+        }
+
         function test_blankNameIsRequired() {
             const stack = createTemporaryObject(stackComponent, root);
             tryCompare(stack.currentItem.model, "status", LoadState.Empty);

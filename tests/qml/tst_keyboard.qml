@@ -207,6 +207,27 @@ Item {
             tryVerify(() => home.highlighted);
         }
 
+        // Tab and Backtab go round inside the sidebar as they do inside the content area: past
+        // "About" to "Home" and back.
+        function test_aTabFromAboutWrapsInsideTheSidebar() {
+            const garden = testData.createSpace("Garden", "GARD");
+            testData.createTask(garden, "A task");
+            const stack = openWindow();
+            const sidebar = named(stack, "sidebar");
+            tryVerify(() => findChild(sidebar, "spaceRow_" + garden) !== null);
+            const about = named(sidebar, "aboutButton");
+            const home = named(sidebar, "homeEntry");
+            tabTo(about);
+            keyClick(Qt.Key_Tab);
+            verify(home.activeFocus, "Tab from About goes to Home, not " + focused());
+            keyClick(Qt.Key_Tab, Qt.ShiftModifier);
+            verify(about.activeFocus, "Backtab from Home goes to About, not " + focused());
+            for (let i = 0; i < 16; ++i) {
+                keyClick(Qt.Key_Tab, i % 3 === 2 ? Qt.ShiftModifier : Qt.NoModifier);
+                verify(within(focused(), sidebar), "Tab " + i + " left the sidebar for " + focused());
+            }
+        }
+
         function test_escapeClosesTheSheetAndTheAboutDialog() {
             const stack = openWindow();
             const sidebar = named(stack, "sidebar");
@@ -248,6 +269,76 @@ Item {
             verify(named(stack, "homeEntry").activeFocus, "F6 goes to Home in the sidebar, not " + focused());
         }
 
+        // A card deleted from the keyboard (its menu, "Delete", the dialog's "Delete") hands the focus
+        // to the card that took its place, else to the one before it, else to the add button; the
+        // next Tab stays in the content area.
+        function test_deletingACardKeepsTheFocusInTheList_data() {
+            return [{
+                    "tag": "first of three",
+                    "count": 3,
+                    "index": 0
+                }, {
+                    "tag": "last of three",
+                    "count": 3,
+                    "index": 2
+                }, {
+                    "tag": "the only one",
+                    "count": 1,
+                    "index": 0
+                }];
+        }
+
+        function test_deletingACardKeepsTheFocusInTheList(data) {
+            const garden = testData.createSpace("Garden", "GARD");
+            for (let i = 0; i < data.count; ++i)
+                testData.createTask(garden, "Task " + i);
+            const stack = openWindow();
+            const sidebar = named(stack, "sidebar");
+            const content = named(stack, "contentNavigator");
+            const fence = named(stack, "contentFence");
+            tryVerify(() => findChild(sidebar, "spaceRow_" + garden) !== null);
+            sidebar.openSpace(garden, "Garden");
+            tryCompare(content, "depth", 2);
+            settle(content);
+            const screen = content.currentItem;
+            const cards = named(screen, "itemCards");
+            tryCompare(cards, "count", data.count);
+            const titles = [];
+            for (let i = 0; i < data.count; ++i)
+                titles.push(named(cards.itemAtIndex(i), "cardTitle").text);
+
+            const card = cards.itemAtIndex(data.index);
+            const menuButton = named(card, "taskMenuButton");
+            menuButton.forceActiveFocus(Qt.TabFocusReason);
+            keyClick(Qt.Key_Space);
+            const menu = named(card, "taskMenu");
+            tryCompare(menu, "opened", true);
+            const entry = named(card, "deleteTaskEntry");
+            for (let i = 0; i < 6 && !entry.activeFocus; ++i)
+                keyClick(Qt.Key_Down);
+            verify(entry.activeFocus, "Down reaches Delete, not " + focused());
+            keyClick(Qt.Key_Return);
+            const dialog = named(card, "confirmDeleteTask");
+            tryCompare(dialog, "opened", true);
+            const confirm = named(dialog, "confirmDeleteButton");
+            tabTo(confirm, false, 4);
+            keyClick(Qt.Key_Return);
+            tryCompare(cards, "count", data.count - 1);
+
+            if (data.count === 1) {
+                const add = named(screen, "addItemButton");
+                tryVerify(() => add.activeFocus, 2000, "the add button has the focus, not " + focused());
+            } else {
+                const expected = data.index + 1 < data.count ? titles[data.index + 1] : titles[data.index - 1];
+                tryVerify(() => {
+                    const f = focused();
+                    return f && f.objectName === "taskCard" && named(f, "cardTitle").text === expected;
+                }, 2000, "the card " + expected + " has the focus, not " + focused());
+            }
+            keyClick(Qt.Key_Tab);
+            verify(within(focused(), fence), "Tab stays in the content, not " + focused());
+        }
+
         // The home screen's Tab order runs from top to bottom (the cards, the add button, then the
         // filter) and back; Backtab from the add button goes to the last card's last button (cards
         // far below the view do not exist until the view gets there) and shows that card.
@@ -274,9 +365,10 @@ Item {
             }
 
             tabTo(named(stack, "aboutButton"));
+            keyClick(Qt.Key_F6);
             keyClick(Qt.Key_Tab);
             compare(cards.currentIndex, 0);
-            verify(cards.currentItem.activeFocus, "the first card follows About, not " + focused());
+            verify(cards.currentItem.activeFocus, "F6 and Tab go to the first card, not " + focused());
             for (let i = 1; !add.activeFocus; ++i) {
                 verify(i < 60, "Tab reaches the add button");
                 shownClear("Tab " + i);

@@ -4,7 +4,8 @@ import QtTest
 import Orvanti
 
 // The reminder host as the window holds it: a clicked reminder's item opens on top of what the shell
-// shows, in the content area of the wide layout and over the whole window in the narrow one.
+// shows, on the content stack: beside the sidebar in the wide layout, over the whole window in the
+// narrow one.
 Item {
     id: root
     width: 1000
@@ -46,7 +47,7 @@ Item {
                 }, {
                     "tag": "narrow",
                     "width": 500,
-                    "stack": "rootNavigator"
+                    "stack": "contentNavigator"
                 }];
         }
 
@@ -58,7 +59,7 @@ Item {
             verify(content);
             waitForRendering(content);
             const host = content.currentItem;
-            const stack = data.stack === "rootNavigator" ? content : findChild(content, "contentNavigator");
+            const stack = findChild(content, data.stack);
             verify(stack);
             compare(stack.depth, 1);
 
@@ -66,8 +67,9 @@ Item {
             tryCompare(stack, "depth", 2);
             tryCompare(stack.currentItem, "title", "Water the plants");
             tryVerify(() => stack.currentItem.activeFocus, 5000, "the opened screen takes the focus");
-            if (data.stack === "contentNavigator")
-                compare(content.depth, 1, "the wide layout keeps the sidebar beside the screen");
+            compare(content.depth, 1, "the root stack keeps only the shell");
+            if (data.width < 600)
+                compare(stack.mapToItem(content, 0, 0).x, 0, "the screen covers the whole window");
         }
     }
 }

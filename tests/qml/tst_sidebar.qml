@@ -70,6 +70,18 @@ Item {
             verify(Qt.colorEqual(letter.color, AppTheme.primary), "no colour uses the theme's primary");
         }
 
+        // A space stored without a name shows "?" and is called that by the row and its menu button.
+        function test_aNamelessSpaceIsCalledByItsFallback() {
+            const nameless = testData.createSpace("", "NONE");
+            const stack = openWindow(1000);
+            const sidebar = named(stack, "sidebar");
+            tryVerify(() => findChild(sidebar, "spaceRow_" + nameless) !== null);
+            const row = named(sidebar, "spaceRow_" + nameless);
+            compare(named(row, "spaceRowLetter").text, "?");
+            compare(row.Accessible.name, "?");
+            compare(named(row, "spaceMenuButton").Accessible.name, "Menu for space ?");
+        }
+
         function test_wideNavigation() {
             const id = testData.createSpace("Garden", "GARD");
             const stack = openWindow(1000);
@@ -174,9 +186,10 @@ Item {
             compare(content.depth, 1, "the form is a sheet, not a page");
         }
 
-        function test_narrowOpensPagesOnTheRootStackAboveTheDrawer() {
+        function test_narrowOpensPagesOnTheContentStackAboveTheDrawer() {
             const id = testData.createSpace("Garden", "GARD");
             const stack = openWindow(500);
+            const content = named(stack, "contentNavigator");
             mouseClick(named(stack, "drawerButton"));
             const drawer = named(stack, "sidebarDrawer");
             tryCompare(drawer, "opened", true);
@@ -185,42 +198,51 @@ Item {
             tryVerify(() => findChild(sidebar, "spaceRow_" + id) !== null);
 
             mouseClick(named(sidebar, "addSpaceButton"));
-            tryCompare(stack, "depth", 2);
-            settle(stack);
-            compare(stack.currentItem.objectName, "spaceFormScreen");
-            mouseClick(named(stack.currentItem, "formCloseButton"));
-            tryCompare(stack, "depth", 1);
-            settle(stack);
+            tryCompare(content, "depth", 2);
+            settle(content);
+            compare(content.currentItem.objectName, "spaceFormScreen");
+            compare(content.width, stack.width, "the page covers the window");
+            mouseClick(named(content.currentItem, "formCloseButton"));
+            tryCompare(content, "depth", 1);
+            settle(content);
             verify(drawer.opened, "the drawer is still open");
 
             mouseClick(named(sidebar, "spaceRow_" + id));
-            tryCompare(stack, "depth", 2);
-            settle(stack);
-            compare(named(stack.currentItem, "spaceScreenTitle").text, "Garden");
-            mouseClick(named(stack.currentItem, "backButton"));
-            tryCompare(stack, "depth", 1);
+            tryCompare(content, "depth", 2);
+            settle(content);
+            compare(named(content.currentItem, "spaceScreenTitle").text, "Garden");
+            mouseClick(named(content.currentItem, "backButton"));
+            tryCompare(content, "depth", 1);
             verify(drawer.opened);
             tryVerify(() => named(sidebar, "spaceRow_" + id).highlighted);
+            compare(stack.depth, 1, "the root stack keeps only the shell");
         }
 
         // A page the narrow layout opened covers the window; widened past the threshold, the sidebar is
-        // back and the space shows in the content area.
-        function test_widenedPastTheThresholdTheSpaceMovesToTheContentArea() {
+        // back and the same page shows in the content area beside it.
+        function test_widenedPastTheThresholdTheSpaceStaysOpenBesideTheSidebar() {
             const id = testData.createSpace("Garden", "GARD");
             const stack = openWindow(500);
+            const content = named(stack, "contentNavigator");
             mouseClick(named(stack, "drawerButton"));
             tryCompare(named(stack, "drawerPanel"), "x", 0);
             const sidebar = named(stack, "sidebar");
             tryVerify(() => findChild(sidebar, "spaceRow_" + id) !== null);
             mouseClick(named(sidebar, "spaceRow_" + id));
-            tryCompare(stack, "depth", 2);
-            settle(stack);
-            root.width = 1000;
-            tryCompare(stack, "depth", 1);
-            const content = named(stack, "contentNavigator");
             tryCompare(content, "depth", 2);
+            settle(content);
+            const page = content.currentItem;
+            root.width = 1000;
+            tryVerify(() => findChild(stack, "sidebarResizeHandle") !== null);
+            compare(content.depth, 2);
+            verify(content.currentItem === page, "the same screen, not a new one");
             compare(named(content.currentItem, "spaceScreenTitle").text, "Garden");
-            verify(named(stack, "sidebar").visible);
+            const wideSidebar = named(stack, "wideLayout").sidebar;
+            verify(wideSidebar.visible);
+            tryVerify(() => {
+                const row = findChild(wideSidebar, "spaceRow_" + id);
+                return row !== null && row.highlighted;
+            }, 5000, "the wide sidebar highlights the space");
         }
     }
 }

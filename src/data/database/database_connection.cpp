@@ -2,6 +2,7 @@
 
 #include "data/database/schema.h"
 #include "foundation/app_paths.h"
+#include "foundation/private_file.h"
 
 #include <QDir>
 #include <mutex>
@@ -99,6 +100,9 @@ void DatabaseConnection::openNow()
         const QDir folder = QFileInfo(m_filePath).absoluteDir();
         if (!folder.exists() && !QDir().mkpath(folder.absolutePath()))
             throw DataError(QStringLiteral("Could not create the folder %1").arg(folder.absolutePath()));
+        // The file holds a person's private notes: only its owner reads it. SQLite gives the journal
+        // it keeps beside the file the file's own mode.
+        createPrivateFileIfMissing(m_filePath);
         m_connection.open(m_filePath);
         m_connection.exec(QStringLiteral("PRAGMA foreign_keys = ON"));
         schema::createOrUpgrade(m_connection);

@@ -25,6 +25,44 @@ void ContextFormViewModel::setContextId(const QString& id)
     Q_EMIT changed();
 }
 
+void ContextFormViewModel::setSpacesFromContextId(const QString& id)
+{
+    if (m_spacesFrom == id)
+        return;
+    m_spacesFrom = id;
+    m_copyState = id.isEmpty() ? CopyState::None : CopyState::Reading;
+    Q_EMIT changed();
+}
+
+Task<void> ContextFormViewModel::chooseStoredSpaces()
+{
+    state::Container* c = container();
+    if (!c)
+        co_return;
+    const QPointer<ContextFormViewModel> self(this);
+    const QString contextId = m_spacesFrom;
+    QStringList stored;
+    try {
+        QFuture<QList<Space>> read = c->read(spaceRepositoryProvider)->getByContextId(contextId);
+        const QList<Space> spaces = co_await read;
+        for (const Space& space : spaces)
+            stored << space.id;
+    } catch (...) {
+        // The choice the form was opened with stays; the form says nothing went wrong.
+        if (self) {
+            self->m_copyState = CopyState::Done;
+            self->scheduleBuild();
+        }
+        co_return;
+    }
+    if (!self || self->m_spacesFrom != contextId)
+        co_return;
+    m_copyState = CopyState::Done;
+    if (!m_choiceTouched)
+        m_chosen = stored;
+    scheduleBuild();
+}
+
 QString ContextFormViewModel::title() const
 {
     return m_contextId.isEmpty() ? QStringLiteral("New Context") : QStringLiteral("Edit Context");
@@ -52,13 +90,18 @@ void ContextFormViewModel::build(BuildRef& ref)
 {
     const auto spaces = ref.watch(activeSpaces);
     m_spaces.clear();
+    if (m_copyState == CopyState::Reading && !m_copyStarted) {
+        m_copyStarted = true;
+        [[maybe_unused]] Task<void> task = chooseStoredSpaces();
+    }
     if (!spaces.value()) {
         m_spacesStatus = spaces.hasError() ? LoadState::Value::Error : LoadState::Value::Loading;
         return;
     }
     for (const Space& space : *spaces.value())
         m_spaces.append({space.id, space.name});
-    m_spacesStatus = LoadState::Value::Shown;
+    // A copy shows its spaces once the stored ones are known.
+    m_spacesStatus = m_copyState == CopyState::Reading ? LoadState::Value::Loading : LoadState::Value::Shown;
 }
 
 QVariantList ContextFormViewModel::spaces() const
@@ -76,6 +119,7 @@ void ContextFormViewModel::setSpaceChosen(const QString& spaceId, bool chosen)
 {
     if (chosen == m_chosen.contains(spaceId))
         return;
+    m_choiceTouched = true;
     if (chosen)
         m_chosen << spaceId;
     else

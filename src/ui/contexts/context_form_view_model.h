@@ -15,6 +15,10 @@ class ContextFormViewModel : public ViewModel {
     QML_ELEMENT
     // Set before the form is complete; empty for a new context.
     Q_PROPERTY(QString contextId READ contextId WRITE setContextId NOTIFY changed)
+    // Set before the form is complete (the context edited, or the one a copy is made of): the spaces
+    // chosen at first are the ones it has in storage when the form opens, whatever a list showed a
+    // moment before.
+    Q_PROPERTY(QString spacesFromContextId READ spacesFromContextId WRITE setSpacesFromContextId NOTIFY changed)
     Q_PROPERTY(QString title READ title NOTIFY changed)
     Q_PROPERTY(QString name READ name WRITE setName NOTIFY changed)
     Q_PROPERTY(QString nameError READ nameError NOTIFY changed)
@@ -30,6 +34,8 @@ public:
 
     [[nodiscard]] QString contextId() const { return m_contextId; }
     void setContextId(const QString& id);
+    [[nodiscard]] QString spacesFromContextId() const { return m_spacesFrom; }
+    void setSpacesFromContextId(const QString& id);
     [[nodiscard]] QString title() const;
     [[nodiscard]] QString name() const { return m_name; }
     void setName(const QString& name);
@@ -55,11 +61,17 @@ protected:
 
 private:
     void setSaving(bool on);
+    Task<void> chooseStoredSpaces();
 
     QString m_contextId;
     QString m_name;
     QString m_nameError;
     QStringList m_chosen;
+    QString m_spacesFrom;
+    enum class CopyState { None, Reading, Done } m_copyState = CopyState::None;
+    // The user changed the choice before the stored spaces arrived: theirs wins.
+    bool m_choiceTouched = false;
+    bool m_copyStarted = false;
     LoadState::Value m_spacesStatus = LoadState::Value::Loading;
     QList<QPair<QString, QString>> m_spaces; // id, name
     bool m_saving = false;

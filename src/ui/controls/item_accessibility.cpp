@@ -48,7 +48,13 @@ public:
     }
     void setText(QAccessible::Text t, const QString& text) override { m_inner->setText(t, text); }
     [[nodiscard]] QRect rect() const override { return m_inner->rect(); }
-    [[nodiscard]] QAccessible::Role role() const override { return m_inner->role(); }
+    [[nodiscard]] QAccessible::Role role() const override
+    {
+        const QVariant declared = m_item ? m_item->property("accessibleRole") : QVariant();
+        if (declared.metaType() == QMetaType::fromType<int>() && declared.toInt() > 0)
+            return static_cast<QAccessible::Role>(declared.toInt());
+        return m_inner->role();
+    }
     [[nodiscard]] QColor foregroundColor() const override { return m_inner->foregroundColor(); }
     [[nodiscard]] QColor backgroundColor() const override { return m_inner->backgroundColor(); }
     void* interface_cast(QAccessible::InterfaceType type) override { return m_inner->interface_cast(type); }
@@ -62,6 +68,11 @@ public:
             state.disabled = true;
             state.focusable = false;
             state.editable = false;
+        }
+        const QVariant checked = m_item->property("accessibleChecked");
+        if (checked.metaType() == QMetaType::fromType<bool>()) {
+            state.checkable = true;
+            state.checked = checked.toBool();
         }
         const QVariant expanded = m_item->property("expanded");
         if (expanded.metaType() == QMetaType::fromType<bool>()) {

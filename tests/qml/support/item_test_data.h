@@ -30,6 +30,8 @@ public:
     Q_INVOKABLE void setSpaceFeatures(const QString& spaceId, bool tasks, bool lists, bool goals);
     Q_INVOKABLE QString createContext(const QString& name, const QStringList& spaceIds);
     Q_INVOKABLE void deleteContext(const QString& contextId);
+    // Stores a context's spaces without refreshing anything: screens keep showing the old ones.
+    Q_INVOKABLE void storeContextSpacesQuietly(const QString& contextId, const QStringList& spaceIds);
     // A task; `options` may hold dueInDays (int), priority (0-4), status (a TaskStatus name), flag,
     // parent (a task id), description, and recurrence and reminder as their stored JSON.
     Q_INVOKABLE QString createTask(const QString& spaceId, const QString& title,

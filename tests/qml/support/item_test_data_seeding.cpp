@@ -120,6 +120,11 @@ QString ItemTestData::createContext(const QString& name, const QStringList& spac
     return context.id;
 }
 
+void ItemTestData::storeContextSpacesQuietly(const QString& contextId, const QStringList& spaceIds)
+{
+    waitFor(m_container.read(contextRepositoryProvider)->setSpaceIds(contextId, spaceIds));
+}
+
 void ItemTestData::deleteContext(const QString& contextId)
 {
     waitFor(m_container.read(contextRepositoryProvider)->remove(contextId));
