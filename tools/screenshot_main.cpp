@@ -358,10 +358,11 @@ int main(int argc, char* argv[])
             std::fprintf(stderr, "no content stack\n");
             return 1;
         }
-        QQmlExpression push(qmlContext(stack), stack,
-                            QStringLiteral("push(Qt.resolvedUrl('qrc:/qt/qml/Orvanti/qml/tasks/TaskFormScreen.qml'), "
-                                           "{ 'spaceId': '%1' })")
-                                .arg(seededSpace));
+        QQmlExpression push(
+            qmlContext(stack), stack,
+            QStringLiteral("push(Qt.resolvedUrl('qrc:/qt/qml/Orvanti/qml/tasks/TaskFormScreen.qml'), "
+                           "{ 'spaceId': '%1' })")
+                .arg(seededSpace));
         push.evaluate();
         if (push.hasError()) {
             std::fprintf(stderr, "%s\n", qPrintable(push.error().toString()));

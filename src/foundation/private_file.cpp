@@ -16,13 +16,14 @@ void createPrivateFileIfMissing(const QString& path)
     if (fd < 0) {
         if (errno == EEXIST)
             return;
-        throw DataError(QStringLiteral("Could not create %1: %2").arg(path, QString::fromLocal8Bit(std::strerror(errno))));
+        throw DataError(QStringLiteral("Could not create %1: %2")
+                            .arg(path, QString::fromLocal8Bit(std::strerror(errno))));
     }
     // The umask may have taken bits away from the mode asked for above (even the user's own).
     const int chmodResult = ::fchmod(fd, S_IRUSR | S_IWUSR);
     const int chmodError = errno;
     ::close(fd);
     if (chmodResult != 0)
-        throw DataError(
-            QStringLiteral("Could not restrict %1: %2").arg(path, QString::fromLocal8Bit(std::strerror(chmodError))));
+        throw DataError(QStringLiteral("Could not restrict %1: %2")
+                            .arg(path, QString::fromLocal8Bit(std::strerror(chmodError))));
 }

@@ -346,7 +346,8 @@ protected:
                 EXPECT_EQ(iface->role(), QAccessible::CheckBox) << screen << ": " << title.toStdString();
                 EXPECT_EQ(iface->text(QAccessible::Name), title) << screen;
                 EXPECT_TRUE(iface->state().checkable) << screen << ": " << title.toStdString();
-                EXPECT_EQ(bool(iface->state().checked), entries.value(title)) << screen << ": " << title.toStdString();
+                EXPECT_EQ(bool(iface->state().checked), entries.value(title))
+                    << screen << ": " << title.toStdString();
                 seen.insert(title, true);
             }
         }
@@ -360,9 +361,10 @@ TEST_F(ActiveAccessibilityTest, EntryRowsAndTogglesReadAsCheckableWithTheirState
     ItemListRepository lists(*container.read(dbProvider), *container.read(state::idGeneratorProvider),
                              *container.read(state::clockProvider));
     const Space work = *waitFor(container.read(spaceRepositoryProvider)->get(spaceId));
-    const QString listId = waitFor(lists.create(NewItemList{.title = QStringLiteral("Groceries"),
-                                                            .sourceId = std::get<LocalSource>(work.sources.first()).id,
-                                                            .spaceId = work.id}));
+    const QString listId =
+        waitFor(lists.create(NewItemList{.title = QStringLiteral("Groceries"),
+                                         .sourceId = std::get<LocalSource>(work.sources.first()).id,
+                                         .spaceId = work.id}));
     waitFor(lists.addNewEntry(listId, QStringLiteral("Milk")));
     const QString bread = waitFor(lists.addNewEntry(listId, QStringLiteral("Bread")));
     waitFor(lists.setChecked(listId, bread, true));
@@ -373,14 +375,16 @@ TEST_F(ActiveAccessibilityTest, EntryRowsAndTogglesReadAsCheckableWithTheirState
     expectEntryRows("home card", {{QStringLiteral("Milk"), false}});
 
     // The task's status button is a check box that says whether the task is done.
-    QAccessibleInterface* status = QAccessible::queryAccessibleInterface(find(QStringLiteral("taskStatusButton")));
+    QAccessibleInterface* status =
+        QAccessible::queryAccessibleInterface(find(QStringLiteral("taskStatusButton")));
     ASSERT_TRUE(status);
     EXPECT_TRUE(status->state().checkable);
     EXPECT_FALSE(status->state().checked);
 
     // The list's detail screen.
     QMetaObject::invokeMethod(find(QStringLiteral("itemListCard")), "tapped");
-    ASSERT_TRUE(spinUntil([&] { return find(QStringLiteral("itemListScreen")) || find(QStringLiteral("ItemListScreen")); }));
+    ASSERT_TRUE(spinUntil(
+        [&] { return find(QStringLiteral("itemListScreen")) || find(QStringLiteral("ItemListScreen")); }));
     expectEntryRows("list screen", {{QStringLiteral("Milk"), false}, {QStringLiteral("Bread"), true}});
 }
 

@@ -18,7 +18,8 @@ class ContextFormViewModel : public ViewModel {
     // Set before the form is complete (the context edited, or the one a copy is made of): the spaces
     // chosen at first are the ones it has in storage when the form opens, whatever a list showed a
     // moment before.
-    Q_PROPERTY(QString spacesFromContextId READ spacesFromContextId WRITE setSpacesFromContextId NOTIFY changed)
+    Q_PROPERTY(
+        QString spacesFromContextId READ spacesFromContextId WRITE setSpacesFromContextId NOTIFY changed)
     Q_PROPERTY(QString title READ title NOTIFY changed)
     Q_PROPERTY(QString name READ name WRITE setName NOTIFY changed)
     Q_PROPERTY(QString nameError READ nameError NOTIFY changed)

@@ -52,7 +52,8 @@ std::pair<QQuickItem*, QQuickItem*> rowAndViewOf(QQuickItem* control)
 int rowIndex(QQuickItem* view, QQuickItem* row)
 {
     int index = -1;
-    QMetaObject::invokeMethod(view, "indexAt", Q_RETURN_ARG(int, index), Q_ARG(qreal, row->x() + row->width() / 2),
+    QMetaObject::invokeMethod(view, "indexAt", Q_RETURN_ARG(int, index),
+                              Q_ARG(qreal, row->x() + row->width() / 2),
                               Q_ARG(qreal, row->y() + row->height() / 2));
     return index;
 }
@@ -62,7 +63,8 @@ QQuickItem* focusTargetIn(QQuickItem* row)
 {
     if (row->activeFocusOnTab())
         return row;
-    for (QQuickItem* next = row->nextItemInFocusChain(true); next && next != row; next = next->nextItemInFocusChain(true)) {
+    for (QQuickItem* next = row->nextItemInFocusChain(true); next && next != row;
+         next = next->nextItemInFocusChain(true)) {
         if (!row->isAncestorOf(next))
             break;
         if (next->activeFocusOnTab())
@@ -112,7 +114,8 @@ void FocusKeeper::remember(QQuickItem* control)
             if (!step || step == control)
                 break;
             // The list's other rows are found by their index when the control goes.
-            if (step->activeFocusOnTab() && isAncestor(m_page, step) && !(m_view && m_view->isAncestorOf(step)))
+            if (step->activeFocusOnTab() && isAncestor(m_page, step) &&
+                !(m_view && m_view->isAncestorOf(step)))
                 list << step;
         }
     }
