@@ -34,6 +34,12 @@ FocusScope {
     Accessible.description: action === "" ? "" : (revealed ? "Action shown" : "Enter shows the action")
     // A reused delegate starts hidden again.
     ListView.onReused: revealed = false
+    // A hidden button holds no focus: the row keeps it (the row would otherwise hand the focus on to
+    // its hidden button the next time it takes it).
+    onRevealedChanged: {
+        if (!revealed)
+            button.focus = false;
+    }
     Keys.onReturnPressed: toggle()
     Keys.onEnterPressed: toggle()
     Keys.onSpacePressed: toggle()

@@ -23,6 +23,9 @@ Item {
         id: screens
     }
 
+    // As in the app's shell: the focus moves on when its control goes.
+    FocusKeeper {}
+
     TestCase {
         id: test
         name: "Activity"
@@ -249,6 +252,56 @@ Item {
             keyClick(Qt.Key_Escape);
             tryCompare(edit, "visible", false);
             compare(testData.commentRows(id)[0].body, "First coat done");
+        }
+
+        // A row deleted from the keyboard through its dialog hands the focus to the row that took its
+        // place: a comment through its edit dialog, a tracker entry through "Delete entry?".
+        function test_theFocusStaysInTheListWhenItsRowIsDeleted_data() {
+            return [{
+                    "tag": "comment",
+                    "dialog": "edit",
+                    "button": "deleteCommentButton"
+                }, {
+                    "tag": "tracker entry",
+                    "dialog": "deleteEntry",
+                    "button": "confirmDeleteButton"
+                }];
+        }
+
+        function test_theFocusStaysInTheListWhenItsRowIsDeleted(data) {
+            const space = testData.createSpace("Home", "HOME");
+            let stack;
+            if (data.dialog === "edit") {
+                const id = testData.createTask(space, "Paint");
+                testData.addComment(id, "First coat done");
+                testData.addComment(id, "Second coat done");
+                stack = openScreen("TaskScreen", id);
+            } else {
+                const goal = testData.createGoal(space, "goalAccumulate", "Read");
+                testData.logDailyEntries(goal, 2);
+                stack = openScreen("AccumulateGoalScreen", goal);
+            }
+            const screen = stack.currentItem;
+            tryCompare(rows(screen), "count", 2);
+            const row = rowItem(screen, 0);
+            const survivor = rows(screen).textAt(1);
+            row.forceActiveFocus(Qt.TabFocusReason);
+            keyClick(Qt.Key_Return);
+            verify(row.actionButton.visible);
+            keyClick(Qt.Key_Tab);
+            verify(row.actionButton.activeFocus, "Tab goes to the row's button, not " + root.Window.activeFocusItem);
+            keyClick(Qt.Key_Return);
+            const dialog = openedDialog(screen, data.dialog);
+            const button = named(dialog, data.button);
+            for (let i = 0; i < 8 && !button.activeFocus; ++i)
+                keyClick(Qt.Key_Tab);
+            verify(button.activeFocus, "Tab reaches " + data.button);
+            keyClick(Qt.Key_Return);
+            tryCompare(rows(screen), "count", 1);
+            tryVerify(() => {
+                const f = root.Window.activeFocusItem;
+                return f && f.objectName === "activityRow_0" && f.text === survivor;
+            }, 3000, "the remaining row has the focus, not " + root.Window.activeFocusItem);
         }
 
         // A tracker entry's delete button asks "Delete entry?"; "Cancel" keeps it, "Delete" removes it.

@@ -58,6 +58,20 @@ int rowIndex(QQuickItem* view, QQuickItem* row)
     return index;
 }
 
+// Not a row a list view has let go of: a list keeps the delegates of removed rows for reuse, out of
+// sight but still visible to everything else.
+bool stillListed(QQuickItem* control)
+{
+    const auto [row, view] = rowAndViewOf(control);
+    if (!row)
+        return true;
+    const int index = rowIndex(view, row);
+    QQuickItem* listed = nullptr;
+    if (index >= 0)
+        QMetaObject::invokeMethod(view, "itemAtIndex", Q_RETURN_ARG(QQuickItem*, listed), Q_ARG(int, index));
+    return listed == row;
+}
+
 // The row, or its first control when the row itself does not take the focus.
 QQuickItem* focusTargetIn(QQuickItem* row)
 {
@@ -92,6 +106,12 @@ void FocusKeeper::itemChange(ItemChange change, const ItemChangeData& value)
 void FocusKeeper::remember(QQuickItem* control)
 {
     const auto [row, view] = rowAndViewOf(control);
+    if (m_view != view) {
+        QObject::disconnect(m_viewCount);
+        // A row going keeps its delegate for reuse, hidden, focus and all: the count says it went.
+        if (view)
+            m_viewCount = connect(view, SIGNAL(countChanged()), this, SLOT(queueCheck()));
+    }
     m_view = view;
     m_rowIndex = row ? rowIndex(view, row) : -1;
     if (m_control != control) {
@@ -124,7 +144,8 @@ void FocusKeeper::remember(QQuickItem* control)
 void FocusKeeper::onActiveFocusItemChanged()
 {
     QQuickItem* focused = m_window ? m_window->activeFocusItem() : nullptr;
-    if (focused && focused->activeFocusOnTab() && !enclosingPopupItem(focused) && pageOf(focused)) {
+    if (focused && focused->activeFocusOnTab() && usable(focused) && !enclosingPopupItem(focused) &&
+        pageOf(focused)) {
         remember(focused);
         return;
     }
@@ -149,12 +170,16 @@ void FocusKeeper::restoreIfLost()
     // A popup still has the focus: its closing comes back here.
     if (focused && enclosingPopupItem(focused))
         return;
-    // Something took the focus on purpose, or the screen itself went (a page closed).
-    if (focused && focused->activeFocusOnTab())
+    // Something took the focus on purpose, or the screen itself went (a page closed). A control
+    // that keeps the focus while hidden (a list row put aside for reuse) has lost it all the same.
+    if (focused && focused->activeFocusOnTab() && usable(focused) && stillListed(focused))
         return;
     if (!usable(m_page) || (focused && !isAncestor(m_page, focused) && focused != m_window->contentItem()))
         return;
-    if (usable(m_control)) {
+    // The list applies the removal of rows before it is asked about them.
+    if (usable(m_view))
+        QMetaObject::invokeMethod(m_view, "forceLayout");
+    if (usable(m_control) && stillListed(m_control)) {
         // The focus fell out to the window (a dialog closed whose opener was a menu entry): back to
         // the control it came from.
         if (!focused || focused == m_window->contentItem())

@@ -20,9 +20,11 @@ public:
 protected:
     void itemChange(ItemChange change, const ItemChangeData& value) override;
 
+private Q_SLOTS:
+    void queueCheck();
+
 private:
     void onActiveFocusItemChanged();
-    void queueCheck();
     void restoreIfLost();
     void remember(QQuickItem* control);
 
@@ -39,5 +41,6 @@ private:
     QList<QPointer<QQuickItem>> m_before;
     QMetaObject::Connection m_controlGone;
     QMetaObject::Connection m_controlHidden;
+    QMetaObject::Connection m_viewCount;
     bool m_checkQueued = false;
 };
