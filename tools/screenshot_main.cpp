@@ -4,7 +4,8 @@
 //   orvanti_screenshot WIDTH HEIGHT OUT.png [--drawer] [--about] [--start-ms EPOCH_MS]
 //                      [--seed] [--add-space] [--edit-locked] [--contexts] [--space-menu]
 //                      [--confirm-delete] [--context-form] [--filter-popup] [--flag-picker]
-//                      [--tab-to OBJECT_NAME] [--full-disk] [--task-form TEXT] [--resize-to WIDTH]
+//                      [--tab-to OBJECT_NAME] [--full-disk] [--flag-first] [--task-form TEXT]
+//                      [--resize-to WIDTH]
 //
 // --seed stores three spaces (a palette icon, an emoji, no icon), a task in the first and two
 // contexts through the repositories; --add-space, --edit-locked (the first seeded space) and
@@ -154,6 +155,8 @@ int main(int argc, char* argv[])
     // fills the documents folder's disk, then flags the first item card: the write fails and the
     // window says so.
     const bool fullDisk = args.contains(QStringLiteral("--full-disk"));
+    // --flag-first (with --seed) pins the first item card's flag: the undo toast says so.
+    const bool flagFirst = args.contains(QStringLiteral("--flag-first"));
     const QString tabTo = tabToIndex > 0 && tabToIndex + 1 < args.size() ? args[tabToIndex + 1] : QString();
     const int taskFormIndex = args.indexOf(QStringLiteral("--task-form"));
     const QString taskFormText =
@@ -299,16 +302,18 @@ int main(int argc, char* argv[])
                                   Q_ARG(QVariant, flag->height()));
         settle(500);
     }
-    if (fullDisk) {
-        QFile filler(QDir(services->paths().documentsDir()).filePath(QStringLiteral("filler")));
-        if (!filler.open(QIODevice::WriteOnly)) {
-            std::fprintf(stderr, "cannot write into the documents folder\n");
-            return 1;
+    if (fullDisk || flagFirst) {
+        if (fullDisk) {
+            QFile filler(QDir(services->paths().documentsDir()).filePath(QStringLiteral("filler")));
+            if (!filler.open(QIODevice::WriteOnly)) {
+                std::fprintf(stderr, "cannot write into the documents folder\n");
+                return 1;
+            }
+            const QByteArray block(64 * 1024, 'x');
+            while (filler.write(block) == block.size() && filler.flush()) {
+            }
+            filler.close();
         }
-        const QByteArray block(64 * 1024, 'x');
-        while (filler.write(block) == block.size() && filler.flush()) {
-        }
-        filler.close();
         QQuickItem* flag = findVisual(window->contentItem(), QStringLiteral("cardFlag"));
         if (!flag) {
             std::fprintf(stderr, "no item card with a flag (needs --seed)\n");

@@ -69,6 +69,26 @@ Item {
     // A control that goes away with what it showed hands the focus to its neighbour.
     FocusKeeper {}
 
+    UndoToast {
+        id: undoToast
+    }
+    // Ctrl+Z takes the newest one-tap change back (a text field keeps it for its own text).
+    Shortcut {
+        objectName: "undoShortcut"
+        sequences: [StandardKey.Undo]
+        onActivated: undoToast.model.undo()
+    }
+
+    ShortcutsDialog {
+        id: shortcutsDialog
+    }
+    Shortcut {
+        objectName: "shortcutsShortcut"
+        sequences: ["F1", "Ctrl+?"]
+        onActivated: shortcutsDialog.open()
+    }
+
+
     // The sidebar and its resize handle in the wide layout; nothing in the narrow one, whose app bar
     // and drawer sit on the content area's first page.
     Loader {

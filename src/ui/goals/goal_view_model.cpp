@@ -1,6 +1,7 @@
 #include "ui/goals/goal_view_model.h"
 
 #include "domain/item/item_space.h"
+#include "domain/undo/undo_history.h"
 #include "foundation/log_categories.h"
 #include "foundation/overloaded.h"
 #include "state/seams.h"
@@ -339,7 +340,10 @@ bool GoalViewModel::logOccurrence()
     if (!goal || done())
         return false;
     const BasicGoalModelView view(*goal);
-    return write([view](QPointer<state::Container> c) -> Task<void> { co_await view.logOccurrence(c); });
+    const QString label = QStringLiteral("Logged 1 time on %1").arg(goal->title);
+    return write([view, label](QPointer<state::Container> c) {
+        return recordUndoable(c, label, [view, c]() -> Task<void> { co_await view.logOccurrence(c); });
+    });
 }
 
 bool GoalViewModel::requestAmount()

@@ -3,6 +3,7 @@
 #include "data/repositories/space_item_repository.h"
 #include "domain/providers/item_providers.h"
 #include "domain/providers/space_providers.h"
+#include "domain/undo/undo_history.h"
 #include "foundation/log_categories.h"
 #include "foundation/overloaded.h"
 #include "state/after_frame.h"
@@ -95,6 +96,12 @@ bool SpaceItemCardModel::setFlagged(const QString& name)
     const SpaceItemFlag flag = parseSpaceItemFlag(name);
     if (flag == itemBase(*m_item).flagged)
         return false;
-    [[maybe_unused]] auto writing = storeFlag(container(), *m_item, flag);
+    const QString title = itemBase(*m_item).title;
+    const QString label = flag == SpaceItemFlag::none ? QStringLiteral("Removed the flag of %1").arg(title)
+                                                      : QStringLiteral("Flagged %1").arg(title);
+    [[maybe_unused]] auto writing =
+        recordUndoable(container(), label, [c = QPointer<state::Container>(container()), item = *m_item, flag] {
+            return storeFlag(c, item, flag);
+        });
     return true;
 }

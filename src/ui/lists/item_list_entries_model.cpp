@@ -1,6 +1,7 @@
 #include "ui/lists/item_list_entries_model.h"
 
 #include "domain/item/item_list_model_view.h"
+#include "domain/undo/undo_history.h"
 #include "state/write_failure_sink.h"
 #include "ui/items/space_item_list_model.h"
 #include "ui/lists/item_list_entries.h"
@@ -89,8 +90,9 @@ bool ItemListEntriesModel::toggle(const QString& entryId)
     if (entry == list->entries.cend())
         return false;
     const bool checked = !entry->checked;
-    (void)run([view = ItemListModelView(*list), entryId, checked](QPointer<state::Container> c) {
-        return view.setChecked(c, entryId, checked);
+    const QString label = (checked ? QStringLiteral("Checked \"%1\"") : QStringLiteral("Unchecked \"%1\"")).arg(entry->title);
+    (void)run([view = ItemListModelView(*list), entryId, checked, label](QPointer<state::Container> c) {
+        return recordUndoable(c, label, [view, c, entryId, checked] { return view.setChecked(c, entryId, checked); });
     });
     return true;
 }
@@ -100,8 +102,12 @@ bool ItemListEntriesModel::remove(const QString& entryId)
     const ItemListItem* list = listOf(m_item);
     if (!list || !container() || entryId.isEmpty())
         return false;
-    (void)run([view = ItemListModelView(*list), entryId](QPointer<state::Container> c) {
-        return view.removeEntry(c, entryId);
+    const auto entry = std::find_if(list->entries.cbegin(), list->entries.cend(),
+                                    [&](const ListEntryRef& e) { return e.id == entryId; });
+    const QString label =
+        QStringLiteral("Deleted \"%1\"").arg(entry == list->entries.cend() ? QString() : entry->title);
+    (void)run([view = ItemListModelView(*list), entryId, label](QPointer<state::Container> c) {
+        return recordUndoable(c, label, [view, c, entryId] { return view.removeEntry(c, entryId); });
     });
     return true;
 }

@@ -1,6 +1,7 @@
 #include "ui/tasks/task_actions_model.h"
 
 #include "domain/item/item_space.h"
+#include "domain/undo/undo_history.h"
 #include "foundation/log_categories.h"
 #include "state/write_failure_sink.h"
 #include "ui/items/space_item_list_model.h"
@@ -71,6 +72,14 @@ QString TaskActionsModel::cascadeConfirmText() const
     return m_pending ? QStringLiteral("Set all to ") + taskStatusLabel(*m_pending) : QString();
 }
 
+// What the undo toast says of a status change: "Marked Call the plumber done".
+QString TaskActionsModel::statusChangeLabel(const QString& title, TaskStatus status)
+{
+    if (status == TaskStatus::done)
+        return QStringLiteral("Marked %1 done").arg(title);
+    return QStringLiteral("Marked %1 %2").arg(title, taskStatusLabel(status).toLower());
+}
+
 bool TaskActionsModel::toggleDone()
 {
     if (!canToggleDone())
@@ -92,7 +101,10 @@ bool TaskActionsModel::requestStatus(const QString& name)
         return false;
     }
     return write(
-        [view, status](QPointer<state::Container> c) { return view.setStatus(std::move(c), status); }, false);
+        [view, status, label = statusChangeLabel(m_task->title, status)](QPointer<state::Container> c) {
+            return recordUndoable(c, label, [view, c, status] { return view.setStatus(c, status); });
+        },
+        false);
 }
 
 bool TaskActionsModel::confirmCascade()
@@ -104,7 +116,9 @@ bool TaskActionsModel::confirmCascade()
     Q_EMIT cascadeChanged();
     const TaskModelView view(*m_task);
     return write(
-        [view, status](QPointer<state::Container> c) { return view.setStatus(std::move(c), status, true); },
+        [view, status, label = statusChangeLabel(m_task->title, status)](QPointer<state::Container> c) {
+            return recordUndoable(c, label, [view, c, status] { return view.setStatus(c, status, true); });
+        },
         false);
 }
 

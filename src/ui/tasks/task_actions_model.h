@@ -67,6 +67,9 @@ Q_SIGNALS:
 protected:
     void build(BuildRef& ref) override;
 
+public:
+    [[nodiscard]] static QString statusChangeLabel(const QString& title, TaskStatus status);
+
 private:
     bool write(std::function<Task<void>(QPointer<state::Container>)> step, bool deletes);
     Task<void> run(std::function<Task<void>(QPointer<state::Container>)> step, bool deletes);

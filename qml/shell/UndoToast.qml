@@ -1,0 +1,88 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+import QtQuick.Layouts
+import Orvanti
+
+// Says what a one-tap change did ("Deleted "Milk"") and offers "Undo" for about six seconds, longer
+// while the pointer rests on it or its button has the focus. Ctrl+Z undoes the newest change of
+// the run, with the toast shown or not; screen readers hear each message as an alert.
+Popup {
+    id: toast
+    objectName: "undoToast"
+
+    property UndoToastModel model: UndoToastModel {}
+    property int timeout: 6000
+
+    parent: Overlay.overlay
+    x: parent ? Math.round((parent.width - width) / 2) : 0
+    // Above the write-failure toast's place.
+    y: parent ? parent.height - height - 24 : 0
+    z: 999
+    width: Math.min(implicitWidth, parent ? parent.width - 32 : implicitWidth)
+    modal: false
+    focus: false
+    closePolicy: Popup.NoAutoClose
+    padding: 6
+    leftPadding: 16
+    onOpened: toast.model.announce(content)
+
+    Connections {
+        target: toast.model
+        function onMessageChanged() {
+            toast.open();
+            hideTimer.restart();
+        }
+    }
+
+    background: Rectangle {
+        radius: 4
+        color: AppTheme.inverseSurface
+    }
+
+    contentItem: RowLayout {
+        id: content
+        objectName: "undoToastContent"
+        spacing: 8
+        Accessible.role: Accessible.AlertMessage
+        Accessible.name: toast.model.message
+
+        HoverHandler {
+            id: hover
+        }
+        Label {
+            objectName: "undoToastText"
+            Layout.fillWidth: true
+            Layout.maximumWidth: 520
+            text: toast.model.message
+            wrapMode: Text.Wrap
+            color: AppTheme.inverseOnSurface
+            font.pixelSize: 14
+            Accessible.ignored: true
+        }
+        TextButton {
+            id: undoButton
+            objectName: "undoButton"
+            visible: toast.model.offersUndo
+            text: "Undo"
+            Accessible.name: "Undo: " + toast.model.message
+            Material.foreground: AppTheme.inverseOnSurface
+            onClicked: {
+                toast.model.undo();
+                toast.close();
+            }
+        }
+    }
+
+    Timer {
+        id: hideTimer
+        interval: toast.timeout
+        onTriggered: {
+            // Not while the pointer rests on it or its button has the focus.
+            if (hover.hovered || undoButton.activeFocus)
+                restart();
+            else
+                toast.close();
+        }
+    }
+}

@@ -1,0 +1,94 @@
+#include "domain/undo/undo_history.h"
+
+#include "data/database/app_database.h"
+#include "data/database/change_recording.h"
+#include "domain/providers/item_providers.h"
+#include "domain/providers/repository_providers.h"
+#include "foundation/errors.h"
+#include "foundation/log_categories.h"
+
+#include <QLoggingCategory>
+
+const state::Provider<std::shared_ptr<UndoHistory>> undoHistoryProvider{
+    [](state::Ref&) { return std::make_shared<UndoHistory>(); }};
+
+void UndoHistory::push(const QString& label, const QByteArray& changeset)
+{
+    if (changeset.isEmpty())
+        return;
+    m_changes.append({label, changeset});
+    while (m_changes.size() > depth)
+        m_changes.removeFirst();
+    Q_EMIT recorded(label);
+}
+
+Task<bool> UndoHistory::undoLatest(QPointer<state::Container> container)
+{
+    if (m_changes.isEmpty() || m_undoing || !container)
+        co_return false;
+    const QPointer<UndoHistory> self(this);
+    const Change change = m_changes.takeLast();
+    m_undoing = true;
+    std::shared_ptr<AppDatabase> db = container->read(dbProvider);
+    bool done = false;
+    QString message;
+    try {
+        QFuture<void> reverted = changes::revertRecorded(*db, change.changeset);
+        co_await reverted;
+        done = true;
+    } catch (const StateError& e) {
+        // Applied over a newer change it would lose that one: the older change is dropped.
+        message = QStringLiteral("Can't undo: %1").arg(e.message());
+    } catch (const AppError& e) {
+        message = QStringLiteral("Can't undo: %1").arg(e.message());
+        qCWarning(lcDomain) << "An undo failed:" << e.message();
+    }
+    if (!self)
+        co_return done;
+    m_undoing = false;
+    if (container && done) {
+        // Every screen reads again what is stored: an undo may touch any item.
+        container->invalidate(spaceRepositoryProvider);
+        container->invalidate(contextRepositoryProvider);
+        container->invalidate(spaceItemRepositoryProvider);
+        container->invalidate(taskRepositoryProvider);
+        container->invalidate(itemListRepositoryProvider);
+        container->invalidate(trackerRepositoryProvider);
+        container->invalidate(commentRepositoryProvider);
+    }
+    if (done)
+        Q_EMIT undone(change.label);
+    else
+        Q_EMIT refused(message);
+    co_return done;
+}
+
+Task<void> recordUndoable(QPointer<state::Container> container, QString label,
+                          std::function<Task<void>()> write)
+{
+    if (!container)
+        co_return;
+    std::shared_ptr<AppDatabase> db = container->read(dbProvider);
+    std::shared_ptr<UndoHistory> history = container->read(undoHistoryProvider);
+    // The recording starts before the write's first statement and ends after its last one (a status
+    // change writes each subtask in turn). The app makes one such change at a time.
+    QFuture<void> started = changes::startRecording(*db);
+    std::exception_ptr failure;
+    try {
+        Task<void> writing = write();
+        co_await writing;
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    QByteArray changeset;
+    try {
+        QFuture<QByteArray> finished = changes::finishRecording(*db);
+        co_await started;
+        changeset = co_await finished;
+    } catch (const AppError& e) {
+        qCWarning(lcDomain) << "A change was made but cannot be undone:" << e.message();
+    }
+    if (failure)
+        std::rethrow_exception(failure);
+    history->push(label, changeset);
+}
