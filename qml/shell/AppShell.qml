@@ -36,6 +36,28 @@ Item {
         sequences: [StandardKey.New]
         onActivated: shell.startAddItemFlow()
     }
+
+    // Quick find over the content area: Ctrl+F or Ctrl+K from anywhere, or the sidebar's search entry.
+    function openQuickFind() {
+        const narrowDrawer = layoutLoader.item ? layoutLoader.item.drawer : null;
+        if (narrowDrawer)
+            narrowDrawer.close();
+        quickFind.open();
+    }
+    Shortcut {
+        sequences: [StandardKey.Find, "Ctrl+K"]
+        onActivated: shell.openQuickFind()
+    }
+    QuickFind {
+        id: quickFind
+        objectName: "quickFind"
+        areaX: stateObject.wide ? stateObject.shownSidebarWidth + stateObject.resizeHandleWidth : 0
+        areaWidth: stateObject.wide ? shell.width - areaX : shell.width
+        onOpenItem: (item, screen) => foundItemScreens.open(shell.itemNavigator(), screen, item)
+    }
+    ItemScreens {
+        id: foundItemScreens
+    }
     AddItemFlow {
         id: addFlow
         objectName: "shellAddItemFlow"
@@ -116,6 +138,7 @@ Item {
                 wide: true
                 contentNavigator: contentNavigator
                 rootNavigator: shell.rootNavigator
+                onFindRequested: shell.openQuickFind()
             }
 
             SidebarResizeHandle {
@@ -156,6 +179,8 @@ Item {
 
         Item {
             objectName: "narrowLayout"
+
+            readonly property alias drawer: drawer
 
             Page {
                 anchors.fill: parent
@@ -227,6 +252,7 @@ Item {
                     wide: false
                     contentNavigator: null
                     rootNavigator: shell.rootNavigator
+                    onFindRequested: shell.openQuickFind()
                 }
             }
         }
