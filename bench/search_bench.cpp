@@ -71,7 +71,10 @@ SearchFiles& files()
 Task<int> keystroke(SearchRepository& repository, QuickFindResults& model, QString text)
 {
     const SearchQueryText query = parseSearchText(text);
-    const std::optional<QList<SearchHit>> found = co_await repository.find(SearchRequest{query.match});
+    // Made apart from the await: GCC 12 destroys brace-initialised temporaries of an awaited expression
+    // twice.
+    QFuture<std::optional<QList<SearchHit>>> pending = repository.find(SearchRequest{query.match});
+    const std::optional<QList<SearchHit>> found = co_await pending;
     model.update(groupedBySpace(found.value_or(QList<SearchHit>{})), QStringLiteral("#3f51b5"));
     co_return model.count();
 }

@@ -29,7 +29,8 @@ protected:
             c.exec(QStringLiteral(
                 "INSERT INTO spaces (id, name, code, created_at, updated_at) VALUES "
                 "('home', 'Home', 'HOME', 0, 0), ('work', 'Work\tplace', 'WORK', 0, 0);"
-                "INSERT INTO sources (id, space_id, name) VALUES ('sh', 'home', 'Local'), ('sw', 'work', 'Local');"
+                "INSERT INTO sources (id, space_id, name) VALUES ('sh', 'home', 'Local'), ('sw', 'work', "
+                "'Local');"
                 "INSERT INTO space_items (id, source_id, item_type, code_id, title, description, status, "
                 "created_at, updated_at) VALUES "
                 "('a', 'sh', 'task', 'HOME-1', 'Fix the boiler', NULL, 'newItem', 0, 0), "
@@ -68,8 +69,8 @@ protected:
         const auto hits = waitFor(repository.find(SearchRequest{parseSearchText(text).match}));
         QString out;
         for (const SearchHit& hit : groupedBySpace(hits.value()))
-            out += QStringList{hit.itemType, hit.codeId, hit.title, QString(hit.spaceName).replace(u'\t', u' '),
-                               searchFieldName(hit.field)}
+            out += QStringList{hit.itemType, hit.codeId, hit.title,
+                               QString(hit.spaceName).replace(u'\t', u' '), searchFieldName(hit.field)}
                        .join(u'\t') +
                    u'\n';
         return out;
@@ -107,7 +108,8 @@ TEST_F(SearchCommandTest, PrintsTheFindFieldsResultsInItsOrder)
 
 TEST_F(SearchCommandTest, PrintsJsonForScripts)
 {
-    const auto [printed, exitCode] = run({QStringLiteral("boiler"), QStringLiteral("room"), QStringLiteral("--json")});
+    const auto [printed, exitCode] =
+        run({QStringLiteral("boiler"), QStringLiteral("room"), QStringLiteral("--json")});
     ASSERT_EQ(exitCode, 0);
     const QJsonDocument json = QJsonDocument::fromJson(printed.toUtf8());
     ASSERT_TRUE(json.isArray()) << printed.toStdString();

@@ -97,14 +97,14 @@ Item {
             compare(field.Accessible.name, "Find in every space");
 
             typeText("boil");
-            tryCompare(finder.model, "state", QuickFindModel.ready);
+            tryCompare(finder.model, "state", QuickFindModel.Ready);
             tryVerify(() => finder.model.results.count === 4);
             // Home first (its best hit is an open title), open before done within it; then Work, whose
             // one hit is a description.
-            compare(shownRows(finder), ["Home · HOME|Task Fix the boiler in Home|HOME-1",
-                                        "Home · HOME|Item list Shopping in Home|HOME-2",
-                                        "Home · HOME|Task Old boiler manual in Home|HOME-3",
-                                        "Work · WORK|Task Keys in Work|WORK-1"]);
+            compare(shownRows(finder), ["Home · HOME|Task Fix the boiler in Home|HOME-001",
+                                        "Home · HOME|Item list Shopping in Home|HOME-002",
+                                        "Home · HOME|Task Old boiler manual in Home|HOME-003",
+                                        "Work · WORK|Task Keys in Work|WORK-001"]);
 
             // Down into the results and along them; Up from the first goes back to the field.
             keyClick(Qt.Key_Down);
@@ -125,7 +125,7 @@ Item {
             verify(field.activeFocus);
             compare(field.text, "boiler d");
             tryVerify(() => finder.model.results.count === 1);
-            compare(shownRows(finder), ["Home · HOME|Item list Shopping in Home|HOME-2"]);
+            compare(shownRows(finder), ["Home · HOME|Item list Shopping in Home|HOME-002"]);
 
             // Enter opens the chosen result's detail screen and closes the field.
             keyClick(Qt.Key_Return);
@@ -160,7 +160,7 @@ Item {
                     "tag": "a code",
                     "text": "work 1",
                     "message": "",
-                    "first": "WORK-1"
+                    "first": "WORK-001"
                 }];
         }
 
@@ -171,7 +171,7 @@ Item {
             tryCompare(finder, "opened", true);
             const field = named(finder.contentItem, "quickFindField");
             field.text = data.text;
-            tryCompare(finder.model, "state", QuickFindModel.ready);
+            tryCompare(finder.model, "state", QuickFindModel.Ready);
             compare(finder.model.error, "");
             compare(named(finder.contentItem, "quickFindMessage").text, data.message);
             if (data.first)
@@ -237,7 +237,7 @@ Item {
             testData.createTask(testData.createSpace("Garden", "GARD"), "Boiler shed");
             tryVerify(() => finder.model.results.count === 3);
             // An open title outranks the rest: its space comes first.
-            compare(shownRows(finder)[0], "Garden · GARD|Task Boiler shed in Garden|GARD-1");
+            compare(shownRows(finder)[0], "Garden · GARD|Task Boiler shed in Garden|GARD-001");
         }
     }
 }

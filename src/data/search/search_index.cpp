@@ -249,11 +249,18 @@ void searchField(const Fts5ExtensionApi* api, Fts5Context* fts, sqlite3_context*
 
 QString codeWord(const QString& codeId)
 {
+    // "{space code}-{number}", the number padded with zeros: the zeros are left out, so "home 12",
+    // "HOME-12" and "HOME-012" all find HOME-012.
+    const qsizetype dash = codeId.lastIndexOf(u'-');
     QString word;
-    for (const QChar ch : codeId)
+    for (const QChar ch : dash < 0 ? codeId : codeId.left(dash))
         if (ch.isLetterOrNumber())
             word += ch;
-    return word;
+    if (dash < 0)
+        return word.toLower();
+    bool isNumber = false;
+    const qlonglong number = codeId.mid(dash + 1).toLongLong(&isNumber);
+    return (word + (isNumber ? QString::number(number) : codeId.mid(dash + 1))).toLower();
 }
 
 void registerFunctions(sql::Connection& c)

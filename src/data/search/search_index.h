@@ -32,8 +32,8 @@ void refresh(sql::Connection& connection);
 // Drops the index and builds it again from every item (a missing or damaged index).
 void rebuild(sql::Connection& connection);
 
-// The text the code column holds for an item code: "HOME-12" is indexed as "HOME12", so that a code
-// typed without its dash, or with a blank instead, finds it as one word.
+// The word the code column holds for an item code: "HOME-012" is indexed as "home12", so that a code
+// typed with or without its dash or its leading zeros, or with a blank instead of the dash, finds it.
 [[nodiscard]] QString codeWord(const QString& codeId);
 
 } // namespace search_index

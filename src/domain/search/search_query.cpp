@@ -66,10 +66,11 @@ SearchQueryText parseSearchText(const QString& text)
     query.words = splitWords(text);
 
     // A space code (three to five characters, starting with a letter) and an item number.
+    // The number's leading zeros are left out, as in the index.
     static const QRegularExpression code(
-        QStringLiteral("^\\s*([A-Za-z][A-Za-z0-9]{2,4})\\s*[-\\s]?\\s*([0-9]{1,9})\\s*$"));
+        QStringLiteral("^\\s*([A-Za-z][A-Za-z0-9]{2,4}?)\\s*[-\\s]?\\s*([0-9]{1,9})\\s*$"));
     if (const QRegularExpressionMatch m = code.match(text); m.hasMatch())
-        query.codeWord = (m.captured(1) + m.captured(2)).toLower();
+        query.codeWord = (m.captured(1) + QString::number(m.captured(2).toLongLong())).toLower();
 
     QStringList parts;
     for (const QString& word : query.words)

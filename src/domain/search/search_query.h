@@ -10,8 +10,8 @@ struct SearchQueryText {
     // The words, in the order typed; each is matched as a prefix, all must match, in any order and in
     // any of the item's texts.
     QStringList words;
-    // Set when the text reads as an item code ("HOME-12", "home 12", "home12"): the code's letters and
-    // digits run together, as the index holds codes.
+    // Set when the text reads as an item code ("HOME-012", "HOME-12", "home 12", "home12"): the space
+    // code and the number without leading zeros run together, as the index holds codes.
     QString codeWord;
     // The FTS5 expression; empty when the text holds no word to look for.
     QString match;

@@ -41,7 +41,7 @@ void QuickFindModel::setMarkColor(const QString& color)
 
 QString QuickFindModel::emptyText() const
 {
-    if (m_state != State::ready || !m_error.isEmpty() || m_results.count() > 0 || !m_searchedText)
+    if (m_state != State::Ready || !m_error.isEmpty() || m_results.count() > 0 || !m_searchedText)
         return {};
     return QStringLiteral("No results for \"%1\"").arg(m_text.trimmed());
 }
@@ -76,7 +76,7 @@ void QuickFindModel::search()
     if (m_text.trimmed().isEmpty()) {
         m_searchedText = false;
         show({}, {});
-        setState(State::idle);
+        setState(State::Idle);
         return;
     }
     if (query.match.isEmpty()) {
@@ -85,34 +85,37 @@ void QuickFindModel::search()
         show({}, {});
         return;
     }
-    if (m_state != State::ready)
-        setState(State::searching);
+    if (m_state != State::Ready)
+        setState(State::Searching);
     (void)run(query.match, number);
 }
 
 Task<void> QuickFindModel::run(QString match, std::uint64_t number)
 {
+    // GCC 12 destroys brace-initialised temporaries of an awaited expression twice: the future is made
+    // in a statement of its own, and the coroutine has one way out after the await.
     const QPointer<QuickFindModel> self(this);
     const std::shared_ptr<SearchRepository> repository = m_repository;
     const std::shared_ptr<const std::atomic<std::uint64_t>> latest = m_latest;
-    QList<SearchHit> hits;
+    std::optional<QList<SearchHit>> found;
     QString error;
+    bool canceled = false;
+    QFuture<std::optional<QList<SearchHit>>> pending =
+        repository->find(SearchRequest{match}, SearchTicket{latest, number});
     try {
-        const std::optional<QList<SearchHit>> found =
-            co_await repository->find(SearchRequest{match}, SearchTicket{latest, number});
-        if (!found)
-            co_return;
-        hits = groupedBySpace(*found);
+        found = co_await pending;
     } catch (const CanceledError&) {
-        co_return;
+        canceled = true;
     } catch (const std::exception& e) {
         qCWarning(lcUi).noquote() << "Quick find failed:" << e.what();
         error = QStringLiteral("Error: %1").arg(QString::fromUtf8(e.what()));
     }
-    if (!self || latest->load() != number)
-        co_return;
-    self->m_searchedText = true;
-    self->show(hits, error);
+    // Dropped on the worker (superseded), or answered after a newer keystroke: a newer search shows.
+    const bool current = !canceled && self && latest->load() == number && (found || !error.isEmpty());
+    if (current) {
+        self->m_searchedText = true;
+        self->show(found ? groupedBySpace(*found) : QList<SearchHit>{}, error);
+    }
 }
 
 void QuickFindModel::show(const QList<SearchHit>& hits, const QString& error)
@@ -120,7 +123,7 @@ void QuickFindModel::show(const QList<SearchHit>& hits, const QString& error)
     m_error = error;
     m_results.update(hits, m_markColor);
     // Announced even when it was ready before: the results and what the empty text says changed.
-    m_state = State::ready;
+    m_state = State::Ready;
     Q_EMIT stateChanged();
     Q_EMIT searched();
 }

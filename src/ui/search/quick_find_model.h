@@ -31,7 +31,7 @@ class QuickFindModel : public ViewModel {
     Q_PROPERTY(QString error READ error NOTIFY stateChanged)
 
 public:
-    enum class State { idle, searching, ready };
+    enum class State { Idle, Searching, Ready };
     Q_ENUM(State)
 
     explicit QuickFindModel(QObject* parent = nullptr);
@@ -71,7 +71,7 @@ private:
     QString m_text;
     QString m_markColor;
     QuickFindResults m_results;
-    State m_state = State::idle;
+    State m_state = State::Idle;
     QString m_error;
     bool m_searchedText = false;
     std::shared_ptr<SearchRepository> m_repository;

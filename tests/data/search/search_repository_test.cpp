@@ -94,6 +94,7 @@ TEST_F(SearchFixture, FindsByEveryTextInRankOrder)
     item("HOME-13", "12 home repairs");
     item("HOME-14", "Near the station");
     item("HOME-15", "Kettle or heater");
+    item("HOME-042", "Gutters");
 
     struct Case {
         const char* text;
@@ -129,6 +130,10 @@ TEST_F(SearchFixture, FindsByEveryTextInRankOrder)
         {"home12", {"HOME-12:code"}},
         {"work-1", {"WORK-1:code"}},
         {"HOME-99", {}},
+        // Codes are stored with their number padded with zeros; typed with or without them.
+        {"home 42", {"HOME-042:code"}},
+        {"HOME-042", {"HOME-042:code"}},
+        {"home042", {"HOME-042:code"}},
         // Query syntax typed as text: searched as words, never an error.
         {"\"boiler\"",
          {"HOME-1:title", "HOME-2:description", "HOME-3:comment", "HOME-10:title", "HOME-4:title",

@@ -22,6 +22,8 @@ TEST(SearchQueryTest, TypedTextBecomesQuotedPrefixWordsAndCodes)
         {"HOME-12", R"(({code} : "home12") OR ()" + fields + R"(("HOME"* "12"*)))", "home12"},
         {"home 12", R"(({code} : "home12") OR ()" + fields + R"(("home"* "12"*)))", "home12"},
         {"Home12", R"(({code} : "home12") OR ()" + fields + R"(("Home12"*)))", "home12"},
+        {"HOME-007", R"(({code} : "home7") OR ()" + fields + R"(("HOME"* "007"*)))", "home7"},
+        {"home007", R"(({code} : "home7") OR ()" + fields + R"(("home007"*)))", "home7"},
         // Not a code: too short a space code, words after the number.
         {"ab-12", fields + R"(("ab"* "12"*))", ""},
         {"home 12 x", fields + R"(("home"* "12"* "x"*))", ""},
