@@ -52,7 +52,7 @@ public:
         FixedAppPaths paths(docsDir(), m_dir.path());
         AppDatabase db(openAppDatabaseConnection(paths));
         SearchRepository repository(db);
-        (void)bench::waitFor(repository.find(SearchRequest{parseSearchText(QStringLiteral("x")).match}));
+        (void)bench::waitFor(repository.find(searchRequestFor(QStringLiteral("x"))));
     }
     [[nodiscard]] QString docsDir() const { return m_dir.path() + QStringLiteral("/docs"); }
     [[nodiscard]] QString tempDir() const { return m_dir.path(); }
@@ -70,10 +70,9 @@ SearchFiles& files()
 
 Task<int> keystroke(SearchRepository& repository, QuickFindResults& model, QString text)
 {
-    const SearchQueryText query = parseSearchText(text);
     // Made apart from the await: GCC 12 destroys brace-initialised temporaries of an awaited expression
     // twice.
-    QFuture<std::optional<QList<SearchHit>>> pending = repository.find(SearchRequest{query.match});
+    QFuture<std::optional<QList<SearchHit>>> pending = repository.find(searchRequestFor(text));
     const std::optional<QList<SearchHit>> found = co_await pending;
     model.update(groupedBySpace(found.value_or(QList<SearchHit>{})), QStringLiteral("#3f51b5"));
     co_return model.count();
@@ -108,8 +107,8 @@ void BM_QuickFind_RawReads(benchmark::State& state, const Query& query)
         s.reset();
         s.bindAll(match, 50);
         while (s.step()) {
-            for (int column = 0; column < 13; ++column)
-                benchmark::DoNotOptimize(s.utf8View(column));
+            for (int column = 0; column < 3; ++column)
+                benchmark::DoNotOptimize(s.int64(column));
             ++rows;
         }
     }

@@ -7,7 +7,7 @@
 //                      [--tab-to OBJECT_NAME] [--full-disk] [--find TEXT [--find-down N]]
 //
 // --find (with --seed) adds items whose titles, descriptions, list entries and comments mention a
-// boiler, opens quick find with Ctrl+K and types TEXT; --find-down presses Down N times in it.
+// boiler, opens quick find and types TEXT; --find-down presses Down N times in it.
 // --seed stores three spaces (a palette icon, an emoji, no icon), a task in the first and two
 // contexts through the repositories; --add-space, --edit-locked (the first seeded space) and
 // --contexts open the space form or the contexts screen from the sidebar; --space-menu opens the
@@ -374,7 +374,13 @@ int main(int argc, char* argv[])
         if (seed)
             seedFindData(services->container());
         settle(300);
-        QTest::keyClick(window, Qt::Key_K, Qt::ControlModifier);
+        // As Ctrl+K does (a shortcut needs the focus window, which Xvfb without a window manager never sets).
+        QObject* finder = window->findChild<QObject*>(QStringLiteral("quickFind"));
+        if (!finder) {
+            std::fprintf(stderr, "no quick find in the window\n");
+            return 1;
+        }
+        QMetaObject::invokeMethod(finder, "open");
         settle(300);
         // One key per character (Latin-1 text only: QTest types into a window that way).
         for (const QChar ch : findText) {

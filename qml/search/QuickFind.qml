@@ -27,6 +27,9 @@ Popup {
     }
     focus: true
     closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
+    // Closing at once: an open() while the style's exit transition still ran would be lost (Ctrl+F
+    // right after Enter opened an item).
+    exit: null
     padding: 0
     width: Math.max(0, Math.min(areaWidth - 32, 640))
     x: areaX + (areaWidth - width) / 2

@@ -66,7 +66,7 @@ protected:
         FixedAppPaths paths(docs(), m_home.path());
         AppDatabase db(openAppDatabaseConnection(paths));
         SearchRepository repository(db);
-        const auto hits = waitFor(repository.find(SearchRequest{parseSearchText(text).match}));
+        const auto hits = waitFor(repository.find(searchRequestFor(text)));
         QString out;
         for (const SearchHit& hit : groupedBySpace(hits.value()))
             out += QStringList{hit.itemType, hit.codeId, hit.title,

@@ -90,7 +90,7 @@ Item {
             const stack = openWindow();
             const shell = stack.initialItem;
             const finder = named(shell, "quickFind");
-            keyClick(Qt.Key_F, Qt.ControlModifier);
+            keyClick(Qt.Key_K, Qt.ControlModifier);
             tryCompare(finder, "opened", true);
             const field = named(finder.contentItem, "quickFindField");
             tryVerify(() => field.activeFocus, 2000, "the field has the focus, not " + focused());
@@ -135,8 +135,9 @@ Item {
             tryCompare(content, "busy", false);
             compare(content.currentItem.objectName, "ItemListScreen");
 
-            // Ctrl+K opens it again, empty; Escape closes it.
-            keyClick(Qt.Key_K, Qt.ControlModifier);
+            // Ctrl+F opens it again from the list's screen (whose entry field may have the focus), empty;
+            // Escape closes it.
+            keyClick(Qt.Key_F, Qt.ControlModifier);
             tryCompare(finder, "opened", true);
             compare(field.text, "");
             keyClick(Qt.Key_Escape);

@@ -89,8 +89,7 @@ std::optional<int> runSearchCommand(int argc, char* argv[])
         }
         AppDatabase database(openAppDatabaseConnection(paths));
         SearchRepository repository(database);
-        QFuture<std::optional<QList<SearchHit>>> found =
-            repository.find(SearchRequest{parseSearchText(text).match});
+        QFuture<std::optional<QList<SearchHit>>> found = repository.find(searchRequestFor(text));
         found.waitForFinished();
         const QList<SearchHit> hits = groupedBySpace(found.result().value_or(QList<SearchHit>{}));
         database.close();

@@ -15,9 +15,14 @@ namespace search_index {
 
 namespace {
 
+// The ranking reads the item's closed state from the index itself, so it needs no other table for the
+// thousands of rows a short prefix matches; the rows shown are looked up afterwards.
 const QString kIndexTable = QStringLiteral("CREATE VIRTUAL TABLE IF NOT EXISTS \"search_index\" USING fts5("
                                            "code, title, label, description, entry, comment, "
+                                           "closed UNINDEXED, "
                                            "tokenize = 'unicode61 remove_diacritics 2', prefix = '2 3')");
+// A column the current layout has and earlier ones lacked: without it the index is made anew.
+const QString kLayoutColumn = QStringLiteral("closed");
 
 const QString kDocsTable = QStringLiteral("CREATE TABLE IF NOT EXISTS \"search_docs\" ("
                                           "\"doc\" INTEGER PRIMARY KEY, "
@@ -89,6 +94,13 @@ bool hasTable(sql::Connection& c, const QString& name)
     return exists(c, QStringLiteral("table"), name);
 }
 
+bool hasColumn(sql::Connection& c, const QString& column)
+{
+    auto s = c.prepare(QStringLiteral("SELECT 1 FROM pragma_table_info('search_index') WHERE name = ?"));
+    s.bindAll(column);
+    return s.step();
+}
+
 // The words the label column holds: the flag's name unless there is none, and a reminder's own title.
 QString labelText(const std::optional<QString>& flagged, const std::optional<QString>& details)
 {
@@ -113,6 +125,7 @@ QString labelText(const std::optional<QString>& flagged, const std::optional<QSt
 
 struct ItemText {
     QString id;
+    bool closed = false;
     QString code;
     QString title;
     QString label;
@@ -122,11 +135,13 @@ struct ItemText {
 };
 
 const QString kItemColumns =
-    QStringLiteral("SELECT id, code_id, title, description, flagged, details FROM space_items");
+    QStringLiteral("SELECT id, code_id, title, description, flagged, details, status FROM space_items");
 
 ItemText readItem(const sql::Statement& s)
 {
+    const QString status = s.text(6);
     return ItemText{s.text(0),
+                    status == QLatin1String("done") || status == QLatin1String("archived"),
                     codeWord(s.text(1)),
                     s.text(2),
                     labelText(s.optText(4), s.optText(5)),
@@ -140,11 +155,11 @@ void insertDocument(sql::StatementCache& cache, const ItemText& item)
     auto& doc = cache.get(QStringLiteral("INSERT INTO search_docs (item_id) VALUES (?)"));
     doc.bindAll(item.id).run();
     const std::int64_t rowid = sqlite3_last_insert_rowid(cache.connection().handle());
-    auto& row = cache.get(
-        QStringLiteral("INSERT INTO search_index (rowid, code, title, label, description, entry, comment) "
-                       "VALUES (?, ?, ?, ?, ?, ?, ?)"));
+    auto& row = cache.get(QStringLiteral(
+        "INSERT INTO search_index (rowid, code, title, label, description, entry, comment, closed) "
+        "VALUES (?, ?, ?, ?, ?, ?, ?, ?)"));
     row.bindAll(rowid, item.code, item.title, item.label, item.description, item.entries.join(u'\n'),
-                item.comments.join(u'\n'))
+                item.comments.join(u'\n'), item.closed ? 1 : 0)
         .run();
 }
 
@@ -289,6 +304,8 @@ void ensure(sql::Connection& c)
     }
     try {
         sql::Transaction transaction(c);
+        if (hasTable(c, QStringLiteral("search_index")) && !hasColumn(c, kLayoutColumn))
+            c.exec(QStringLiteral("DROP TABLE search_index"));
         bool complete = hasTable(c, QStringLiteral("search_index")) &&
                         hasTable(c, QStringLiteral("search_docs")) &&
                         hasTable(c, QStringLiteral("search_dirty"));

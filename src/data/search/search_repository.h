@@ -5,6 +5,7 @@
 #include <QFuture>
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <atomic>
 #include <cstdint>
 #include <memory>
@@ -44,9 +45,11 @@ struct SearchHit {
 };
 
 // What to ask the index: an FTS5 expression (built from the person's text by the query parser, never
-// the text itself) and how many hits to return at most.
+// the text itself), the words it looks for (marked in the shown texts where a word starts with one of
+// them, case and accents ignored) and how many hits to return at most.
 struct SearchRequest {
     QString match;
+    QStringList words;
     int limit = 50;
 };
 
@@ -76,8 +79,12 @@ public:
     // The search itself, on an open connection (the worker's, or a plain one in the benchmark): the
     // index is refreshed first; a damaged or missing index is rebuilt once and the search run again.
     [[nodiscard]] static QList<SearchHit> findOn(sql::Connection& connection, const SearchRequest& request);
-    // The ranking statement alone, as findOn runs it: parameters are the match expression and the limit.
+    // The ranking statement alone, as findOn runs it first (on the index alone): parameters are the match
+    // expression and the limit; it gives row id, field and closed state.
     [[nodiscard]] static QString rankingStatement();
+    // `text` with every word that starts with one of `words` marked (kMarkOpen … kMarkClose); with
+    // `aroundFirst`, only about a dozen words around the first marked one, "…" where it was cut.
+    [[nodiscard]] static QString marked(const QString& text, const QStringList& words, bool aroundFirst);
 
 private:
     AppDatabase& m_database;

@@ -83,3 +83,9 @@ SearchQueryText parseSearchText(const QString& text)
     query.match = match;
     return query;
 }
+
+SearchRequest searchRequestFor(const QString& text)
+{
+    SearchQueryText query = parseSearchText(text);
+    return SearchRequest{std::move(query.match), std::move(query.words)};
+}

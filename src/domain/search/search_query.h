@@ -1,5 +1,7 @@
 #pragma once
 
+#include "data/search/search_repository.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -22,3 +24,6 @@ inline constexpr int kMaxSearchWords = 12;
 inline constexpr int kMaxSearchWordLength = 64;
 
 [[nodiscard]] SearchQueryText parseSearchText(const QString& text);
+
+// The repository's request for the text: its match expression and its words.
+[[nodiscard]] SearchRequest searchRequestFor(const QString& text);

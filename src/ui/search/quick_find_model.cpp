@@ -87,10 +87,10 @@ void QuickFindModel::search()
     }
     if (m_state != State::Ready)
         setState(State::Searching);
-    (void)run(query.match, number);
+    (void)run(SearchRequest{query.match, query.words}, number);
 }
 
-Task<void> QuickFindModel::run(QString match, std::uint64_t number)
+Task<void> QuickFindModel::run(SearchRequest request, std::uint64_t number)
 {
     // GCC 12 destroys brace-initialised temporaries of an awaited expression twice: the future is made
     // in a statement of its own, and the coroutine has one way out after the await.
@@ -101,7 +101,7 @@ Task<void> QuickFindModel::run(QString match, std::uint64_t number)
     QString error;
     bool canceled = false;
     QFuture<std::optional<QList<SearchHit>>> pending =
-        repository->find(SearchRequest{match}, SearchTicket{latest, number});
+        repository->find(std::move(request), SearchTicket{latest, number});
     try {
         found = co_await pending;
     } catch (const CanceledError&) {

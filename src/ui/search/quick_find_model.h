@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/search/search_repository.h"
 #include "foundation/task.h"
 #include "ui/controls/view_model.h"
 #include "ui/search/quick_find_results.h"
@@ -11,7 +12,6 @@
 #include <memory>
 
 class AppDatabase;
-class SearchRepository;
 
 // Quick find: searches every space as the person types. Each change of `text` starts a search on
 // the database worker; one that a newer keystroke superseded is dropped there or, if it already ran,
@@ -63,7 +63,7 @@ protected:
 
 private:
     void search();
-    Task<void> run(QString match, std::uint64_t number);
+    Task<void> run(SearchRequest request, std::uint64_t number);
     Task<void> openItem(QString itemId);
     void show(const QList<SearchHit>& hits, const QString& error);
     void setState(State state);

@@ -57,8 +57,7 @@ protected:
     // "CODE:field" for each hit, in the order quick find shows them.
     QStringList find(const QString& text)
     {
-        const SearchQueryText query = parseSearchText(text);
-        const auto hits = waitFor(repository.find(SearchRequest{query.match}));
+        const auto hits = waitFor(repository.find(searchRequestFor(text)));
         QStringList out;
         for (const SearchHit& hit : groupedBySpace(hits.value()))
             out << hit.codeId + u':' + searchFieldName(hit.field);
@@ -219,7 +218,7 @@ TEST_F(SearchFixture, AMissingOrDamagedIndexIsBuiltAgain)
     FixedAppPaths paths(QFileInfo(path).absolutePath(), t.dir.path());
     AppDatabase reopened(openAppDatabaseConnection(paths));
     SearchRepository again(reopened);
-    const auto hits = waitFor(again.find(SearchRequest{parseSearchText(QStringLiteral("boiler")).match}));
+    const auto hits = waitFor(again.find(searchRequestFor(QStringLiteral("boiler"))));
     QStringList codes;
     for (const SearchHit& hit : hits.value())
         codes << hit.codeId;
@@ -232,15 +231,14 @@ TEST_F(SearchFixture, AMissingOrDamagedIndexIsBuiltAgain)
 TEST_F(SearchFixture, MarksTheMatchedWordsWhereTheyCameFrom)
 {
     item("HOME-1", "Fix the boiler <now>", "Call **Boilerworks** & ask about the boiler's pressure valve");
-    const auto hits = waitFor(repository.find(SearchRequest{parseSearchText(QStringLiteral("boil")).match}));
+    const auto hits = waitFor(repository.find(searchRequestFor(QStringLiteral("boil"))));
     ASSERT_EQ(hits->size(), 1);
     const QString open(SearchHit::kMarkOpen);
     const QString close(SearchHit::kMarkClose);
     EXPECT_EQ(hits->at(0).markedTitle, "Fix the " + open + "boiler" + close + " <now>");
     EXPECT_EQ(hits->at(0).markedSnippet, QString());
 
-    const auto byDescription =
-        waitFor(repository.find(SearchRequest{parseSearchText(QStringLiteral("pressure")).match}));
+    const auto byDescription = waitFor(repository.find(searchRequestFor(QStringLiteral("pressure"))));
     ASSERT_EQ(byDescription->size(), 1);
     EXPECT_EQ(byDescription->at(0).field, search_index::Column::description);
     EXPECT_TRUE(byDescription->at(0).markedSnippet.contains(open + "pressure" + close))
@@ -252,9 +250,9 @@ TEST_F(SearchFixture, ASupersededSearchIsDroppedBeforeItRuns)
 {
     item("HOME-1", "Boiler service");
     auto latest = std::make_shared<std::atomic<std::uint64_t>>(2);
-    const QString match = parseSearchText(QStringLiteral("boiler")).match;
-    const auto stale = waitFor(repository.find(SearchRequest{match}, SearchTicket{latest, 1}));
-    const auto current = waitFor(repository.find(SearchRequest{match}, SearchTicket{latest, 2}));
+    const SearchRequest request = searchRequestFor(QStringLiteral("boiler"));
+    const auto stale = waitFor(repository.find(request, SearchTicket{latest, 1}));
+    const auto current = waitFor(repository.find(request, SearchTicket{latest, 2}));
     EXPECT_FALSE(stale.has_value());
     ASSERT_TRUE(current.has_value());
     EXPECT_EQ(current->size(), 1);
