@@ -3,7 +3,6 @@
 #include "data/database/schema.h"
 #include "data/search/search_index.h"
 #include "foundation/app_paths.h"
-#include "foundation/log_categories.h"
 
 #include <QDir>
 #include <mutex>
@@ -109,16 +108,6 @@ void DatabaseConnection::openNow()
         watchEntryWrites(m_connection, &m_pending);
         sqlite3_update_hook(m_connection.handle(), &onUpdate, &m_pending);
         sqlite3_rollback_hook(m_connection.handle(), &onRollback, &m_pending);
-        // Items written while the app was closed (or a whole index to build) are indexed right after the
-        // job that opened the file, so the first search does not wait for them.
-        post([](DatabaseConnection& dc) {
-            try {
-                search_index::refresh(dc.connection());
-            } catch (const std::exception& e) {
-                qCWarning(lcData).noquote() << "Could not bring the search index up to date:" << e.what();
-            }
-            dc.flushNotices();
-        });
     } catch (...) {
         m_connection.close();
         m_openError = std::current_exception();
