@@ -16,7 +16,7 @@
 
 namespace {
 
-std::string utf8(const QString& text)
+std::string cliUtf8(const QString& text)
 {
     return text.toStdString();
 }
@@ -25,20 +25,20 @@ QString jsonText(const QList<SearchHit>& hits)
 {
     nlohmann::ordered_json out = nlohmann::ordered_json::array();
     for (const SearchHit& hit : hits) {
-        out.push_back({{"kind", utf8(hit.itemType)},
-                       {"code", utf8(hit.codeId)},
-                       {"title", utf8(hit.title)},
-                       {"space", utf8(hit.spaceName)},
-                       {"spaceCode", utf8(hit.spaceCode)},
-                       {"matched", utf8(searchFieldName(hit.field))},
-                       {"snippet", utf8(unmarked(hit.markedSnippet))},
-                       {"status", utf8(hit.status)}});
+        out.push_back({{"kind", cliUtf8(hit.itemType)},
+                       {"code", cliUtf8(hit.codeId)},
+                       {"title", cliUtf8(hit.title)},
+                       {"space", cliUtf8(hit.spaceName)},
+                       {"spaceCode", cliUtf8(hit.spaceCode)},
+                       {"matched", cliUtf8(searchFieldName(hit.field))},
+                       {"snippet", cliUtf8(unmarked(hit.markedSnippet))},
+                       {"status", cliUtf8(hit.status)}});
     }
     return QString::fromStdString(out.dump(2));
 }
 
 // A tab or line break inside a title would split the line; a blank stands in for it.
-QString field(QString text)
+QString cliField(QString text)
 {
     text.replace(u'\t', u' ');
     text.replace(u'\n', u' ');
@@ -100,8 +100,8 @@ std::optional<int> runSearchCommand(int argc, char* argv[])
         if (hits.isEmpty())
             err << "No results for \"" << text << "\"\n";
         for (const SearchHit& hit : hits)
-            out << field(hit.itemType) << '\t' << field(hit.codeId) << '\t' << field(hit.title) << '\t'
-                << field(hit.spaceName) << '\t' << searchFieldName(hit.field) << '\n';
+            out << cliField(hit.itemType) << '\t' << cliField(hit.codeId) << '\t' << cliField(hit.title)
+                << '\t' << cliField(hit.spaceName) << '\t' << searchFieldName(hit.field) << '\n';
         return 0;
     } catch (const std::exception& e) {
         err << "Error: " << QString::fromUtf8(e.what()) << '\n';

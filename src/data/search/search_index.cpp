@@ -43,12 +43,12 @@ struct TriggerSpec {
     QString statement;
 };
 
-QString note(const QString& column)
+QString noteItem(const QString& column)
 {
     return QStringLiteral("INSERT OR IGNORE INTO \"search_dirty\" (\"item_id\") VALUES (%1); ").arg(column);
 }
 
-QList<TriggerSpec> triggers()
+QList<TriggerSpec> searchTriggers()
 {
     const auto make = [](const QString& table, const QString& name, const QString& event,
                          const QString& body) {
@@ -59,42 +59,42 @@ QList<TriggerSpec> triggers()
     };
     return {
         make(QStringLiteral("space_items"), QStringLiteral("search_items_inserted"), QStringLiteral("INSERT"),
-             note(QStringLiteral("NEW.id"))),
+             noteItem(QStringLiteral("NEW.id"))),
         make(QStringLiteral("space_items"), QStringLiteral("search_items_updated"),
              QStringLiteral("UPDATE OF id, code_id, title, description, status, flagged, details"),
-             note(QStringLiteral("OLD.id")) + note(QStringLiteral("NEW.id"))),
+             noteItem(QStringLiteral("OLD.id")) + noteItem(QStringLiteral("NEW.id"))),
         make(QStringLiteral("space_items"), QStringLiteral("search_items_deleted"), QStringLiteral("DELETE"),
-             note(QStringLiteral("OLD.id"))),
+             noteItem(QStringLiteral("OLD.id"))),
         make(QStringLiteral("list_entries"), QStringLiteral("search_entries_inserted"),
-             QStringLiteral("INSERT"), note(QStringLiteral("NEW.list_item_id"))),
+             QStringLiteral("INSERT"), noteItem(QStringLiteral("NEW.list_item_id"))),
         make(QStringLiteral("list_entries"), QStringLiteral("search_entries_updated"),
              QStringLiteral("UPDATE OF title, list_item_id"),
-             note(QStringLiteral("OLD.list_item_id")) + note(QStringLiteral("NEW.list_item_id"))),
+             noteItem(QStringLiteral("OLD.list_item_id")) + noteItem(QStringLiteral("NEW.list_item_id"))),
         make(QStringLiteral("list_entries"), QStringLiteral("search_entries_deleted"),
-             QStringLiteral("DELETE"), note(QStringLiteral("OLD.list_item_id"))),
+             QStringLiteral("DELETE"), noteItem(QStringLiteral("OLD.list_item_id"))),
         make(QStringLiteral("comments"), QStringLiteral("search_comments_inserted"), QStringLiteral("INSERT"),
-             note(QStringLiteral("NEW.space_item_id"))),
+             noteItem(QStringLiteral("NEW.space_item_id"))),
         make(QStringLiteral("comments"), QStringLiteral("search_comments_updated"),
              QStringLiteral("UPDATE OF body, space_item_id"),
-             note(QStringLiteral("OLD.space_item_id")) + note(QStringLiteral("NEW.space_item_id"))),
+             noteItem(QStringLiteral("OLD.space_item_id")) + noteItem(QStringLiteral("NEW.space_item_id"))),
         make(QStringLiteral("comments"), QStringLiteral("search_comments_deleted"), QStringLiteral("DELETE"),
-             note(QStringLiteral("OLD.space_item_id"))),
+             noteItem(QStringLiteral("OLD.space_item_id"))),
     };
 }
 
-bool exists(sql::Connection& c, const QString& type, const QString& name)
+bool searchSchemaHas(sql::Connection& c, const QString& type, const QString& name)
 {
     auto s = c.prepare(QStringLiteral("SELECT 1 FROM sqlite_master WHERE type = ? AND name = ?"));
     s.bindAll(type, name);
     return s.step();
 }
 
-bool hasTable(sql::Connection& c, const QString& name)
+bool searchHasTable(sql::Connection& c, const QString& name)
 {
-    return exists(c, QStringLiteral("table"), name);
+    return searchSchemaHas(c, QStringLiteral("table"), name);
 }
 
-bool hasColumn(sql::Connection& c, const QString& column)
+bool searchIndexHasColumn(sql::Connection& c, const QString& column)
 {
     auto s = c.prepare(QStringLiteral("SELECT 1 FROM pragma_table_info('search_index') WHERE name = ?"));
     s.bindAll(column);
@@ -137,7 +137,7 @@ struct ItemText {
 const QString kItemColumns =
     QStringLiteral("SELECT id, code_id, title, description, flagged, details, status FROM space_items");
 
-ItemText readItem(const sql::Statement& s)
+ItemText readIndexedItem(const sql::Statement& s)
 {
     const QString status = s.text(6);
     return ItemText{s.text(0),
@@ -183,7 +183,7 @@ struct TextTables {
 
 TextTables textTables(sql::Connection& c)
 {
-    return {hasTable(c, QStringLiteral("list_entries")), hasTable(c, QStringLiteral("comments"))};
+    return {searchHasTable(c, QStringLiteral("list_entries")), searchHasTable(c, QStringLiteral("comments"))};
 }
 
 void indexOne(sql::StatementCache& cache, const TextTables& tables, const QString& itemId)
@@ -193,7 +193,7 @@ void indexOne(sql::StatementCache& cache, const TextTables& tables, const QStrin
     item.bindAll(itemId);
     if (!item.step())
         return;
-    ItemText text = readItem(item);
+    ItemText text = readIndexedItem(item);
     item.reset();
     if (tables.entries) {
         auto& entries = cache.get(QStringLiteral(
@@ -233,7 +233,7 @@ void indexAll(sql::Connection& c)
     }
     auto items = c.prepare(kItemColumns);
     while (items.step()) {
-        ItemText text = readItem(items);
+        ItemText text = readIndexedItem(items);
         text.entries = entries.value(text.id);
         text.comments = comments.value(text.id);
         insertDocument(cache, text);
@@ -304,19 +304,19 @@ void ensure(sql::Connection& c)
     }
     try {
         sql::Transaction transaction(c);
-        if (hasTable(c, QStringLiteral("search_index")) && !hasColumn(c, kLayoutColumn))
+        if (searchHasTable(c, QStringLiteral("search_index")) && !searchIndexHasColumn(c, kLayoutColumn))
             c.exec(QStringLiteral("DROP TABLE search_index"));
-        bool complete = hasTable(c, QStringLiteral("search_index")) &&
-                        hasTable(c, QStringLiteral("search_docs")) &&
-                        hasTable(c, QStringLiteral("search_dirty"));
+        bool complete = searchHasTable(c, QStringLiteral("search_index")) &&
+                        searchHasTable(c, QStringLiteral("search_docs")) &&
+                        searchHasTable(c, QStringLiteral("search_dirty"));
         c.exec(kIndexTable);
         c.exec(kDocsTable);
         c.exec(kDirtyTable);
-        for (const TriggerSpec& trigger : triggers()) {
+        for (const TriggerSpec& trigger : searchTriggers()) {
             // A file may lack a table that no upgrade step creates; its triggers wait for it.
-            if (!hasTable(c, trigger.table))
+            if (!searchHasTable(c, trigger.table))
                 continue;
-            if (!exists(c, QStringLiteral("trigger"), trigger.name))
+            if (!searchSchemaHas(c, QStringLiteral("trigger"), trigger.name))
                 complete = false;
             c.exec(trigger.statement);
         }

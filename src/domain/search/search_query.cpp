@@ -51,7 +51,7 @@ QStringList splitWords(const QString& text)
 }
 
 // A word as an FTS5 string: inside double quotes nothing is syntax; a quote would be doubled.
-QString quoted(const QString& word)
+QString ftsString(const QString& word)
 {
     QString inner = word;
     inner.replace(u'"', QStringLiteral("\"\""));
@@ -74,12 +74,12 @@ SearchQueryText parseSearchText(const QString& text)
 
     QStringList parts;
     for (const QString& word : query.words)
-        parts << quoted(word) + u'*';
+        parts << ftsString(word) + u'*';
     QString match;
     if (!parts.isEmpty())
         match = QStringLiteral("{title label description entry comment} : (%1)").arg(parts.join(u' '));
     if (!query.codeWord.isEmpty())
-        match = QStringLiteral("({code} : %1) OR (%2)").arg(quoted(query.codeWord), match);
+        match = QStringLiteral("({code} : %1) OR (%2)").arg(ftsString(query.codeWord), match);
     query.match = match;
     return query;
 }
