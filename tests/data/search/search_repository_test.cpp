@@ -257,3 +257,41 @@ TEST_F(SearchFixture, ASupersededSearchIsDroppedBeforeItRuns)
     ASSERT_TRUE(current.has_value());
     EXPECT_EQ(current->size(), 1);
 }
+
+TEST(SearchMarksTest, MarksWordsStartingWithAQueryWordIgnoringCaseAndAccents)
+{
+    const auto shown = [](QString marked) {
+        marked.replace(SearchHit::kMarkOpen, u'[');
+        marked.replace(SearchHit::kMarkClose, u']');
+        return marked;
+    };
+    struct Case {
+        const char* text;
+        QStringList words;
+        bool aroundFirst;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"Die Küche und die Kuchen", {"kuche"}, false, "Die [Küche] und die [Kuchen]"},
+        {"Fix the boiler, call Boilerworks",
+         {"BOIL", "fix"},
+         false,
+         "[Fix] the [boiler], call [Boilerworks]"},
+        {"No match here", {"zebra"}, false, "No match here"},
+        // A snippet: three words before the first match, a dozen in all (more before it near the end),
+        // cut ends shown.
+        {"one two three four five six seven eight nine ten eleven twelve thirteen fourteen boiler end",
+         {"boil"},
+         true,
+         "\u2026five six seven eight nine ten eleven twelve thirteen fourteen [boiler] end"},
+        {"a b c d e f g h i j k l m n o p boiler q r s t u v w x y z",
+         {"boil"},
+         true,
+         "\u2026n o p [boiler] q r s t u v w x\u2026"},
+        {"boiler at the start", {"boil"}, true, "[boiler] at the start"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(shown(SearchRepository::marked(QString::fromUtf8(c.text), c.words, c.aroundFirst)),
+                  QString::fromUtf8(c.expected))
+            << c.text;
+}
