@@ -2,6 +2,7 @@
 # Starts the app under Xvfb with a real window of WIDTH x HEIGHT and saves a screenshot:
 #   scripts/screenshot.sh WIDTH HEIGHT OUT.png [--drawer] [--about] [--seed] [--add-space] [--edit-locked] [--contexts] [--space-menu]
 #     [--confirm-delete] [--context-form] [--filter-popup] [--flag-picker] [--tab-to OBJECT_NAME] [--full-disk]
+#     [--find TEXT [--find-down N]]
 # --full-disk (as root) puts the documents folder on a small tmpfs of its own, which the program fills.
 # This uses a real X server with a real window. Xvfb has no GPU, so the app picks Qt Quick's software
 # renderer; QSG_RHI_BACKEND=opengl in the environment draws the same screen with OpenGL.
@@ -11,7 +12,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 if [ $# -lt 3 ]; then
-  echo "usage: $0 WIDTH HEIGHT OUT.png [--drawer] [--about] [--seed] [--add-space] [--edit-locked] [--contexts] [--space-menu] [--confirm-delete] [--context-form] [--filter-popup] [--flag-picker] [--tab-to OBJECT_NAME] [--full-disk]" >&2
+  echo "usage: $0 WIDTH HEIGHT OUT.png [--drawer] [--about] [--seed] [--add-space] [--edit-locked] [--contexts] [--space-menu] [--confirm-delete] [--context-form] [--filter-popup] [--flag-picker] [--tab-to OBJECT_NAME] [--full-disk] [--find TEXT [--find-down N]]" >&2
   exit 2
 fi
 width="$1"; height="$2"; out="$3"; shift 3

@@ -1,4 +1,5 @@
 #include "app/application.h"
+#include "app/cli/search_command.h"
 #include "foundation/local_time_zone.h"
 
 #include <QtQml/qqmlextensionplugin.h>
@@ -8,5 +9,7 @@ Q_IMPORT_QML_PLUGIN(OrvantiPlugin)
 int main(int argc, char* argv[])
 {
     pinLocalTimeZone();
+    if (const std::optional<int> exitCode = runSearchCommand(argc, argv))
+        return *exitCode;
     return runOrvanti(argc, argv);
 }

@@ -5,8 +5,10 @@
 //                      [--seed] [--add-space] [--edit-locked] [--contexts] [--space-menu]
 //                      [--confirm-delete] [--context-form] [--filter-popup] [--flag-picker]
 //                      [--tab-to OBJECT_NAME] [--full-disk] [--flag-first] [--task-form TEXT]
-//                      [--resize-to WIDTH]
+//                      [--resize-to WIDTH] [--find TEXT [--find-down N]]
 //
+// --find (with --seed) adds items whose titles, descriptions, list entries and comments mention a
+// boiler, opens quick find and types TEXT; --find-down presses Down N times in it.
 // --seed stores three spaces (a palette icon, an emoji, no icon), a task in the first and two
 // contexts through the repositories; --add-space, --edit-locked (the first seeded space) and
 // --contexts open the space form or the contexts screen from the sidebar; --space-menu opens the
@@ -23,7 +25,9 @@
 #include "app/application.h"
 #include "app/quick_renderer.h"
 #include "data/database/app_database.h"
+#include "data/repositories/comment_repository.h"
 #include "data/repositories/context_repository.h"
+#include "data/repositories/item_list_repository.h"
 #include "data/repositories/space_repository.h"
 #include "data/repositories/task_item_repository.h"
 #include "domain/providers/repository_providers.h"
@@ -119,6 +123,47 @@ QString seedSampleData(state::Container& container)
     return garden.id;
 }
 
+// Items across the seeded spaces that quick find's screenshots look for.
+void seedFindData(state::Container& container)
+{
+    const QList<Space> spaces = waitFor(container.read(spaceRepositoryProvider)->getAll());
+    const auto sourceOf = [&](const QString& code) {
+        for (const Space& space : spaces)
+            if (space.code == code)
+                return std::pair(std::get<LocalSource>(space.sources.first()).id, space.id);
+        return std::pair(QString(), QString());
+    };
+    IdGenerator& ids = *container.read(state::idGeneratorProvider);
+    Clock& clock = *container.read(state::clockProvider);
+    AppDatabase& db = *container.read(dbProvider);
+    TaskItemRepository tasks(db, ids, clock);
+    ItemListRepository lists(db, ids, clock);
+    CommentRepository comments(db, ids, clock);
+    const auto task = [&](const QString& code, const QString& title,
+                          const std::optional<QString>& description, TaskStatus status = TaskStatus::todo) {
+        const auto [source, space] = sourceOf(code);
+        return waitFor(tasks.create(NewTask{.title = title,
+                                            .description = description,
+                                            .taskStatus = status,
+                                            .sourceId = source,
+                                            .spaceId = space}));
+    };
+    task(QStringLiteral("GARD"), QStringLiteral("Boiler shed roof"),
+         QStringLiteral("Replace the **felt** before winter"));
+    task(QStringLiteral("ERR"), QStringLiteral("Book the boiler service"),
+         QStringLiteral("Ask for the *yearly* check of the gas boiler and the radiators"));
+    task(QStringLiteral("ERR"), QStringLiteral("Boiler manual"), std::nullopt, TaskStatus::done);
+    const QString timer =
+        task(QStringLiteral("BAKE"), QStringLiteral("Oven timer"), QStringLiteral("The dial sticks at 20"));
+    waitFor(comments.insert(timer, QStringLiteral("Same fuse as the boiler, check it first")));
+    const auto [errandsSource, errands] = sourceOf(QStringLiteral("ERR"));
+    const QString hardware = waitFor(lists.create(NewItemList{
+        .title = QStringLiteral("Hardware store"), .sourceId = errandsSource, .spaceId = errands}));
+    for (const char* entry : {"Light bulbs", "Boiler descaler", "Wood glue"})
+        (void)waitFor(lists.addNewEntry(hardware, QString::fromUtf8(entry)));
+    container.invalidate(activeSpaces);
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -128,12 +173,12 @@ int main(int argc, char* argv[])
     QGuiApplication app(argc, argv);
     const QStringList args = QGuiApplication::arguments();
     if (args.size() < 4) {
-        std::fprintf(
-            stderr,
-            "usage: %s WIDTH HEIGHT OUT.png [--drawer] [--about] [--start-ms EPOCH_MS] [--seed] "
-            "[--add-space] [--edit-locked] [--contexts] [--space-menu] [--confirm-delete] "
-            "[--context-form] [--filter-popup] [--flag-picker] [--tab-to OBJECT_NAME] [--full-disk]\n",
-            argv[0]);
+        std::fprintf(stderr,
+                     "usage: %s WIDTH HEIGHT OUT.png [--drawer] [--about] [--start-ms EPOCH_MS] [--seed] "
+                     "[--add-space] [--edit-locked] [--contexts] [--space-menu] [--confirm-delete] "
+                     "[--context-form] [--filter-popup] [--flag-picker] [--tab-to OBJECT_NAME] [--full-disk] "
+                     "[--find TEXT [--find-down N]]\n",
+                     argv[0]);
         return 2;
     }
     const int width = args[1].toInt();
@@ -157,6 +202,11 @@ int main(int argc, char* argv[])
     const bool fullDisk = args.contains(QStringLiteral("--full-disk"));
     // --flag-first (with --seed) pins the first item card's flag: the undo toast says so.
     const bool flagFirst = args.contains(QStringLiteral("--flag-first"));
+    const int findIndex = args.indexOf(QStringLiteral("--find"));
+    const QString findText = findIndex > 0 && findIndex + 1 < args.size() ? args[findIndex + 1] : QString();
+    const int findDownIndex = args.indexOf(QStringLiteral("--find-down"));
+    const int findDown =
+        findDownIndex > 0 && findDownIndex + 1 < args.size() ? args[findDownIndex + 1].toInt() : 0;
     const QString tabTo = tabToIndex > 0 && tabToIndex + 1 < args.size() ? args[tabToIndex + 1] : QString();
     const int taskFormIndex = args.indexOf(QStringLiteral("--task-form"));
     const QString taskFormText =
@@ -334,6 +384,33 @@ int main(int argc, char* argv[])
         }
         click(window, option);
         settle(1200);
+    }
+    if (!findText.isEmpty()) {
+        if (seed)
+            seedFindData(services->container());
+        settle(300);
+        // As Ctrl+K does (a shortcut needs the focus window, which Xvfb without a window manager never sets).
+        QObject* finder = window->findChild<QObject*>(QStringLiteral("quickFind"));
+        if (!finder) {
+            std::fprintf(stderr, "no quick find in the window\n");
+            return 1;
+        }
+        QMetaObject::invokeMethod(finder, "open");
+        settle(300);
+        // One key per character (Latin-1 text only: QTest types into a window that way).
+        for (const QChar ch : findText) {
+            QTest::keyClick(window, ch.toLatin1());
+            settle(30);
+        }
+        settle(800);
+        for (int i = 0; i < findDown; ++i) {
+            QTest::keyClick(window, Qt::Key_Down);
+            settle(100);
+        }
+        settle(400);
+        std::printf("quick find typed \"%s\"; the focus is on %s\n", qPrintable(findText),
+                    window->activeFocusItem() ? qPrintable(window->activeFocusItem()->objectName())
+                                              : "nothing");
     }
     if (!tabTo.isEmpty()) {
         const auto matches = [&](const QQuickItem* item) {

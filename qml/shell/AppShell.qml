@@ -35,6 +35,29 @@ Item {
         sequences: [StandardKey.New]
         onActivated: shell.startAddItemFlow()
     }
+
+    // Quick find over the content area: Ctrl+F or Ctrl+K from anywhere, or the sidebar's search entry.
+    function openQuickFind() {
+        const router = contentStack.get(0);
+        const chrome = router ? router.chrome : null;
+        if (chrome)
+            chrome.drawer.close();
+        quickFind.open();
+    }
+    Shortcut {
+        sequences: [StandardKey.Find, "Ctrl+K"]
+        onActivated: shell.openQuickFind()
+    }
+    QuickFind {
+        id: quickFind
+        objectName: "quickFind"
+        areaX: stateObject.wide ? stateObject.shownSidebarWidth + stateObject.resizeHandleWidth : 0
+        areaWidth: stateObject.wide ? shell.width - areaX : shell.width
+        onOpenItem: (item, screen) => foundItemScreens.open(shell.itemNavigator(), screen, item)
+    }
+    ItemScreens {
+        id: foundItemScreens
+    }
     AddItemFlow {
         id: addFlow
         objectName: "shellAddItemFlow"
@@ -148,6 +171,7 @@ Item {
                     wide: true
                     contentNavigator: contentStack
                     rootNavigator: shell.rootNavigator
+                    onFindRequested: shell.openQuickFind()
                 }
             }
 
@@ -170,6 +194,8 @@ Item {
 
         Item {
             objectName: "narrowLayout"
+
+            readonly property alias drawer: drawer
 
             ToolBar {
                 id: appBar
@@ -232,6 +258,7 @@ Item {
                     wide: false
                     contentNavigator: null
                     rootNavigator: contentStack
+                    onFindRequested: shell.openQuickFind()
                 }
             }
         }

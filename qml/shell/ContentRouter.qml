@@ -16,6 +16,8 @@ Page {
     property StackView navigator: StackView.view
     // The narrow layout's app bar and drawer; none in the wide layout.
     property Component narrowChrome: null
+    // The app bar and drawer when shown.
+    readonly property Item chrome: chromeLoader.item
     readonly property real appBarHeight: 64
 
     topPadding: narrowChrome ? appBarHeight : 0
@@ -23,6 +25,7 @@ Page {
     // First in the focus chain, so Tab reaches the app bar before the home screen; it reaches up
     // over the padding the app bar takes.
     Loader {
+        id: chromeLoader
         objectName: "narrowChrome"
         anchors.fill: parent
         anchors.topMargin: -router.topPadding

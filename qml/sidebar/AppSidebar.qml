@@ -17,6 +17,9 @@ Rectangle {
     readonly property alias model: sidebarModel
     readonly property alias addItemFlow: addFlow
 
+    // The search entry was chosen: the shell opens quick find.
+    signal findRequested
+
     color: AppTheme.surfaceContainerLow
 
     SidebarViewModel {
@@ -49,7 +52,7 @@ Rectangle {
         return pushOn(rootNavigator, component, properties);
     }
 
-    // Keyboard focus on the first entry (the drawer opening).
+    // Keyboard focus on Home (the drawer opening).
     function focusFirstEntry() {
         homeEntry.forceActiveFocus(Qt.TabFocusReason);
     }
@@ -124,6 +127,26 @@ Rectangle {
 
                 Item {
                     Layout.preferredHeight: 8
+                }
+
+                SidebarEntry {
+                    id: searchEntry
+                    objectName: "searchEntry"
+                    Layout.fillWidth: true
+                    text: "Search"
+                    iconName: "search"
+                    Accessible.name: "Search every space"
+                    onClicked: sidebar.findRequested()
+
+                    Label {
+                        anchors.right: parent.right
+                        anchors.rightMargin: 20
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: "Ctrl+K"
+                        font.pixelSize: 11
+                        color: AppTheme.onSurfaceVariant
+                        Accessible.ignored: true
+                    }
                 }
 
                 SidebarEntry {

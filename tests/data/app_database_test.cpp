@@ -14,7 +14,9 @@ namespace {
 QStringList tableNames(sql::Connection& c)
 {
     QStringList names;
-    auto s = c.prepare(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY rowid"));
+    // The search index's tables are no part of the stored format (they are rebuilt from it).
+    auto s = c.prepare(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' "
+                                      "AND name NOT LIKE 'search\\_%' ESCAPE '\\' ORDER BY rowid"));
     while (s.step())
         names << s.text(0);
     return names;

@@ -13,8 +13,9 @@ namespace {
 QStringList tablesAndColumns(sql::Connection& c)
 {
     QStringList out;
-    auto tables =
-        c.prepare(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY name"));
+    // The search index's tables are no part of the stored format (they are rebuilt from it).
+    auto tables = c.prepare(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' "
+                                           "AND name NOT LIKE 'search\\_%' ESCAPE '\\' ORDER BY name"));
     while (tables.step()) {
         const QString table = tables.text(0);
         auto columns = c.prepare(QStringLiteral("SELECT name, type FROM pragma_table_info(?)"));

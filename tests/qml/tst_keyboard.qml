@@ -87,9 +87,11 @@ Item {
             const home = named(sidebar, "homeEntry");
             const row = named(sidebar, "spaceRow_" + garden);
 
-            // The first Tab lands on Home, the next ones follow the sidebar's reading order.
+            // The first Tab lands on Search, at the top; the next ones follow the sidebar's reading order.
             keyClick(Qt.Key_Tab);
-            verify(home.activeFocus, "the focus is on " + focused());
+            verify(named(sidebar, "searchEntry").activeFocus, "the focus is on " + focused());
+            keyClick(Qt.Key_Down);
+            verify(home.activeFocus, "Down goes on to Home, not " + focused());
             keyClick(Qt.Key_Down);
             verify(named(sidebar, "spacesSectionHeader").activeFocus, "Down goes on to the next row");
             keyClick(Qt.Key_Tab);

@@ -1,6 +1,7 @@
 #include "data/database/database_connection.h"
 
 #include "data/database/schema.h"
+#include "data/search/search_index.h"
 #include "foundation/app_paths.h"
 #include "foundation/private_file.h"
 
@@ -107,6 +108,7 @@ void DatabaseConnection::openNow()
         m_connection.exec(QStringLiteral("PRAGMA foreign_keys = ON"));
         schema::createOrUpgrade(m_connection);
         schema::ensureSecondaryIndexes(m_connection);
+        search_index::ensure(m_connection);
         watchEntryWrites(m_connection, &m_pending);
         sqlite3_update_hook(m_connection.handle(), &onUpdate, &m_pending);
         sqlite3_rollback_hook(m_connection.handle(), &onRollback, &m_pending);
