@@ -210,7 +210,7 @@ Item {
         }
 
         // Tab and Backtab go round inside the sidebar as they do inside the content area: past
-        // "About" to "Home" and back.
+        // "About" to the first entry and back.
         function test_aTabFromAboutWrapsInsideTheSidebar() {
             const garden = testData.createSpace("Garden", "GARD");
             testData.createTask(garden, "A task");
@@ -218,12 +218,12 @@ Item {
             const sidebar = named(stack, "sidebar");
             tryVerify(() => findChild(sidebar, "spaceRow_" + garden) !== null);
             const about = named(sidebar, "aboutButton");
-            const home = named(sidebar, "homeEntry");
+            const first = named(sidebar, "searchEntry");
             tabTo(about);
             keyClick(Qt.Key_Tab);
-            verify(home.activeFocus, "Tab from About goes to Home, not " + focused());
+            verify(first.activeFocus, "Tab from About goes to the sidebar's first entry, not " + focused());
             keyClick(Qt.Key_Tab, Qt.ShiftModifier);
-            verify(about.activeFocus, "Backtab from Home goes to About, not " + focused());
+            verify(about.activeFocus, "Backtab from the first entry goes to About, not " + focused());
             for (let i = 0; i < 16; ++i) {
                 keyClick(Qt.Key_Tab, i % 3 === 2 ? Qt.ShiftModifier : Qt.NoModifier);
                 verify(within(focused(), sidebar), "Tab " + i + " left the sidebar for " + focused());

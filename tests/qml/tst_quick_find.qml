@@ -193,8 +193,16 @@ Item {
             const stack = openWindow(data.width);
             const shell = stack.initialItem;
             if (data.width < 600) {
-                mouseClick(named(shell, "drawerButton"));
-                tryCompare(named(shell, "sidebarDrawer"), "opened", true);
+                // Right after the row before, the new window may not take the first click yet: click
+                // until the drawer opens.
+                const drawer = named(shell, "sidebarDrawer");
+                tryVerify(() => {
+                    if (!drawer.opened)
+                        mouseClick(named(shell, "drawerButton"));
+                    return drawer.opened;
+                }, 3000, "the drawer opens");
+                // The panel slides in: click its entry once it is there.
+                tryCompare(named(shell, "drawerPanel"), "x", 0);
             }
             const entry = named(named(shell, "sidebar"), "searchEntry");
             compare(entry.Accessible.name, "Search every space");
@@ -214,7 +222,7 @@ Item {
             // The mouse works too.
             mouseClick(row);
             tryCompare(finder, "opened", false);
-            const content = data.width < 600 ? stack : named(shell, "contentNavigator");
+            const content = named(shell, "contentNavigator");
             tryCompare(content, "depth", 2);
             tryCompare(content, "busy", false);
             compare(content.currentItem.objectName, "TaskScreen");
