@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
+import QtQuick.Dialogs
 import QtQuick.Layouts
 import Orvanti
 
@@ -89,6 +90,16 @@ Rectangle {
     function openContexts() {
         return pushScreen(contextsScreen, {});
     }
+    function openDataSettings() {
+        return pushScreen(dataScreen, {});
+    }
+    // Asks where to write the space's calendar, then exports it; the result shows as a message.
+    function exportSpace(code, name) {
+        spaceExportDialog.spaceCode = code;
+        spaceExportDialog.title = "Export " + name;
+        spaceExportDialog.selectedFile = code + ".ics";
+        spaceExportDialog.open();
+    }
 
     Component {
         id: spaceScreen
@@ -101,6 +112,10 @@ Rectangle {
     Component {
         id: contextsScreen
         ContextsSettingsScreen {}
+    }
+    Component {
+        id: dataScreen
+        DataSettingsScreen {}
     }
 
     ColumnLayout {
@@ -171,6 +186,7 @@ Rectangle {
                                 onOpenRequested: sidebar.openSpace(spaceId, spaceName)
                                 onEditRequested: sidebar.editSpace(spaceId)
                                 onAddItemRequested: addFlow.start(spaceId)
+                                onExportRequested: sidebar.exportSpace(model.code, spaceName)
                             }
                         }
                     }
@@ -188,6 +204,13 @@ Rectangle {
                         text: "Contexts"
                         iconName: "layers_outlined"
                         onClicked: sidebar.openContexts()
+                    }
+                    SidebarEntry {
+                        objectName: "dataEntry"
+                        Layout.fillWidth: true
+                        text: "Your data"
+                        iconName: "import_export"
+                        onClicked: sidebar.openDataSettings()
                     }
                 }
             }
@@ -224,6 +247,23 @@ Rectangle {
 
     AboutAppDialog {
         id: aboutDialog
+    }
+
+    DataTransferViewModel {
+        id: spaceTransfer
+        onStateChanged: if (!busy && message.length > 0) exportToast.show(message)
+    }
+    FileDialog {
+        id: spaceExportDialog
+        property string spaceCode
+        fileMode: FileDialog.SaveFile
+        defaultSuffix: "ics"
+        nameFilters: ["iCalendar (*.ics)"]
+        onAccepted: spaceTransfer.exportTo(selectedFile, spaceCode, false)
+    }
+    Toast {
+        id: exportToast
+        objectName: "spaceExportToast"
     }
 
     // Adds an item to a space from its menu; the form opens where the space screen would.

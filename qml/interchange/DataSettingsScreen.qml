@@ -1,0 +1,213 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+import QtQuick.Dialogs
+import QtQuick.Layouts
+import Orvanti
+
+// Your data in and out: export every space as iCalendar (a folder with one calendar per space, or one
+// file), import calendars of other apps or Taskwarrior's export, back up the data file and restore a
+// backup. Each action opens a file dialog; the result is said below the actions.
+Page {
+    id: screen
+    objectName: "dataSettingsScreen"
+
+    readonly property alias model: transfer
+    // Set to export one space when opened from its menu.
+    property string exportSpaceCode: ""
+
+    signal done
+
+    title: "Your data"
+    Accessible.name: title
+    StackView.onActivated: exportRow.forceActiveFocus(Qt.TabFocusReason)
+    Keys.onEscapePressed: done()
+
+    DataTransferViewModel {
+        id: transfer
+        onSummaryReady: summaryDialog.open()
+    }
+
+    header: ToolBar {
+        implicitHeight: 56
+        Material.elevation: 0
+        Material.foreground: AppTheme.onSurface
+        background: Rectangle {
+            color: AppTheme.surface
+        }
+
+        RowLayout {
+            anchors.fill: parent
+            anchors.leftMargin: 4
+            spacing: 8
+
+            IconButton {
+                objectName: "backButton"
+                iconName: "arrow_back"
+                toolTip: "Back"
+                onClicked: screen.done()
+            }
+            Label {
+                Layout.fillWidth: true
+                text: screen.title
+                font.pixelSize: 22
+                color: AppTheme.onSurface
+                Accessible.role: Accessible.Heading
+                Accessible.name: text
+            }
+        }
+    }
+
+    ColumnLayout {
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.top: parent.top
+        anchors.margins: 16
+        spacing: 4
+
+        SwitchRow {
+            id: perSpaceSwitch
+            objectName: "perSpaceSwitch"
+            Layout.fillWidth: true
+            text: "Export one calendar file per space, into a folder"
+            checked: true
+        }
+        ListRow {
+            id: exportRow
+            objectName: "exportRow"
+            Layout.fillWidth: true
+            text: "Export…"
+            Accessible.name: "Export every space as iCalendar"
+            enabled: !transfer.busy
+            onClicked: perSpaceSwitch.checked ? exportFolderDialog.open() : exportFileDialog.open()
+        }
+
+        Label {
+            Layout.topMargin: 12
+            text: "Import into"
+            font.pixelSize: 13
+            color: AppTheme.onSurfaceVariant
+        }
+        ComboBox {
+            id: importTarget
+            objectName: "importTargetBox"
+            Layout.fillWidth: true
+            Accessible.name: "Space to import into"
+            textRole: "name"
+            valueRole: "code"
+            model: [{
+                    "name": "A space for each calendar or project",
+                    "code": ""
+                }].concat(transfer.spaceChoices)
+        }
+        ListRow {
+            objectName: "importRow"
+            Layout.fillWidth: true
+            text: "Import…"
+            Accessible.name: "Import iCalendar files or a Taskwarrior export"
+            enabled: !transfer.busy
+            onClicked: importDialog.open()
+        }
+
+        Rectangle {
+            Layout.fillWidth: true
+            Layout.topMargin: 8
+            Layout.bottomMargin: 8
+            Layout.preferredHeight: 1
+            color: AppTheme.outlineVariant
+        }
+        ListRow {
+            objectName: "backUpRow"
+            Layout.fillWidth: true
+            text: "Back up now…"
+            Accessible.name: "Back up the data file now"
+            enabled: !transfer.busy
+            onClicked: backupDialog.open()
+        }
+        ListRow {
+            objectName: "restoreRow"
+            Layout.fillWidth: true
+            text: "Restore from backup…"
+            Accessible.name: "Restore the data from a backup"
+            enabled: !transfer.busy
+            onClicked: restoreDialog.open()
+        }
+
+        ProgressBar {
+            objectName: "transferProgress"
+            Layout.fillWidth: true
+            Layout.topMargin: 12
+            visible: transfer.busy
+            indeterminate: transfer.progress < 0
+            value: Math.max(0, transfer.progress)
+            Accessible.role: Accessible.ProgressBar
+            Accessible.name: "Working"
+        }
+        Label {
+            objectName: "transferMessage"
+            Layout.fillWidth: true
+            Layout.topMargin: 12
+            visible: text.length > 0
+            text: transfer.message
+            wrapMode: Text.Wrap
+            font.pixelSize: 14
+            color: transfer.failed ? AppTheme.error : AppTheme.onSurface
+            Accessible.role: Accessible.AlertMessage
+            Accessible.name: text
+        }
+    }
+
+    FolderDialog {
+        id: exportFolderDialog
+        title: "Export every space into a folder"
+        onAccepted: transfer.exportTo(selectedFolder, screen.exportSpaceCode, true)
+    }
+    FileDialog {
+        id: exportFileDialog
+        title: "Export into one file"
+        fileMode: FileDialog.SaveFile
+        defaultSuffix: "ics"
+        nameFilters: ["iCalendar (*.ics)"]
+        selectedFile: "orvanti-export.ics"
+        onAccepted: transfer.exportTo(selectedFile, screen.exportSpaceCode, false)
+    }
+    FileDialog {
+        id: importDialog
+        title: "Import"
+        fileMode: FileDialog.OpenFiles
+        nameFilters: ["iCalendar or Taskwarrior export (*.ics *.json)", "All files (*)"]
+        onAccepted: transfer.prepareImport(selectedFiles, importTarget.currentValue)
+    }
+    FileDialog {
+        id: backupDialog
+        title: "Back up now"
+        fileMode: FileDialog.SaveFile
+        defaultSuffix: "sqlite"
+        selectedFile: transfer.suggestedBackupName
+        onAccepted: transfer.backUpTo(selectedFile)
+    }
+    FileDialog {
+        id: restoreDialog
+        title: "Restore from backup"
+        fileMode: FileDialog.OpenFile
+        nameFilters: ["Orvanti backups (*.sqlite *.bak)", "All files (*)"]
+        onAccepted: {
+            confirmRestore.backup = selectedFile;
+            confirmRestore.open();
+        }
+    }
+    ConfirmDeleteDialog {
+        id: confirmRestore
+        property url backup
+        objectName: "confirmRestoreDialog"
+        title: "Replace your data?"
+        text: "Everything now in Orvanti is replaced by the backup. The current data is kept as a backup beside the data file first."
+        destructive: true
+        confirmText: "Replace"
+        onAccepted: transfer.restoreFrom(backup)
+    }
+    ImportSummaryDialog {
+        id: summaryDialog
+        model: transfer
+    }
+}
