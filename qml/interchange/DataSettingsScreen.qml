@@ -23,6 +23,18 @@ Page {
     StackView.onActivated: exportRow.forceActiveFocus(Qt.TabFocusReason)
     Keys.onEscapePressed: done()
 
+    // Opens one of the file dialogs by name ("export", "export-folder", "import", "backup").
+    function openDialog(name) {
+        const dialogs = {
+            "export": exportFileDialog,
+            "export-folder": exportFolderDialog,
+            "import": importDialog,
+            "backup": backupDialog
+        };
+        if (dialogs[name])
+            dialogs[name].open();
+    }
+
     DataTransferViewModel {
         id: transfer
         onSummaryReady: summaryDialog.open()

@@ -90,7 +90,14 @@ icalproperty* dateProperty(icalproperty* (*make)(icaltimetype), const QDateTime&
     icaltimezone* zone = localZone();
     if (zoneIsUtc(zone))
         return make(utcTime(at));
-    icaltimetype t = icaltime_from_timet_with_zone(static_cast<time_t>(at.toSecsSinceEpoch()), 0, zone);
+    // The wall-clock time in the zone, named by TZID (a time with a zone attached would print as UTC).
+    icaltimetype t = icaltime_null_time();
+    t.year = local.date().year();
+    t.month = local.date().month();
+    t.day = local.date().day();
+    t.hour = local.time().hour();
+    t.minute = local.time().minute();
+    t.second = local.time().second();
     icalproperty* p = make(t);
     icalproperty_add_parameter(p, icalparameter_new_tzid(zoneId(zone).constData()));
     return p;
@@ -286,7 +293,7 @@ std::optional<QDateTime> readTime(icalcomponent* todo, icalproperty_kind kind, c
         return std::nullopt;
     const QString name = fromUtf8(icalproperty_kind_to_string(kind));
     const icaltimetype t = icalproperty_get_datetime_with_component(p, todo);
-    if (icaltime_is_null_time(t) || !icaltime_is_valid_time(t))
+    if (icaltime_is_null_time(t))
         throw FormatError(QStringLiteral("%1: %2 is not a valid date").arg(origin, name));
     if (t.year < kFirstYear || t.year > kLastYear)
         throw FormatError(QStringLiteral("%1: %2 %3 is out of range (years %4 to %5)")

@@ -58,10 +58,9 @@ SpaceItem toItem(const TodoRecord& record, const SpaceItemCommon& common)
             throw FormatError(QStringLiteral("unknown kind \"%1\"").arg(record.itemType));
         return factory(common, record.details);
     } catch (const AppError& e) {
-        throw FormatError(QStringLiteral("%1 (UID %2): %3").arg(record.origin, record.uid, e.message()));
+        throw FormatError(QStringLiteral("%1: %2").arg(record.origin, e.message()));
     } catch (const nlohmann::json::exception& e) {
-        throw FormatError(
-            QStringLiteral("%1 (UID %2): %3").arg(record.origin, record.uid, QString::fromUtf8(e.what())));
+        throw FormatError(QStringLiteral("%1: %2").arg(record.origin, QString::fromUtf8(e.what())));
     }
 }
 

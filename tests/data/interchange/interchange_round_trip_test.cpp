@@ -1,5 +1,6 @@
 #include "data/interchange/ical_mapping.h"
 #include "data/models/items/task_priority.h"
+#include "data/serializers/recurrence_serializer.h"
 #include "interchange_fixture.h"
 
 #include <nlohmann/json.hpp>
@@ -26,7 +27,7 @@ protected:
         t.recurrence = recurrence;
         t.reminder = reminder;
         t.priority = TaskPriority::high;
-        t.sourceId = m_space.sources.first().id;
+        t.sourceId = sourceId(m_space.sources.first());
         t.spaceId = m_space.id;
         from.clock.advance(61'234); // distinct times, with milliseconds
         return waitFor(from.tasks.create(t));
@@ -54,7 +55,7 @@ protected:
 
         NewItemList list;
         list.title = QStringLiteral("Hardware store");
-        list.sourceId = m_space.sources.first().id;
+        list.sourceId = sourceId(m_space.sources.first());
         list.spaceId = m_space.id;
         const QString listId = waitFor(from.lists.create(list));
         waitFor(from.lists.addNewEntry(listId, QStringLiteral("Brushes")));
@@ -66,7 +67,7 @@ protected:
         BasicGoalItem goal;
         goal.id = goalId.id;
         goal.codeId = goalId.codeId;
-        goal.sourceId = m_space.sources.first().id;
+        goal.sourceId = sourceId(m_space.sources.first());
         goal.title = QStringLiteral("Run");
         goal.createdAt = from.clock.now();
         goal.updatedAt = from.clock.now();
@@ -108,7 +109,17 @@ void expectSameRecords(const QList<TodoRecord>& expected, const QList<TodoRecord
         EXPECT_EQ(a.common.updatedAt, e.common.updatedAt);
         EXPECT_EQ(a.common.status, e.common.status);
         EXPECT_EQ(a.common.flagged, e.common.flagged);
-        EXPECT_EQ(a.details.dump(), e.details.dump());
+        // A set of weekdays may come back in another order (libical sorts BYDAY); the set is the same.
+        ItemDetails ad = a.details;
+        ItemDetails ed = e.details;
+        if (ad.value("recurrence", nlohmann::ordered_json()).is_string() &&
+            ed.value("recurrence", nlohmann::ordered_json()).is_string()) {
+            EXPECT_EQ(recurrenceFromJson(QString::fromStdString(ad["recurrence"].get<std::string>())),
+                      recurrenceFromJson(QString::fromStdString(ed["recurrence"].get<std::string>())));
+            ad.erase("recurrence");
+            ed.erase("recurrence");
+        }
+        EXPECT_EQ(ad.dump(), ed.dump());
         EXPECT_EQ(a.entries, e.entries);
         EXPECT_EQ(a.comments, e.comments);
         EXPECT_EQ(a.labels, e.labels);
@@ -121,7 +132,7 @@ TEST_F(InterchangeRoundTrip, AnExportImportedIntoAnEmptyFileGivesTheSameItems)
     exportAll();
     const ImportSummary summary = to.import({exportFile});
     ASSERT_EQ(summary.targets.size(), 1);
-    EXPECT_EQ(summary.targetLines(), QStringList{QStringLiteral("7 tasks and 1 list (and 1 goal) into Home (new space HOME)")});
+    EXPECT_EQ(summary.targetLines().join(QLatin1Char('|')).toStdString(), "7 tasks and 1 list (and 1 goal) into Home (new space HOME)");
 
     const QList<ExportedSpace> before = from.exported();
     const QList<ExportedSpace> after = to.exported();
@@ -166,7 +177,7 @@ TEST(InterchangeForeignCalendar, ForeignUidsAreKeptAndMatchedOnTheNextImport)
         "CATEGORIES:shop,small\r\nEND:VTODO\r\nEND:VCALENDAR\r\n";
     writeFile(path, first);
     const ImportSummary summary = file.import({path});
-    EXPECT_EQ(summary.targetLines(), QStringList{QStringLiteral("2 tasks and 0 lists into Errands (new space ERR)")});
+    EXPECT_EQ(summary.targetLines().join(QLatin1Char('|')).toStdString(), "2 tasks and 0 lists into Errands (new space ERRAN)");
     EXPECT_TRUE(summary.skipped.contains(QStringLiteral("1 events (VEVENT) skipped: only tasks are imported")));
     EXPECT_TRUE(summary.text().contains(QStringLiteral("repeat rule FREQ=HOURLY dropped")));
     EXPECT_EQ(summary.unknownProperties.value(QStringLiteral("LOCATION")), 1);

@@ -14,13 +14,13 @@
 // we export. Each test skips only when its program is not installed.
 namespace {
 
-struct Run {
+struct ProgramRun {
     int exitCode = -1;
     QByteArray out;
     QByteArray err;
 };
 
-Run runProgram(const QString& program, const QStringList& args, const QProcessEnvironment& env = {},
+ProgramRun runProgram(const QString& program, const QStringList& args, const QProcessEnvironment& env = {},
                const QByteArray& input = {})
 {
     QProcess process;
@@ -58,9 +58,9 @@ public:
                        .toUtf8());
     }
 
-    Run operator()(const QStringList& args) const
+    ProgramRun operator()(const QStringList& args) const
     {
-        const Run run = runProgram(QStringLiteral("todoman"), QStringList{QStringLiteral("--config"), m_config} + args);
+        const ProgramRun run = runProgram(QStringLiteral("todoman"), QStringList{QStringLiteral("--config"), m_config} + args);
         EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
         return run;
     }
@@ -108,7 +108,7 @@ TEST(InterchangeTools, TodomanTasksImportAsTodomanShowsThemAndOurExportReadsBack
         files << root + QStringLiteral("/errands/") + name;
     ASSERT_EQ(files.size(), 4);
     const ImportSummary summary = file.import(files);
-    EXPECT_EQ(summary.targetLines(), QStringList{QStringLiteral("4 tasks and 0 lists into errands (new space ERRAN)")});
+    EXPECT_EQ(summary.targetLines().join(QLatin1Char('|')).toStdString(), "4 tasks and 0 lists into errands (new space ERRAN)");
 
     // Each task as todoman shows it: title, due moment, priority, completion.
     const QList<TodoRecord> records = file.exported().first().records;
@@ -125,8 +125,9 @@ TEST(InterchangeTools, TodomanTasksImportAsTodomanShowsThemAndOurExportReadsBack
         else
             EXPECT_EQ(record->common.dueBy->toSecsSinceEpoch(), task[QStringLiteral("due")].toInteger());
         EXPECT_EQ(record->common.priority, ical_mapping::storedPriority(task[QStringLiteral("priority")].toInt()));
+        // todoman counts a cancelled task as completed too.
         const std::string status = record->details.value("taskStatus", "");
-        EXPECT_EQ(status == "done", task[QStringLiteral("completed")].toBool());
+        EXPECT_EQ(status == "done" || status == "cancelled", task[QStringLiteral("completed")].toBool());
     }
     EXPECT_EQ(byTitle(records, QStringLiteral("Parcel"))->details.value("taskStatus", ""), "cancelled");
     EXPECT_EQ(byTitle(records, QStringLiteral("Post office"))->common.dueBy, QDateTime(QDate(2026, 3, 12), QTime(0, 0)));
@@ -138,7 +139,7 @@ TEST(InterchangeTools, TodomanTasksImportAsTodomanShowsThemAndOurExportReadsBack
     sub.title = QStringLiteral("Fill in the form");
     sub.parentId = byTitle(space.records, QStringLiteral("Post office"))->common.id;
     sub.dueBy = QDateTime(QDate(2026, 3, 11), QTime(9, 30));
-    sub.sourceId = waitFor(file.spaces.getAll()).first().sources.first().id;
+    sub.sourceId = sourceId(waitFor(file.spaces.getAll()).first().sources.first());
     sub.spaceId = space.id;
     waitFor(file.tasks.create(sub));
     const QString out = file.t.dir.filePath(QStringLiteral("export"));
@@ -157,7 +158,8 @@ TEST(InterchangeTools, TodomanTasksImportAsTodomanShowsThemAndOurExportReadsBack
             EXPECT_EQ(task[QStringLiteral("due")].toInteger(), record->common.dueBy->toSecsSinceEpoch());
         else
             EXPECT_TRUE(task[QStringLiteral("due")].isNull());
-        EXPECT_EQ(task[QStringLiteral("completed")].toBool(), record->details.value("taskStatus", "") == "done");
+        const std::string status = record->details.value("taskStatus", "");
+        EXPECT_EQ(task[QStringLiteral("completed")].toBool(), status == "done" || status == "cancelled");
     }
 }
 
@@ -172,7 +174,7 @@ TEST(InterchangeTools, TaskwarriorExportImportsWithProjectsTagsAnnotationsAndDep
     env.insert(QStringLiteral("TASKRC"), rc);
     env.insert(QStringLiteral("TASKDATA"), file.t.dir.filePath(QStringLiteral("taskdata")));
     const auto task = [&](const QStringList& args) {
-        const Run run = runProgram(QStringLiteral("task"),
+        const ProgramRun run = runProgram(QStringLiteral("task"),
                                    QStringList{QStringLiteral("rc.confirmation=off"), QStringLiteral("rc.hooks=off")} + args,
                                    env);
         EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
@@ -189,7 +191,7 @@ TEST(InterchangeTools, TaskwarriorExportImportsWithProjectsTagsAnnotationsAndDep
           QStringLiteral("due:2026-03-16")});
     task({QStringLiteral("add"), QStringLiteral("Old chore"), QStringLiteral("priority:L")});
     task({QStringLiteral("description:Old chore"), QStringLiteral("done")});
-    const Run exported = task({QStringLiteral("export")});
+    const ProgramRun exported = task({QStringLiteral("export")});
     const QString json = file.t.dir.filePath(QStringLiteral("tasks.json"));
     writeFile(json, exported.out);
 
