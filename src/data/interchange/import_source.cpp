@@ -90,12 +90,16 @@ QList<TodoRecord> arrange(QList<TodoRecord> records, QStringList& skipped)
         index.insert(r.uid, unique.size());
         unique.append(std::move(r));
     }
+    QSet<QString> listUids;
+    for (const TodoRecord& r : unique) {
+        if (r.itemType == QLatin1String(ItemListItem::itemType))
+            listUids.insert(r.uid);
+    }
     QList<TodoRecord> items;
     QHash<QString, qsizetype> itemIndex;
     QList<TodoRecord> entries;
     for (TodoRecord& r : unique) {
-        const bool underList = r.parentUid && index.contains(*r.parentUid) &&
-                               unique[index[*r.parentUid]].itemType == QLatin1String(ItemListItem::itemType);
+        const bool underList = r.parentUid && listUids.contains(*r.parentUid);
         if (ical_mapping::isListEntry(r) || underList) {
             entries.append(std::move(r));
             continue;
@@ -308,12 +312,15 @@ ImportSource readIcalendar(const QByteArray& bytes, const QString& fileName)
         source.calendars << target;
     }
     if (events)
-        source.skipped.prepend(QStringLiteral("%1 events (VEVENT) skipped: only tasks are imported").arg(events));
+        source.skipped.prepend(QStringLiteral("%1 %2 (VEVENT) skipped: only tasks are imported")
+                                   .arg(events)
+                                   .arg(events == 1 ? QStringLiteral("event") : QStringLiteral("events")));
     if (journals)
-        source.skipped.prepend(
-            QStringLiteral("%1 journal entries (VJOURNAL) skipped: only tasks are imported").arg(journals));
+        source.skipped.prepend(QStringLiteral("%1 %2 (VJOURNAL) skipped: only tasks are imported")
+                                   .arg(journals)
+                                   .arg(journals == 1 ? QStringLiteral("journal entry") : QStringLiteral("journal entries")));
     if (others)
-        source.skipped.prepend(QStringLiteral("%1 other components skipped").arg(others));
+        source.skipped.prepend(QStringLiteral("%1 other calendar components skipped").arg(others));
     source.skipped << notes.dropped;
     source.unknownProperties = notes.unknownProperties;
     return source;
@@ -469,9 +476,9 @@ ImportSource readTaskwarrior(const QByteArray& bytes, const QString& fileName)
         }
     }
     if (instances)
-        source.skipped.prepend(
-            QStringLiteral("%1 occurrences of repeating tasks skipped: each repeating task is imported once")
-                .arg(instances));
+        source.skipped.prepend(QStringLiteral("%1 %2 of repeating tasks skipped: each repeating task is imported once")
+                                   .arg(instances)
+                                   .arg(instances == 1 ? QStringLiteral("occurrence") : QStringLiteral("occurrences")));
     for (auto it = byProject.begin(); it != byProject.end(); ++it) {
         ImportCalendar calendar;
         calendar.spaceName = it.key().isEmpty() ? baseName(fileName) : it.key();

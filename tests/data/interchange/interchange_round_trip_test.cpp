@@ -174,16 +174,25 @@ TEST(InterchangeForeignCalendar, ForeignUidsAreKeptAndMatchedOnTheNextImport)
         "BEGIN:VTODO\r\nUID:abc@host\r\nSUMMARY:Post office\r\nPRIORITY:1\r\nDUE;VALUE=DATE:20260312\r\n"
         "STATUS:NEEDS-ACTION\r\nLOCATION:Main street\r\nRRULE:FREQ=HOURLY\r\nEND:VTODO\r\n"
         "BEGIN:VTODO\r\nUID:def@host\r\nSUMMARY:Stamps\r\nRELATED-TO:abc@host\r\nSTATUS:COMPLETED\r\n"
-        "CATEGORIES:shop,small\r\nEND:VTODO\r\nEND:VCALENDAR\r\n";
+        "CATEGORIES:shop,small\r\nEND:VTODO\r\n"
+        // A checklist: its items name the list as their parent.
+        "BEGIN:VTODO\r\nUID:list@host\r\nSUMMARY:Groceries\r\nX-ORVANTI-KIND:itemList\r\nEND:VTODO\r\n"
+        "BEGIN:VTODO\r\nUID:milk@host\r\nSUMMARY:Milk\r\nRELATED-TO:list@host\r\nSTATUS:COMPLETED\r\nEND:VTODO\r\n"
+        "BEGIN:VTODO\r\nUID:bread@host\r\nSUMMARY:Bread\r\nRELATED-TO:list@host\r\nEND:VTODO\r\n"
+        "END:VCALENDAR\r\n";
     writeFile(path, first);
     const ImportSummary summary = file.import({path});
-    EXPECT_EQ(summary.targetLines().join(QLatin1Char('|')).toStdString(), "2 tasks and 0 lists into Errands (new space ERRAN)");
-    EXPECT_TRUE(summary.skipped.contains(QStringLiteral("1 events (VEVENT) skipped: only tasks are imported")));
+    EXPECT_EQ(summary.targetLines().join(QLatin1Char('|')).toStdString(), "2 tasks and 1 list into Errands (new space ERRAN)");
+    EXPECT_TRUE(summary.skipped.contains(QStringLiteral("1 event (VEVENT) skipped: only tasks are imported")));
     EXPECT_TRUE(summary.text().contains(QStringLiteral("repeat rule FREQ=HOURLY dropped")));
     EXPECT_EQ(summary.unknownProperties.value(QStringLiteral("LOCATION")), 1);
 
     const QList<TodoRecord> records = file.exported().first().records;
-    ASSERT_EQ(records.size(), 2);
+    ASSERT_EQ(records.size(), 3);
+    ASSERT_EQ(records[2].entries.size(), 2);
+    EXPECT_EQ(records[2].entries[0].title, QStringLiteral("Milk"));
+    EXPECT_TRUE(records[2].entries[0].checked);
+    EXPECT_FALSE(records[2].entries[1].checked);
     EXPECT_EQ(records[0].common.title, QStringLiteral("Post office"));
     EXPECT_EQ(records[0].common.priority, encodeTaskPriority(TaskPriority::veryHigh));
     EXPECT_EQ(records[0].common.dueBy, QDateTime(QDate(2026, 3, 12), QTime(0, 0)));
@@ -195,7 +204,8 @@ TEST(InterchangeForeignCalendar, ForeignUidsAreKeptAndMatchedOnTheNextImport)
     second.replace("SUMMARY:Post office", "SUMMARY:Post office and bank");
     writeFile(path, second);
     file.import({path});
-    EXPECT_EQ(file.count(QStringLiteral("SELECT count(*) FROM space_items")), 2);
+    EXPECT_EQ(file.count(QStringLiteral("SELECT count(*) FROM space_items")), 3);
+    EXPECT_EQ(file.count(QStringLiteral("SELECT count(*) FROM list_entries")), 2);
     EXPECT_EQ(file.exported().first().records.first().common.title, QStringLiteral("Post office and bank"));
 }
 

@@ -198,7 +198,7 @@ TEST(InterchangeTools, TaskwarriorExportImportsWithProjectsTagsAnnotationsAndDep
     const ImportSummary summary = file.import({json});
     EXPECT_TRUE(summary.targetLines().contains(QStringLiteral("3 tasks and 0 lists into Home (new space HOME)")))
         << summary.text().toStdString();
-    EXPECT_TRUE(summary.text().contains(QStringLiteral("occurrences of repeating tasks skipped"))) << summary.text().toStdString();
+    EXPECT_TRUE(summary.text().contains(QStringLiteral("of repeating tasks skipped"))) << summary.text().toStdString();
 
     const QList<ExportedSpace> spaces = file.exported();
     ASSERT_EQ(spaces.size(), 2) << summary.text().toStdString();
