@@ -280,7 +280,7 @@ int main(int argc, char* argv[])
         const QString file = importFile.isEmpty() ? importNow : importFile;
         if (!file.isEmpty()) {
             QMetaObject::invokeMethod(model, "prepareImport",
-                                      Q_ARG(QList<QUrl>, QList<QUrl>{QUrl::fromLocalFile(file)}),
+                                      Q_ARG(QStringList, QStringList{file}),
                                       Q_ARG(QString, QString()));
             settle(1500);
         }

@@ -1,7 +1,6 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
-import QtQuick.Dialogs
 import QtQuick.Layouts
 import Orvanti
 
@@ -169,48 +168,57 @@ Page {
         }
     }
 
-    FolderDialog {
+    PathDialog {
         id: exportFolderDialog
+        objectName: "exportFolderDialog"
         title: "Export every space into a folder"
-        onAccepted: transfer.exportTo(selectedFolder, screen.exportSpaceCode, true)
+        hint: "One calendar file (.ics) per space is written into this folder."
+        acceptText: "Export"
+        path: transfer.documentsFolder + "/orvanti-export"
+        onChosen: path => transfer.exportTo(path, screen.exportSpaceCode, true)
     }
-    FileDialog {
+    PathDialog {
         id: exportFileDialog
+        objectName: "exportFileDialog"
         title: "Export into one file"
-        fileMode: FileDialog.SaveFile
-        defaultSuffix: "ics"
-        nameFilters: ["iCalendar (*.ics)"]
-        selectedFile: "orvanti-export.ics"
-        onAccepted: transfer.exportTo(selectedFile, screen.exportSpaceCode, false)
+        hint: "Every space's calendar goes into this one iCalendar file."
+        acceptText: "Export"
+        path: transfer.documentsFolder + "/orvanti-export.ics"
+        onChosen: path => transfer.exportTo(path, screen.exportSpaceCode, false)
     }
-    FileDialog {
+    PathDialog {
         id: importDialog
+        objectName: "importDialog"
         title: "Import"
-        fileMode: FileDialog.OpenFiles
-        nameFilters: ["iCalendar or Taskwarrior export (*.ics *.json)", "All files (*)"]
-        onAccepted: transfer.prepareImport(selectedFiles, importTarget.currentValue)
+        hint: "An iCalendar file (.ics), a Taskwarrior export (task export > tasks.json), or a folder of them. Nothing is written before you confirm."
+        acceptText: "Read"
+        path: transfer.documentsFolder + "/"
+        onChosen: path => transfer.prepareImport([path], importTarget.currentValue)
     }
-    FileDialog {
+    PathDialog {
         id: backupDialog
+        objectName: "backupDialog"
         title: "Back up now"
-        fileMode: FileDialog.SaveFile
-        defaultSuffix: "sqlite"
-        selectedFile: transfer.suggestedBackupName
-        onAccepted: transfer.backUpTo(selectedFile)
+        hint: "A checked copy of all your data, readable by you alone."
+        acceptText: "Back up"
+        path: transfer.documentsFolder + "/" + transfer.suggestedBackupName
+        onChosen: path => transfer.backUpTo(path)
     }
-    FileDialog {
+    PathDialog {
         id: restoreDialog
+        objectName: "restoreDialog"
         title: "Restore from backup"
-        fileMode: FileDialog.OpenFile
-        nameFilters: ["Orvanti backups (*.sqlite *.bak)", "All files (*)"]
-        onAccepted: {
-            confirmRestore.backup = selectedFile;
+        hint: "The backup is checked before anything is replaced; you are asked once more."
+        acceptText: "Check"
+        path: transfer.documentsFolder + "/"
+        onChosen: path => {
+            confirmRestore.backup = path;
             confirmRestore.open();
         }
     }
     ConfirmDeleteDialog {
         id: confirmRestore
-        property url backup
+        property string backup
         objectName: "confirmRestoreDialog"
         title: "Replace your data?"
         text: "Everything now in Orvanti is replaced by the backup. The current data is kept as a backup beside the data file first."

@@ -1,7 +1,6 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
-import QtQuick.Dialogs
 import QtQuick.Layouts
 import Orvanti
 
@@ -97,7 +96,7 @@ Rectangle {
     function exportSpace(code, name) {
         spaceExportDialog.spaceCode = code;
         spaceExportDialog.title = "Export " + name;
-        spaceExportDialog.selectedFile = code + ".ics";
+        spaceExportDialog.path = spaceTransfer.documentsFolder + "/" + code + ".ics";
         spaceExportDialog.open();
     }
 
@@ -253,13 +252,13 @@ Rectangle {
         id: spaceTransfer
         onStateChanged: if (!busy && message.length > 0) exportToast.show(message)
     }
-    FileDialog {
+    PathDialog {
         id: spaceExportDialog
+        objectName: "spaceExportDialog"
         property string spaceCode
-        fileMode: FileDialog.SaveFile
-        defaultSuffix: "ics"
-        nameFilters: ["iCalendar (*.ics)"]
-        onAccepted: spaceTransfer.exportTo(selectedFile, spaceCode, false)
+        hint: "The space's tasks, lists and goals as one iCalendar file."
+        acceptText: "Export"
+        onChosen: path => spaceTransfer.exportTo(path, spaceCode, false)
     }
     Toast {
         id: exportToast

@@ -7,6 +7,7 @@
 #include "domain/providers/item_providers.h"
 #include "domain/providers/repository_providers.h"
 #include "domain/providers/space_providers.h"
+#include "foundation/app_paths.h"
 #include "foundation/clock.h"
 #include "foundation/id_generator.h"
 #include "foundation/log_categories.h"
@@ -36,9 +37,15 @@ QString errorText(const std::exception_ptr& error)
     }
 }
 
-QString localPath(const QUrl& url)
+// A path as typed: a file: URL is taken as its path, "~/" as the home folder.
+QString pathFromField(const QString& text)
 {
-    return url.isLocalFile() ? url.toLocalFile() : url.toString();
+    const QString trimmed = text.trimmed();
+    if (trimmed.startsWith(QLatin1String("file:")))
+        return QUrl(trimmed).toLocalFile();
+    if (trimmed == QLatin1String("~") || trimmed.startsWith(QLatin1String("~/")))
+        return QDir::homePath() + trimmed.mid(1);
+    return trimmed;
 }
 
 // Writes the calendars on a pool thread, reporting each finished space as progress.
@@ -71,6 +78,7 @@ void DataTransferViewModel::build(BuildRef& ref)
     for (const Space& space : ref.watch(activeSpaces).value().value_or(QList<Space>{}))
         choices << QVariantMap{{QStringLiteral("name"), space.name}, {QStringLiteral("code"), space.code}};
     m_spaceChoices = std::move(choices);
+    m_documentsFolder = QDir::cleanPath(ref.read(state::appPathsProvider)->documentsDir());
 }
 
 QString DataTransferViewModel::suggestedBackupName() const
@@ -130,11 +138,11 @@ void DataTransferViewModel::refreshAll(bool everything)
     });
 }
 
-void DataTransferViewModel::exportTo(const QUrl& target, const QString& spaceCode, bool toFolder)
+void DataTransferViewModel::exportTo(const QString& target, const QString& spaceCode, bool toFolder)
 {
     if (m_busy || target.isEmpty())
         return;
-    QString path = localPath(target);
+    QString path = pathFromField(target);
     if (toFolder && !path.endsWith(QLatin1Char('/')))
         path += QLatin1Char('/');
     [[maybe_unused]] Task<void> task = exportTask(path, spaceCode, toFolder);
@@ -180,13 +188,25 @@ Task<void> DataTransferViewModel::exportTask(QString target, QString spaceCode, 
     }
 }
 
-void DataTransferViewModel::prepareImport(const QList<QUrl>& files, const QString& spaceCode)
+void DataTransferViewModel::prepareImport(const QStringList& chosen, const QString& spaceCode)
 {
-    if (m_busy || files.isEmpty())
+    if (m_busy || chosen.isEmpty())
         return;
     QStringList paths;
-    for (const QUrl& url : files)
-        paths << localPath(url);
+    for (const QString& entry : chosen) {
+        const QString path = pathFromField(entry);
+        if (QFileInfo(path).isDir()) {
+            const QDir folder(path);
+            for (const QString& name : folder.entryList({QStringLiteral("*.ics"), QStringLiteral("*.json")}, QDir::Files, QDir::Name))
+                paths << folder.filePath(name);
+        } else {
+            paths << path;
+        }
+    }
+    if (paths.isEmpty()) {
+        finish(QStringLiteral("Import: %1 holds no .ics or .json files").arg(chosen.join(QStringLiteral(", "))), true);
+        return;
+    }
     setBusy(true, -1);
     try {
         QList<ImportSource> sources = import_source::readFiles(paths);
@@ -278,11 +298,12 @@ Task<void> DataTransferViewModel::importTask()
     }
 }
 
-void DataTransferViewModel::backUpTo(const QUrl& target)
+void DataTransferViewModel::backUpTo(const QString& target)
 {
     if (m_busy || target.isEmpty())
         return;
-    [[maybe_unused]] Task<void> task = backUpTask(localPath(target));
+    [[maybe_unused]] Task<void> task =
+        backUpTask(pathFromField(target));
 }
 
 Task<void> DataTransferViewModel::backUpTask(QString target)
@@ -303,11 +324,12 @@ Task<void> DataTransferViewModel::backUpTask(QString target)
     }
 }
 
-void DataTransferViewModel::restoreFrom(const QUrl& backup)
+void DataTransferViewModel::restoreFrom(const QString& backup)
 {
     if (m_busy || backup.isEmpty())
         return;
-    [[maybe_unused]] Task<void> task = restoreTask(localPath(backup));
+    [[maybe_unused]] Task<void> task =
+        restoreTask(pathFromField(backup));
 }
 
 Task<void> DataTransferViewModel::restoreTask(QString backup)

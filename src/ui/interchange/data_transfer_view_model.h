@@ -28,6 +28,8 @@ class DataTransferViewModel : public ViewModel {
     Q_PROPERTY(QString suggestedBackupName READ suggestedBackupName CONSTANT)
     // The spaces an import can go into: {"name", "code"} each, in sidebar order.
     Q_PROPERTY(QVariantList spaceChoices READ spaceChoices NOTIFY changed)
+    // Where the dialogs propose to read and write: the documents folder.
+    Q_PROPERTY(QString documentsFolder READ documentsFolder NOTIFY changed)
 public:
     explicit DataTransferViewModel(QObject* parent = nullptr);
 
@@ -41,16 +43,18 @@ public:
     [[nodiscard]] QStringList skippedLines() const { return m_skippedLines; }
     [[nodiscard]] QString suggestedBackupName() const;
     [[nodiscard]] QVariantList spaceChoices() const { return m_spaceChoices; }
+    [[nodiscard]] QString documentsFolder() const { return m_documentsFolder; }
 
     // Every space (an empty code) or the one with `spaceCode`; `target` is a folder or a file.
-    Q_INVOKABLE void exportTo(const QUrl& target, const QString& spaceCode, bool toFolder);
-    // Reads and checks the files, then holds the summary (importPending) without writing anything.
-    Q_INVOKABLE void prepareImport(const QList<QUrl>& files, const QString& spaceCode);
+    Q_INVOKABLE void exportTo(const QString& target, const QString& spaceCode, bool toFolder);
+    // Reads and checks the files (a folder stands for its .ics and .json files), then holds the summary
+    // (importPending) without writing anything.
+    Q_INVOKABLE void prepareImport(const QStringList& paths, const QString& spaceCode);
     Q_INVOKABLE void confirmImport();
     Q_INVOKABLE void cancelImport();
-    Q_INVOKABLE void backUpTo(const QUrl& target);
+    Q_INVOKABLE void backUpTo(const QString& target);
     // Called once the person has agreed to replace the current data.
-    Q_INVOKABLE void restoreFrom(const QUrl& backup);
+    Q_INVOKABLE void restoreFrom(const QString& backup);
     Q_INVOKABLE void clearMessage();
 
 Q_SIGNALS:
@@ -81,4 +85,5 @@ private:
     QStringList m_summaryLines;
     QStringList m_skippedLines;
     QVariantList m_spaceChoices;
+    QString m_documentsFolder;
 };
