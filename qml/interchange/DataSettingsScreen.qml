@@ -89,7 +89,6 @@ Page {
             Layout.fillWidth: true
             text: "Export…"
             Accessible.name: "Export every space as iCalendar"
-            enabled: !transfer.busy
             onClicked: perSpaceSwitch.checked ? exportFolderDialog.open() : exportFileDialog.open()
         }
 
@@ -112,11 +111,11 @@ Page {
                 }].concat(transfer.spaceChoices)
         }
         ListRow {
+            id: importRow
             objectName: "importRow"
             Layout.fillWidth: true
             text: "Import…"
             Accessible.name: "Import iCalendar files or a Taskwarrior export"
-            enabled: !transfer.busy
             onClicked: importDialog.open()
         }
 
@@ -132,7 +131,6 @@ Page {
             Layout.fillWidth: true
             text: "Back up now…"
             Accessible.name: "Back up the data file now"
-            enabled: !transfer.busy
             onClicked: backupDialog.open()
         }
         ListRow {
@@ -140,7 +138,6 @@ Page {
             Layout.fillWidth: true
             text: "Restore from backup…"
             Accessible.name: "Restore the data from a backup"
-            enabled: !transfer.busy
             onClicked: restoreDialog.open()
         }
 
@@ -229,5 +226,6 @@ Page {
     ImportSummaryDialog {
         id: summaryDialog
         model: transfer
+        returnFocusTo: importRow
     }
 }

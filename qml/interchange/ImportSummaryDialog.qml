@@ -6,11 +6,14 @@ import Orvanti
 
 // What an import will do, before anything is written: "{n} tasks and {m} lists into {space}" for each
 // space, and what is skipped and why. "Cancel" writes nothing; "Import" writes it all in one step.
-// The focus starts on "Import"; Escape cancels and the focus goes back where it was.
+// The focus starts on "Import"; Escape cancels; the focus then goes back to `returnFocusTo`.
 Dialog {
     id: dialog
 
     property DataTransferViewModel model: null
+    // Where the focus goes when the dialog closes. The summary opens when the files have been read,
+    // after the dialog that named them has closed, so the focus before it is no guide.
+    property Item returnFocusTo: null
 
     objectName: "importSummaryDialog"
     title: model ? model.summaryTitle : ""
@@ -31,9 +34,7 @@ Dialog {
         elevation: dialog.Material.elevation
     }
 
-    FocusReturn {
-        popup: dialog
-    }
+    onClosed: if (returnFocusTo) returnFocusTo.forceActiveFocus(Qt.PopupFocusReason)
 
     ScrollView {
         anchors.fill: parent
