@@ -24,7 +24,10 @@ protected:
         auto env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("HOME"), m_home.path());
         env.insert(QStringLiteral("XDG_CONFIG_HOME"), m_home.filePath(QStringLiteral(".config")));
-        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_home.path());
+        // The same runtime folder as the app's, where a running app listens.
+        QDir(m_home.path()).mkpath(QStringLiteral("run"));
+        QFile::setPermissions(m_home.filePath(QStringLiteral("run")), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_home.filePath(QStringLiteral("run")));
         env.remove(QStringLiteral("DISPLAY"));
         env.remove(QStringLiteral("WAYLAND_DISPLAY"));
         if (!env.contains(QStringLiteral("ASAN_OPTIONS")))
@@ -56,7 +59,47 @@ protected:
         return QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha256);
     }
 
+    // The app itself, running on the same data file, so a verb hands its work over.
+    QProcess& startApp()
+    {
+        QDir(m_home.path()).mkpath(QStringLiteral("run"));
+        QFile::setPermissions(m_home.filePath(QStringLiteral("run")), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        auto env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("HOME"), m_home.path());
+        env.insert(QStringLiteral("XDG_CONFIG_HOME"), m_home.filePath(QStringLiteral(".config")));
+        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_home.filePath(QStringLiteral("run")));
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        env.insert(QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("orvanti.app.debug=true"));
+        env.insert(QStringLiteral("ORVANTI_COLOR_SCHEME"), QStringLiteral("light"));
+        env.remove(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"));
+        if (!env.contains(QStringLiteral("ASAN_OPTIONS")))
+            env.insert(QStringLiteral("ASAN_OPTIONS"), QStringLiteral("detect_leaks=0"));
+        m_app.setProcessEnvironment(env);
+        m_app.setProcessChannelMode(QProcess::MergedChannels);
+        m_app.start(QStringLiteral(ORVANTI_APP_BINARY), {});
+        EXPECT_TRUE(m_app.waitForStarted());
+        return m_app;
+    }
+    // Waits until the app has printed `text` (or ended).
+    bool appPrinted(const QString& text)
+    {
+        for (int i = 0; i < 600 && !m_appOutput.contains(text) && m_app.state() != QProcess::NotRunning; ++i) {
+            m_app.waitForReadyRead(100);
+            m_appOutput += QString::fromUtf8(m_app.readAll());
+        }
+        return m_appOutput.contains(text);
+    }
+    void TearDown() override
+    {
+        if (m_app.state() != QProcess::NotRunning) {
+            m_app.kill();
+            m_app.waitForFinished();
+        }
+    }
+
     QTemporaryDir m_home;
+    QProcess m_app;
+    QString m_appOutput;
 };
 
 const QByteArray kCalendar = "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//Test//EN\r\nX-WR-CALNAME:Garden\r\n"
@@ -99,6 +142,20 @@ TEST_F(CommandLine, ImportAsksThenImportsAndExportWritesItBack)
     EXPECT_TRUE(text.contains("SUMMARY:Prune the roses"));
     EXPECT_TRUE(text.contains("X-ORVANTI-CODE:GARDE-002"));
     EXPECT_TRUE(text.contains("STATUS:COMPLETED"));
+}
+
+TEST_F(CommandLine, WhileTheAppRunsTheImportIsHandedToIt)
+{
+    startApp();
+    ASSERT_TRUE(appPrinted(QStringLiteral("Listening for later starts on"))) << m_appOutput.toStdString();
+    const Result imported = orvanti({QStringLiteral("import"), file(QStringLiteral("garden.ics"), kCalendar), QStringLiteral("--yes")});
+    EXPECT_EQ(imported.code, 0) << imported.err.toStdString();
+    EXPECT_TRUE(imported.out.contains(QStringLiteral("Imported 2 items into the running Orvanti."))) << imported.out.toStdString();
+    EXPECT_TRUE(appPrinted(QStringLiteral("Imported 2 items handed over by another start"))) << m_appOutput.toStdString();
+    // Read back from the file while the app keeps running.
+    const Result exported = orvanti({QStringLiteral("export"), QStringLiteral("--output"), m_home.filePath(QStringLiteral("all.ics"))});
+    EXPECT_EQ(exported.code, 0) << exported.err.toStdString();
+    EXPECT_TRUE(exported.out.contains(QStringLiteral("Exported 2 items from 1 spaces"))) << exported.out.toStdString();
 }
 
 TEST_F(CommandLine, BadInputFailsWithItsMessageAndLeavesTheFileAlone)

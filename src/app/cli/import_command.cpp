@@ -1,5 +1,7 @@
 #include "app/cli/verbs.h"
 
+#include "app/single_instance.h"
+
 #include "data/database/app_database.h"
 #include "data/interchange/import_source.h"
 #include "data/interchange/interchange_repository.h"
@@ -11,6 +13,11 @@
 #include <QTextStream>
 
 namespace cli {
+
+namespace {
+// An import of the largest files takes seconds; a running app that stays silent longer is not answering.
+constexpr int kHandOverTimeoutMs = 120000;
+} // namespace
 
 int runImport(const VerbContext& context)
 {
@@ -60,10 +67,24 @@ int runImport(const VerbContext& context)
                 return 1;
             }
         }
-        auto apply = repository.apply(sources, spaceCode);
+        // A running app takes the import itself, so its windows show it at once.
+        db.close();
+        QStringList handed{QStringLiteral("import")};
+        for (const QString& file : files)
+            handed << QFileInfo(file).absoluteFilePath();
+        if (spaceCode)
+            handed << QStringLiteral("--space") << *spaceCode;
+        if (const auto answer = SingleInstance::handOver(SingleInstance::serverPathFor(context.databaseFile), handed,
+                                                         kHandOverTimeoutMs)) {
+            (answer->code == 0 ? context.out : context.err) << answer->output;
+            return answer->code;
+        }
+        AppDatabase writer(std::make_unique<DatabaseConnection>(context.databaseFile));
+        InterchangeRepository writing(writer, ids, clock);
+        auto apply = writing.apply(sources, spaceCode);
         apply.waitForFinished();
         const ImportSummary done = apply.result();
-        db.close();
+        writer.close();
         context.out << QStringLiteral("Imported %1 items.\n").arg(done.itemCount());
         return 0;
     } catch (const AppError& e) {

@@ -12,6 +12,7 @@
 #include "foundation/id_generator.h"
 #include "foundation/log_categories.h"
 #include "state/after_frame.h"
+#include "ui/interchange/transfer_refresh.h"
 #include "state/seams.h"
 
 #include <QDir>
@@ -119,23 +120,8 @@ void DataTransferViewModel::clearMessage()
 
 void DataTransferViewModel::refreshAll(bool everything)
 {
-    state::Container* c = container();
-    if (!c)
-        return;
-    state::invalidateAfterFrame(*c, [c, everything] {
-        c->invalidate(spaceRepositoryProvider);
-        c->invalidate(spaceItemRepositoryProvider);
-        c->invalidate(taskRepositoryProvider);
-        c->invalidate(itemListRepositoryProvider);
-        c->invalidate(commentRepositoryProvider);
-        c->invalidate(activeSpaces);
-        if (everything) {
-            c->invalidate(contextRepositoryProvider);
-            c->invalidate(trackerRepositoryProvider);
-            c->invalidate(trackerRegistryProvider);
-            c->invalidate(contextsProvider);
-        }
-    });
+    if (state::Container* c = container())
+        refreshAfterTransfer(*c, everything);
 }
 
 void DataTransferViewModel::exportTo(const QString& target, const QString& spaceCode, bool toFolder)
