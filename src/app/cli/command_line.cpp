@@ -4,8 +4,8 @@
 #include "data/database/database_connection.h"
 #include "foundation/app_paths.h"
 
-#include <QCoreApplication>
 #include <QCommandLineParser>
+#include <QCoreApplication>
 #include <QTextStream>
 #include <cstring>
 
@@ -40,15 +40,16 @@ const Verb* findVerb(const char* name)
 
 QString helpText()
 {
-    QString text = QStringLiteral(
-        "Usage: orvanti [VERB [OPTIONS]]\n"
-        "Without a verb, opens the app's window.\n\n"
-        "Verbs:\n");
+    QString text = QStringLiteral("Usage: orvanti [VERB [OPTIONS]]\n"
+                                  "Without a verb, opens the app's window.\n\n"
+                                  "Verbs:\n");
     for (const Verb& verb : kVerbs)
-        text += QStringLiteral("  orvanti %1\n      %2\n").arg(QLatin1String(verb.synopsis), QLatin1String(verb.summary));
-    text += QStringLiteral("\nEach verb works on the data file in your documents folder; "
-                           "`orvanti VERB --help` lists its options.\n"
-                           "Options:\n  -h, --help     Show this help.\n  -v, --version  Show the version.\n");
+        text += QStringLiteral("  orvanti %1\n      %2\n")
+                    .arg(QLatin1String(verb.synopsis), QLatin1String(verb.summary));
+    text +=
+        QStringLiteral("\nEach verb works on the data file in your documents folder; "
+                       "`orvanti VERB --help` lists its options.\n"
+                       "Options:\n  -h, --help     Show this help.\n  -v, --version  Show the version.\n");
     return text;
 }
 

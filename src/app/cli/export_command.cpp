@@ -22,7 +22,8 @@ int runExport(const VerbContext& context)
                                    QStringLiteral("CODE"));
     const QCommandLineOption output(
         QStringLiteral("output"),
-        QStringLiteral("A folder (one CODE.ics per space) or one .ics file for all; the current folder by default."),
+        QStringLiteral(
+            "A folder (one CODE.ics per space) or one .ics file for all; the current folder by default."),
         QStringLiteral("FILE|FOLDER"));
     parser.addOption(space);
     parser.addOption(output);
@@ -35,7 +36,8 @@ int runExport(const VerbContext& context)
         return 0;
     }
     if (!parser.positionalArguments().isEmpty()) {
-        context.err << "Unexpected arguments: " << parser.positionalArguments().join(QLatin1Char(' ')) << '\n';
+        context.err << "Unexpected arguments: " << parser.positionalArguments().join(QLatin1Char(' '))
+                    << '\n';
         return 1;
     }
     if (!QFileInfo::exists(context.databaseFile)) {
@@ -47,11 +49,13 @@ int runExport(const VerbContext& context)
         SystemClock clock;
         UuidGenerator ids;
         InterchangeRepository repository(db, ids, clock);
-        auto read = repository.readSpaces(parser.isSet(space) ? std::optional<QString>(parser.value(space).trimmed().toUpper())
-                                                              : std::nullopt);
+        auto read = repository.readSpaces(
+            parser.isSet(space) ? std::optional<QString>(parser.value(space).trimmed().toUpper())
+                                : std::nullopt);
         read.waitForFinished();
         const QList<ExportedSpace> spaces = read.result();
-        const QString target = parser.isSet(output) ? parser.value(output) : QDir::currentPath() + QLatin1Char('/');
+        const QString target =
+            parser.isSet(output) ? parser.value(output) : QDir::currentPath() + QLatin1Char('/');
         const export_writer::ExportResult result = export_writer::write(spaces, target);
         db.close();
         context.out << QStringLiteral("Exported %1 items from %2 spaces to %3\n")

@@ -22,7 +22,8 @@ Task<void> importHandedOver(QList<ImportSource> sources, std::optional<QString> 
                             QPointer<state::Container> c, SingleInstance::CommandReply reply)
 {
     const auto db = c->read(dbProvider);
-    InterchangeRepository repository(*db, *c->read(state::idGeneratorProvider), *c->read(state::clockProvider));
+    InterchangeRepository repository(*db, *c->read(state::idGeneratorProvider),
+                                     *c->read(state::clockProvider));
     try {
         const ImportSummary done = co_await awaitOn(repository.apply(sources, spaceCode), c.data());
         if (c)
@@ -36,7 +37,8 @@ Task<void> importHandedOver(QList<ImportSource> sources, std::optional<QString> 
 
 } // namespace
 
-void runHandedOver(const QStringList& arguments, AppServices& services, const SingleInstance::CommandReply& reply)
+void runHandedOver(const QStringList& arguments, AppServices& services,
+                   const SingleInstance::CommandReply& reply)
 {
     if (arguments.value(0) != QLatin1String("import")) {
         reply(1, QStringLiteral("The running Orvanti does not take \"%1\".\n").arg(arguments.value(0)));

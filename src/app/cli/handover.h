@@ -8,6 +8,7 @@ namespace cli {
 
 // Runs a command line another start handed over (`import FILE… [--space CODE]`, confirmed there) on the
 // running app's data through its own database object, so every screen shows the result at once.
-void runHandedOver(const QStringList& arguments, AppServices& services, const SingleInstance::CommandReply& reply);
+void runHandedOver(const QStringList& arguments, AppServices& services,
+                   const SingleInstance::CommandReply& reply);
 
 } // namespace cli

@@ -26,7 +26,8 @@ int runImport(const VerbContext& context)
         QStringLiteral("Imports iCalendar files (.ics) or Taskwarrior's `task export` JSON in one step: "
                        "a file that fails changes nothing. Importing a file again updates what it made."));
     parser.addHelpOption();
-    parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("Files to import."), QStringLiteral("FILE..."));
+    parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("Files to import."),
+                                 QStringLiteral("FILE..."));
     const QCommandLineOption space(QStringLiteral("space"),
                                    QStringLiteral("Put everything into the space with this code."),
                                    QStringLiteral("CODE"));
@@ -49,7 +50,8 @@ int runImport(const VerbContext& context)
     try {
         const QList<ImportSource> sources = import_source::readFiles(files);
         const std::optional<QString> spaceCode =
-            parser.isSet(space) ? std::optional<QString>(parser.value(space).trimmed().toUpper()) : std::nullopt;
+            parser.isSet(space) ? std::optional<QString>(parser.value(space).trimmed().toUpper())
+                                : std::nullopt;
         AppDatabase db(std::make_unique<DatabaseConnection>(context.databaseFile));
         SystemClock clock;
         UuidGenerator ids;
@@ -74,8 +76,8 @@ int runImport(const VerbContext& context)
             handed << QFileInfo(file).absoluteFilePath();
         if (spaceCode)
             handed << QStringLiteral("--space") << *spaceCode;
-        if (const auto answer = SingleInstance::handOver(SingleInstance::serverPathFor(context.databaseFile), handed,
-                                                         kHandOverTimeoutMs)) {
+        if (const auto answer = SingleInstance::handOver(SingleInstance::serverPathFor(context.databaseFile),
+                                                         handed, kHandOverTimeoutMs)) {
             (answer->code == 0 ? context.out : context.err) << answer->output;
             return answer->code;
         }

@@ -20,7 +20,8 @@ void createPrivateFile(const QString& path)
     const QByteArray native = QFile::encodeName(path);
     const int fd = ::open(native.constData(), O_WRONLY | O_CREAT | O_CLOEXEC, S_IRUSR | S_IWUSR);
     if (fd < 0)
-        throw DataError(QStringLiteral("Could not create %1: %2").arg(path, QString::fromLocal8Bit(strerror(errno))));
+        throw DataError(
+            QStringLiteral("Could not create %1: %2").arg(path, QString::fromLocal8Bit(strerror(errno))));
     struct stat info {};
     const bool empty = ::fstat(fd, &info) == 0 && info.st_size == 0;
     // The umask may have narrowed the mode further, never widened it; fchmod sets it exactly.
@@ -52,12 +53,14 @@ void checkCopy(const QString& file)
         while (rc == SQLITE_OK && sqlite3_step(stmt) == SQLITE_ROW)
             answers << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0)));
         if (rc != SQLITE_OK || answers != QStringList{QStringLiteral("ok")})
-            problem = answers.isEmpty() ? QString::fromUtf8(sqlite3_errmsg(db)) : answers.join(QStringLiteral("; "));
+            problem = answers.isEmpty() ? QString::fromUtf8(sqlite3_errmsg(db))
+                                        : answers.join(QStringLiteral("; "));
         sqlite3_finalize(stmt);
         if (problem.isEmpty()) {
             stmt = nullptr;
-            sqlite3_prepare_v2(db, "SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name = 'space_items'",
-                               -1, &stmt, nullptr);
+            sqlite3_prepare_v2(
+                db, "SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name = 'space_items'", -1,
+                &stmt, nullptr);
             if (!stmt || sqlite3_step(stmt) != SQLITE_ROW || sqlite3_column_int(stmt, 0) != 1)
                 problem = QStringLiteral("it holds no Orvanti data");
             sqlite3_finalize(stmt);

@@ -26,8 +26,10 @@ QFuture<void> BackupRepository::restore(const QString& backup, const QString& ke
         database_copy::checkCopy(backup);
         database_copy::writeCopy(c, keepCurrentAs);
         sqlite3* source = nullptr;
-        if (sqlite3_open_v2(QFile::encodeName(backup).constData(), &source, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
-            const QString message = source ? QString::fromUtf8(sqlite3_errmsg(source)) : QStringLiteral("out of memory");
+        if (sqlite3_open_v2(QFile::encodeName(backup).constData(), &source, SQLITE_OPEN_READONLY, nullptr) !=
+            SQLITE_OK) {
+            const QString message =
+                source ? QString::fromUtf8(sqlite3_errmsg(source)) : QStringLiteral("out of memory");
             sqlite3_close(source);
             throw DataError(QStringLiteral("Could not open %1: %2").arg(backup, message));
         }
@@ -38,7 +40,8 @@ QFuture<void> BackupRepository::restore(const QString& backup, const QString& ke
         sqlite3_close(source);
         if (rc != SQLITE_DONE)
             throw sql::SqliteError(
-                QStringLiteral("Could not restore %1: %2").arg(backup, QString::fromUtf8(sqlite3_errstr(rc))), rc);
+                QStringLiteral("Could not restore %1: %2").arg(backup, QString::fromUtf8(sqlite3_errstr(rc))),
+                rc);
         // A backup from an older version is upgraded as the file would be at its next start.
         schema::createOrUpgrade(c);
         schema::ensureSecondaryIndexes(c);

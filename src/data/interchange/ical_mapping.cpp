@@ -14,19 +14,19 @@ namespace ical_mapping {
 namespace {
 
 // Our own properties. Each carries what no standard property can, so an export read back loses nothing.
-constexpr const char* kXKind = "X-ORVANTI-KIND";           // item_type, or "listEntry" for an entry of a list
-constexpr const char* kXCode = "X-ORVANTI-CODE";           // the item code, e.g. HOME-001
-constexpr const char* kXFlag = "X-ORVANTI-FLAG";           // the flag name when not none
-constexpr const char* kXTaskStatus = "X-ORVANTI-TASK-STATUS"; // idea and note (both NEEDS-ACTION)
-constexpr const char* kXStatus = "X-ORVANTI-STATUS";       // the item status of a list or goal
-constexpr const char* kXPriority = "X-ORVANTI-PRIORITY";   // the stored priority integer
-constexpr const char* kXReminder = "X-ORVANTI-REMINDER";   // the reminder's JSON
+constexpr const char* kXKind = "X-ORVANTI-KIND"; // item_type, or "listEntry" for an entry of a list
+constexpr const char* kXCode = "X-ORVANTI-CODE"; // the item code, e.g. HOME-001
+constexpr const char* kXFlag = "X-ORVANTI-FLAG"; // the flag name when not none
+constexpr const char* kXTaskStatus = "X-ORVANTI-TASK-STATUS";       // idea and note (both NEEDS-ACTION)
+constexpr const char* kXStatus = "X-ORVANTI-STATUS";                // the item status of a list or goal
+constexpr const char* kXPriority = "X-ORVANTI-PRIORITY";            // the stored priority integer
+constexpr const char* kXReminder = "X-ORVANTI-REMINDER";            // the reminder's JSON
 constexpr const char* kXRecurrenceEnd = "X-ORVANTI-RECURRENCE-END"; // milliseconds
 constexpr const char* kXLastChecked = "X-ORVANTI-LAST-CHECKED";     // milliseconds
-constexpr const char* kXDetails = "X-ORVANTI-DETAILS";     // a goal's definition: its details JSON
-constexpr const char* kXCreated = "X-ORVANTI-CREATED-MS";  // CREATED to the millisecond
-constexpr const char* kXUpdated = "X-ORVANTI-UPDATED-MS";  // LAST-MODIFIED to the millisecond
-constexpr const char* kXSortOrder = "X-ORVANTI-SORT-ORDER"; // an entry's place in its list
+constexpr const char* kXDetails = "X-ORVANTI-DETAILS";              // a goal's definition: its details JSON
+constexpr const char* kXCreated = "X-ORVANTI-CREATED-MS";           // CREATED to the millisecond
+constexpr const char* kXUpdated = "X-ORVANTI-UPDATED-MS";           // LAST-MODIFIED to the millisecond
+constexpr const char* kXSortOrder = "X-ORVANTI-SORT-ORDER";         // an entry's place in its list
 constexpr const char* kXSpaceCode = "X-ORVANTI-SPACE-CODE";
 // Parameters of COMMENT.
 constexpr const char* kXCommentId = "X-ORVANTI-ID";
@@ -200,7 +200,8 @@ void addAlarm(icalcomponent* todo, const Reminder& reminder, const std::optional
         return; // a daily or weekly reminder has no anchor iCalendar could name; X-ORVANTI-REMINDER keeps it
     icalcomponent* alarm = icalcomponent_new(ICAL_VALARM_COMPONENT);
     icalcomponent_add_property(alarm, icalproperty_new_action(ICAL_ACTION_DISPLAY));
-    icalproperty* trigger = icalproperty_new_trigger(icaltriggertype_from_int(triggerSeconds(*relative, *due)));
+    icalproperty* trigger =
+        icalproperty_new_trigger(icaltriggertype_from_int(triggerSeconds(*relative, *due)));
     icalproperty_add_parameter(trigger, icalparameter_new_related(ICAL_RELATED_END));
     icalcomponent_add_property(alarm, trigger);
     // It fires every day until a week after the due day.
@@ -312,7 +313,8 @@ std::optional<QDateTime> readTime(icalcomponent* todo, icalproperty_kind kind, c
         return QDateTime(date, time, Qt::UTC).toLocalTime();
     if (t.zone) {
         const icaltimetype utc = icaltime_convert_to_zone(t, icaltimezone_get_utc_timezone());
-        return QDateTime(QDate(utc.year, utc.month, utc.day), QTime(utc.hour, utc.minute, utc.second), Qt::UTC)
+        return QDateTime(QDate(utc.year, utc.month, utc.day), QTime(utc.hour, utc.minute, utc.second),
+                         Qt::UTC)
             .toLocalTime();
     }
     return QDateTime(date, time);
@@ -393,19 +395,21 @@ std::optional<Reminder> reminderFromAlarm(icalcomponent* todo, const std::option
     QDateTime fires;
     if (!icaltime_is_null_time(t.time)) {
         const icaltimetype utc = icaltime_convert_to_zone(t.time, icaltimezone_get_utc_timezone());
-        fires = QDateTime(QDate(utc.year, utc.month, utc.day), QTime(utc.hour, utc.minute, utc.second), Qt::UTC)
-                    .toLocalTime();
+        fires =
+            QDateTime(QDate(utc.year, utc.month, utc.day), QTime(utc.hour, utc.minute, utc.second), Qt::UTC)
+                .toLocalTime();
     } else {
         fires = due->addSecs(icaldurationtype_as_int(t.duration));
     }
     const qint64 daysBefore = fires.date().daysTo(due->toLocalTime().date());
     if (!fires.isValid() || daysBefore < 0 || daysBefore > 3650) {
-        notes.dropped << QStringLiteral("%1: reminder (VALARM) dropped: it fires after the due day").arg(origin);
+        notes.dropped
+            << QStringLiteral("%1: reminder (VALARM) dropped: it fires after the due day").arg(origin);
         return std::nullopt;
     }
     // The alarm's own text is the other program's wording ("Reminder"); the item's title says more.
-    return DueRelativeReminder{{fires.time().hour(), fires.time().minute()}, std::nullopt,
-                               static_cast<int>(daysBefore)};
+    return DueRelativeReminder{
+        {fires.time().hour(), fires.time().minute()}, std::nullopt, static_cast<int>(daysBefore)};
 }
 
 bool isMappedProperty(icalproperty_kind kind)
@@ -535,8 +539,8 @@ void addTodo(icalcomponent* calendar, const TodoRecord& record)
         icalcomponent* child = newTodo(entry.uid, entry.title);
         addX(child, kXKind, kListEntryKind);
         addX(child, kXSortOrder, QString::number(entry.sortOrder));
-        icalcomponent_add_property(child, icalproperty_new_status(entry.checked ? ICAL_STATUS_COMPLETED
-                                                                                : ICAL_STATUS_NEEDSACTION));
+        icalcomponent_add_property(
+            child, icalproperty_new_status(entry.checked ? ICAL_STATUS_COMPLETED : ICAL_STATUS_NEEDSACTION));
         if (entry.checked)
             icalcomponent_add_property(child, icalproperty_new_completed(utcTime(entry.updatedAt)));
         addTimes(child, entry.createdAt, entry.updatedAt);
@@ -602,7 +606,8 @@ TodoRecord readTodo(icalcomponent* todo, const QString& origin, ReadNotes& notes
     record.common.flagged = parseSpaceItemFlag(xValue(todo, kXFlag));
     record.common.dueBy = readTime(todo, ICAL_DUE_PROPERTY, record.origin);
     record.common.scheduledAt = readTime(todo, ICAL_DTSTART_PROPERTY, record.origin);
-    record.common.createdAt = preciseTime(readTime(todo, ICAL_CREATED_PROPERTY, record.origin), xMillis(todo, kXCreated));
+    record.common.createdAt =
+        preciseTime(readTime(todo, ICAL_CREATED_PROPERTY, record.origin), xMillis(todo, kXCreated));
     record.common.updatedAt =
         preciseTime(readTime(todo, ICAL_LASTMODIFIED_PROPERTY, record.origin), xMillis(todo, kXUpdated));
     const std::optional<QDateTime> completedAt = readTime(todo, ICAL_COMPLETED_PROPERTY, record.origin);
@@ -702,8 +707,11 @@ TodoRecord readTodo(icalcomponent* todo, const QString& origin, ReadNotes& notes
 
     if (record.itemType == kListEntryKind) {
         bool ok = false;
-        record.entries << TodoEntry{record.uid, record.common.title, status == ICAL_STATUS_COMPLETED,
-                                    xValue(todo, kXSortOrder).toLongLong(&ok), record.common.createdAt,
+        record.entries << TodoEntry{record.uid,
+                                    record.common.title,
+                                    status == ICAL_STATUS_COMPLETED,
+                                    xValue(todo, kXSortOrder).toLongLong(&ok),
+                                    record.common.createdAt,
                                     record.common.updatedAt};
         return record;
     }
@@ -728,7 +736,8 @@ TodoRecord readTodo(icalcomponent* todo, const QString& origin, ReadNotes& notes
             if (const auto recurrence = recurrenceFromRrule(rule, record.common.dueBy, &why))
                 record.details["recurrence"] = recurrenceToJson(*recurrence).toStdString();
             else
-                notes.dropped << QStringLiteral("%1: repeat rule %2 dropped: %3").arg(record.origin, rule, why);
+                notes.dropped
+                    << QStringLiteral("%1: repeat rule %2 dropped: %3").arg(record.origin, rule, why);
             const icalrecurrencetype r = icalproperty_get_rrule(rrule);
             if (!icaltime_is_null_time(r.until) && !xMillis(todo, kXRecurrenceEnd)) {
                 const icaltimetype u = icaltime_convert_to_zone(r.until, icaltimezone_get_utc_timezone());
@@ -747,7 +756,8 @@ TodoRecord readTodo(icalcomponent* todo, const QString& origin, ReadNotes& notes
         const QString text = xValue(todo, kXDetails);
         ItemDetails details = ItemDetails::parse(text.toStdString(), nullptr, false);
         if (!details.is_object())
-            throw FormatError(QStringLiteral("%1: %2 is not a JSON object").arg(record.origin, QLatin1String(kXDetails)));
+            throw FormatError(
+                QStringLiteral("%1: %2 is not a JSON object").arg(record.origin, QLatin1String(kXDetails)));
         // The standard properties above say the status; the definition comes from ours.
         for (auto it = details.begin(); it != details.end(); ++it) {
             if (it.key() != "reminder")
@@ -853,7 +863,8 @@ std::optional<Recurrence> recurrenceFromRrule(const QString& rrule, const std::o
         return DailyRecurrence{interval};
     case ICAL_WEEKLY_RECURRENCE: {
         if (monthDays || months || setPos)
-            return fail(QStringLiteral("a weekly repeat limited to some months or days of the month is not kept"));
+            return fail(
+                QStringLiteral("a weekly repeat limited to some months or days of the month is not kept"));
         WeekdaySet set;
         for (int i = 0; i < days; ++i) {
             if (icalrecurrencetype_day_position(r.by_day[i]) != 0)

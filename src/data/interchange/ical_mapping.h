@@ -52,8 +52,8 @@ struct ReadNotes {
 [[nodiscard]] QString recurrenceToRrule(const Recurrence& recurrence);
 // The recurrence an RRULE describes, when ours can say it; otherwise none and `why` says what did not fit.
 // A missing month or day is taken from the due date when there is one.
-[[nodiscard]] std::optional<Recurrence> recurrenceFromRrule(const QString& rrule, const std::optional<QDateTime>& due,
-                                                            QString* why);
+[[nodiscard]] std::optional<Recurrence>
+recurrenceFromRrule(const QString& rrule, const std::optional<QDateTime>& due, QString* why);
 
 // iCalendar PRIORITY (1 highest … 9 lowest, 0 none) of our stored task priority, and back.
 [[nodiscard]] int icalPriority(const std::optional<qint64>& stored);

@@ -110,14 +110,15 @@ QList<TodoRecord> arrange(QList<TodoRecord> records, QStringList& skipped)
     for (TodoRecord& entry : entries) {
         const auto list = entry.parentUid ? itemIndex.find(*entry.parentUid) : itemIndex.end();
         if (list == itemIndex.end() || items[*list].itemType != QLatin1String(ItemListItem::itemType)) {
-            skipped << QStringLiteral("%1: a list entry whose list is not in the file was skipped").arg(entry.origin);
+            skipped << QStringLiteral("%1: a list entry whose list is not in the file was skipped")
+                           .arg(entry.origin);
             continue;
         }
-        TodoEntry e = entry.entries.isEmpty()
-                          ? TodoEntry{entry.uid, entry.common.title,
-                                      entry.common.status == QLatin1String("done"), 0, entry.common.createdAt,
-                                      entry.common.updatedAt}
-                          : entry.entries.first();
+        TodoEntry e =
+            entry.entries.isEmpty()
+                ? TodoEntry{entry.uid, entry.common.title,     entry.common.status == QLatin1String("done"),
+                            0,         entry.common.createdAt, entry.common.updatedAt}
+                : entry.entries.first();
         if (entry.entries.isEmpty())
             e.sortOrder = items[*list].entries.size();
         items[*list].entries.append(e);
@@ -151,7 +152,8 @@ QList<TodoRecord> arrange(QList<TodoRecord> records, QStringList& skipped)
     // What is left sits in a cycle of parents: it comes in at the top level.
     for (qsizetype i = 0; i < items.size(); ++i) {
         if (!placed.contains(i)) {
-            skipped << QStringLiteral("%1: its parents form a loop; imported at the top level").arg(items[i].origin);
+            skipped << QStringLiteral("%1: its parents form a loop; imported at the top level")
+                           .arg(items[i].origin);
             items[i].parentUid.reset();
             visit(i);
         }
@@ -173,7 +175,8 @@ std::optional<QDateTime> taskwarriorDate(const nlohmann::json& task, const char*
     if (!at.isValid())
         at = QDateTime::fromString(text, Qt::ISODate);
     if (!at.isValid())
-        throw FormatError(QStringLiteral("%1: \"%2\" value %3 is not a date").arg(origin, QLatin1String(key), text));
+        throw FormatError(
+            QStringLiteral("%1: \"%2\" value %3 is not a date").arg(origin, QLatin1String(key), text));
     at.setTimeSpec(Qt::UTC);
     if (at.date().year() < ical_mapping::kFirstYear || at.date().year() > ical_mapping::kLastYear)
         throw FormatError(QStringLiteral("%1: \"%2\" value %3 is out of range (years %4 to %5)")
@@ -194,7 +197,8 @@ std::optional<Recurrence> taskwarriorRecurrence(const QString& recur, const std:
 {
     const QString r = recur.trimmed().toLower();
     const QDate day = due ? due->date() : QDate();
-    static const QRegularExpression counted(QStringLiteral("^(\\d+)\\s*(d|day|days|w|wk|wks|week|weeks|mo|mos|month|months|y|yr|yrs|year|years)$"));
+    static const QRegularExpression counted(QStringLiteral(
+        "^(\\d+)\\s*(d|day|days|w|wk|wks|week|weeks|mo|mos|month|months|y|yr|yrs|year|years)$"));
     int n = 1;
     QString unit = r;
     if (const auto m = counted.match(r); m.hasMatch()) {
@@ -206,8 +210,8 @@ std::optional<Recurrence> taskwarriorRecurrence(const QString& recur, const std:
     if (unit == QLatin1String("daily") || unit.startsWith(QLatin1Char('d')))
         return DailyRecurrence{n};
     if (unit == QLatin1String("weekdays"))
-        return WeeklyRecurrence{1, {Weekday::monday, Weekday::tuesday, Weekday::wednesday, Weekday::thursday,
-                                    Weekday::friday}};
+        return WeeklyRecurrence{
+            1, {Weekday::monday, Weekday::tuesday, Weekday::wednesday, Weekday::thursday, Weekday::friday}};
     const auto weekdays = [&] { return day.isValid() ? WeekdaySet{weekdayOf(day)} : WeekdaySet{}; };
     if (unit == QLatin1String("weekly") || unit.startsWith(QLatin1Char('w')))
         return WeeklyRecurrence{n, weekdays()};
@@ -219,7 +223,8 @@ std::optional<Recurrence> taskwarriorRecurrence(const QString& recur, const std:
         return MonthlyRecurrence{n, DayOfMonth{day.day()}};
     if (unit == QLatin1String("quarterly"))
         return MonthlyRecurrence{3, DayOfMonth{day.day()}};
-    if ((unit == QLatin1String("yearly") || unit == QLatin1String("annual") || unit.startsWith(QLatin1Char('y'))) &&
+    if ((unit == QLatin1String("yearly") || unit == QLatin1String("annual") ||
+         unit.startsWith(QLatin1Char('y'))) &&
         n == 1)
         return YearlyRecurrence{day.month(), DayOfMonth{day.day()}};
     return std::nullopt;
@@ -228,14 +233,14 @@ std::optional<Recurrence> taskwarriorRecurrence(const QString& recur, const std:
 const QSet<QString>& mappedTaskwarriorFields()
 {
     static const QSet<QString> fields{
-        QStringLiteral("uuid"),     QStringLiteral("description"), QStringLiteral("status"),
-        QStringLiteral("entry"),    QStringLiteral("modified"),    QStringLiteral("end"),
-        QStringLiteral("due"),      QStringLiteral("project"),     QStringLiteral("tags"),
-        QStringLiteral("annotations"), QStringLiteral("priority"), QStringLiteral("depends"),
-        QStringLiteral("start"),    QStringLiteral("recur"),       QStringLiteral("parent"),
+        QStringLiteral("uuid"), QStringLiteral("description"), QStringLiteral("status"),
+        QStringLiteral("entry"), QStringLiteral("modified"), QStringLiteral("end"), QStringLiteral("due"),
+        QStringLiteral("project"), QStringLiteral("tags"), QStringLiteral("annotations"),
+        QStringLiteral("priority"), QStringLiteral("depends"), QStringLiteral("start"),
+        QStringLiteral("recur"), QStringLiteral("parent"),
         // Taskwarrior's own bookkeeping: the working-set number, the computed urgency, recurrence masks.
-        QStringLiteral("id"),       QStringLiteral("urgency"),     QStringLiteral("mask"),
-        QStringLiteral("imask"),    QStringLiteral("rtype")};
+        QStringLiteral("id"), QStringLiteral("urgency"), QStringLiteral("mask"), QStringLiteral("imask"),
+        QStringLiteral("rtype")};
     return fields;
 }
 
@@ -288,9 +293,10 @@ ImportSource readIcalendar(const QByteArray& bytes, const QString& fileName)
              c = icalcomponent_get_next_component(calendar, ICAL_ANY_COMPONENT)) {
             switch (icalcomponent_isa(c)) {
             case ICAL_VTODO_COMPONENT: {
-                const QString origin = todoNumber < todoLines.size()
-                                           ? QStringLiteral("%1 line %2").arg(fileName).arg(todoLines[todoNumber])
-                                           : QStringLiteral("%1 task %2").arg(fileName).arg(todoNumber + 1);
+                const QString origin =
+                    todoNumber < todoLines.size()
+                        ? QStringLiteral("%1 line %2").arg(fileName).arg(todoLines[todoNumber])
+                        : QStringLiteral("%1 task %2").arg(fileName).arg(todoNumber + 1);
                 ++todoNumber;
                 records << ical_mapping::readTodo(c, origin, notes);
                 break;
@@ -316,9 +322,10 @@ ImportSource readIcalendar(const QByteArray& bytes, const QString& fileName)
                                    .arg(events)
                                    .arg(events == 1 ? QStringLiteral("event") : QStringLiteral("events")));
     if (journals)
-        source.skipped.prepend(QStringLiteral("%1 %2 (VJOURNAL) skipped: only tasks are imported")
-                                   .arg(journals)
-                                   .arg(journals == 1 ? QStringLiteral("journal entry") : QStringLiteral("journal entries")));
+        source.skipped.prepend(
+            QStringLiteral("%1 %2 (VJOURNAL) skipped: only tasks are imported")
+                .arg(journals)
+                .arg(journals == 1 ? QStringLiteral("journal entry") : QStringLiteral("journal entries")));
     if (others)
         source.skipped.prepend(QStringLiteral("%1 other calendar components skipped").arg(others));
     source.skipped << notes.dropped;
@@ -436,7 +443,8 @@ ImportSource readTaskwarrior(const QByteArray& bytes, const QString& fileName)
                         ids << QString::fromStdString(id.get<std::string>());
                 }
             } else if (depends->is_string()) {
-                ids = QString::fromStdString(depends->get<std::string>()).split(QLatin1Char(','), Qt::SkipEmptyParts);
+                ids = QString::fromStdString(depends->get<std::string>())
+                          .split(QLatin1Char(','), Qt::SkipEmptyParts);
             }
             dependsOf.insert(record.uid, ids);
         }
@@ -470,15 +478,17 @@ ImportSource readTaskwarrior(const QByteArray& bytes, const QString& fileName)
                 record.parentUid = parents.first();
             else
                 source.skipped << QStringLiteral("%1: dependency kept as no subtask (%2)")
-                                      .arg(record.origin, parents.size() == 1
-                                                              ? QStringLiteral("its dependent is in another project")
-                                                              : QStringLiteral("several tasks depend on it"));
+                                      .arg(record.origin,
+                                           parents.size() == 1
+                                               ? QStringLiteral("its dependent is in another project")
+                                               : QStringLiteral("several tasks depend on it"));
         }
     }
     if (instances)
-        source.skipped.prepend(QStringLiteral("%1 %2 of repeating tasks skipped: each repeating task is imported once")
-                                   .arg(instances)
-                                   .arg(instances == 1 ? QStringLiteral("occurrence") : QStringLiteral("occurrences")));
+        source.skipped.prepend(
+            QStringLiteral("%1 %2 of repeating tasks skipped: each repeating task is imported once")
+                .arg(instances)
+                .arg(instances == 1 ? QStringLiteral("occurrence") : QStringLiteral("occurrences")));
     for (auto it = byProject.begin(); it != byProject.end(); ++it) {
         ImportCalendar calendar;
         calendar.spaceName = it.key().isEmpty() ? baseName(fileName) : it.key();
@@ -504,7 +514,9 @@ ImportSource readFile(const QString& path)
         throw FormatError(QStringLiteral("Could not read %1: %2").arg(path, file.errorString()));
     const QByteArray bytes = file.read(kMaxFileBytes + 1);
     if (bytes.size() > kMaxFileBytes)
-        throw FormatError(QStringLiteral("%1 is too large to import (at most %2 MB)").arg(name).arg(kMaxFileBytes / (1024 * 1024)));
+        throw FormatError(QStringLiteral("%1 is too large to import (at most %2 MB)")
+                              .arg(name)
+                              .arg(kMaxFileBytes / (1024 * 1024)));
     QByteArray start = bytes.left(64).trimmed();
     if (start.startsWith("\xEF\xBB\xBF"))
         start = start.mid(3);

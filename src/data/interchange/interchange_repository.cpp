@@ -17,17 +17,16 @@
 
 namespace {
 
-const QString kCreateUids = QStringLiteral(
-    "CREATE TABLE IF NOT EXISTS \"interchange_uids\" ("
-    "\"uid\" TEXT NOT NULL, "
-    "\"target\" TEXT NOT NULL, "
-    "\"target_id\" TEXT NOT NULL, "
-    "PRIMARY KEY (\"uid\", \"target\"))");
-const QString kCreateLabels = QStringLiteral(
-    "CREATE TABLE IF NOT EXISTS \"item_labels\" ("
-    "\"item_id\" TEXT NOT NULL REFERENCES space_items (id) ON DELETE CASCADE, "
-    "\"label\" TEXT NOT NULL, "
-    "PRIMARY KEY (\"item_id\", \"label\"))");
+const QString kCreateUids = QStringLiteral("CREATE TABLE IF NOT EXISTS \"interchange_uids\" ("
+                                           "\"uid\" TEXT NOT NULL, "
+                                           "\"target\" TEXT NOT NULL, "
+                                           "\"target_id\" TEXT NOT NULL, "
+                                           "PRIMARY KEY (\"uid\", \"target\"))");
+const QString kCreateLabels =
+    QStringLiteral("CREATE TABLE IF NOT EXISTS \"item_labels\" ("
+                   "\"item_id\" TEXT NOT NULL REFERENCES space_items (id) ON DELETE CASCADE, "
+                   "\"label\" TEXT NOT NULL, "
+                   "PRIMARY KEY (\"item_id\", \"label\"))");
 
 const QString kItemTarget = QStringLiteral("item");
 const QString kEntryTarget = QStringLiteral("entry");
@@ -55,8 +54,9 @@ struct SpaceHead {
 
 QList<SpaceHead> spacesToExport(sql::Connection& c, const std::optional<QString>& code)
 {
-    auto s = c.prepare(code ? QStringLiteral("SELECT id, name, code FROM spaces WHERE code = ? ORDER BY rowid")
-                            : QStringLiteral("SELECT id, name, code FROM spaces ORDER BY rowid"));
+    auto s =
+        c.prepare(code ? QStringLiteral("SELECT id, name, code FROM spaces WHERE code = ? ORDER BY rowid")
+                       : QStringLiteral("SELECT id, name, code FROM spaces ORDER BY rowid"));
     if (code)
         s.bindAll(*code);
     QList<SpaceHead> spaces;
@@ -77,14 +77,15 @@ QList<TodoRecord> recordsOfSpace(sql::Connection& c, const QString& spaceId, boo
 
     QHash<QString, QList<ListEntry>> entries;
     {
-        auto s = c.prepare(QStringLiteral(
-            "SELECT e.id, e.list_item_id, e.title, e.notes, e.checked, e.sort_order, e.created_at, e.updated_at "
-            "FROM list_entries e JOIN space_items i ON i.id = e.list_item_id "
-            "JOIN sources src ON src.id = i.source_id WHERE src.space_id = ? ORDER BY e.sort_order, e.rowid"));
+        auto s = c.prepare(QStringLiteral("SELECT e.id, e.list_item_id, e.title, e.notes, e.checked, "
+                                          "e.sort_order, e.created_at, e.updated_at "
+                                          "FROM list_entries e JOIN space_items i ON i.id = e.list_item_id "
+                                          "JOIN sources src ON src.id = i.source_id WHERE src.space_id = ? "
+                                          "ORDER BY e.sort_order, e.rowid"));
         s.bindAll(spaceId);
         while (s.step())
-            entries[s.text(1)].append(ListEntry{s.text(0), s.text(1), s.text(2), s.optText(3), s.int64(4) != 0,
-                                                s.int64(5), s.int64(6), s.int64(7)});
+            entries[s.text(1)].append(ListEntry{s.text(0), s.text(1), s.text(2), s.optText(3),
+                                                s.int64(4) != 0, s.int64(5), s.int64(6), s.int64(7)});
     }
     QHash<QString, QList<TodoComment>> comments;
     {
@@ -94,7 +95,8 @@ QList<TodoRecord> recordsOfSpace(sql::Connection& c, const QString& spaceId, boo
             "WHERE src.space_id = ? ORDER BY cm.created_at, cm.rowid"));
         s.bindAll(spaceId);
         while (s.step())
-            comments[s.text(1)].append(TodoComment{s.text(0), s.text(2), s.text(3), sql::fromMillis(s.int64(4))});
+            comments[s.text(1)].append(
+                TodoComment{s.text(0), s.text(2), s.text(3), sql::fromMillis(s.int64(4))});
     }
     QHash<QString, QStringList> labels;
     if (withLabels) {
@@ -164,8 +166,9 @@ struct ResolvedTarget {
 
 std::optional<SpaceHead> spaceWhere(sql::Connection& c, const QString& column, const QString& value)
 {
-    auto s = c.prepare(QStringLiteral("SELECT id, name, code FROM spaces WHERE %1 = ? ORDER BY rowid LIMIT 1")
-                           .arg(column == QLatin1String("code") ? QStringLiteral("code") : QStringLiteral("name")));
+    auto s = c.prepare(
+        QStringLiteral("SELECT id, name, code FROM spaces WHERE %1 = ? ORDER BY rowid LIMIT 1")
+            .arg(column == QLatin1String("code") ? QStringLiteral("code") : QStringLiteral("name")));
     s.bindAll(value);
     if (!s.step())
         return std::nullopt;
@@ -202,17 +205,19 @@ QString freeCode(sql::Connection& c, const QString& wanted, const QString& name,
 }
 
 // The item a UID names: our own id, or the id an earlier import kept for it.
-std::optional<QString> storedTarget(sql::Connection& c, const QString& uid, const QString& target, bool haveUidTable)
+std::optional<QString> storedTarget(sql::Connection& c, const QString& uid, const QString& target,
+                                    bool haveUidTable)
 {
-    const QString table = target == kItemTarget ? QStringLiteral("space_items") : QStringLiteral("list_entries");
+    const QString table =
+        target == kItemTarget ? QStringLiteral("space_items") : QStringLiteral("list_entries");
     auto own = c.prepare(QStringLiteral("SELECT id FROM %1 WHERE id = ?").arg(table));
     own.bindAll(uid);
     if (own.step())
         return uid;
     if (!haveUidTable)
         return std::nullopt;
-    auto mapped = c.prepare(QStringLiteral(
-        "SELECT m.target_id FROM interchange_uids m JOIN %1 t ON t.id = m.target_id WHERE m.uid = ? AND m.target = ?")
+    auto mapped = c.prepare(QStringLiteral("SELECT m.target_id FROM interchange_uids m JOIN %1 t ON t.id = "
+                                           "m.target_id WHERE m.uid = ? AND m.target = ?")
                                 .arg(table));
     mapped.bindAll(uid, target);
     if (mapped.step())
@@ -252,14 +257,16 @@ QList<ResolvedTarget> resolve(sql::Connection& c, const QList<ImportSource>& sou
                 } else {
                     target.summary.newSpace = true;
                     target.summary.spaceName = calendar.spaceName;
-                    target.summary.spaceCode = freeCode(c, calendar.spaceCode, calendar.spaceName, plannedCodes);
+                    target.summary.spaceCode =
+                        freeCode(c, calendar.spaceCode, calendar.spaceName, plannedCodes);
                     plannedCodes.insert(target.summary.spaceCode);
                 }
                 byKey.insert(key, targets.size());
                 targets.append(target);
             }
             ResolvedTarget& target = targets[byKey.value(key)];
-            target.fromTaskwarrior = target.fromTaskwarrior || source.format == ImportSource::Format::taskwarrior;
+            target.fromTaskwarrior =
+                target.fromTaskwarrior || source.format == ImportSource::Format::taskwarrior;
             for (const TodoRecord& record : calendar.records) {
                 if (record.itemType == QLatin1String(TaskItem::itemType))
                     ++target.summary.tasks;
@@ -288,7 +295,8 @@ ImportSummary summaryOf(const QList<ResolvedTarget>& targets, const QList<Import
         for (auto it = source.unknownProperties.cbegin(); it != source.unknownProperties.cend(); ++it)
             summary.unknownProperties[it.key()] += it.value();
         if (spaceCode && source.format == ImportSource::Format::taskwarrior && source.calendars.size() > 1)
-            summary.skipped << QStringLiteral("%1: projects are not made into spaces: every task goes into %2")
+            summary.skipped << QStringLiteral(
+                                   "%1: projects are not made into spaces: every task goes into %2")
                                    .arg(source.fileName, *spaceCode);
     }
     return summary;
@@ -314,7 +322,8 @@ public:
             throw DataError(QStringLiteral("No space with id %1").arg(spaceId));
         m_spaceCode = head.text(0);
         m_sequence = head.int64(1);
-        auto source = m_c.prepare(QStringLiteral("SELECT id FROM sources WHERE space_id = ? ORDER BY rowid LIMIT 1"));
+        auto source =
+            m_c.prepare(QStringLiteral("SELECT id FROM sources WHERE space_id = ? ORDER BY rowid LIMIT 1"));
         source.bindAll(spaceId);
         if (!source.step())
             throw DataError(QStringLiteral("The space %1 has no source").arg(target.summary.spaceName));
@@ -370,18 +379,19 @@ private:
         const auto id = storedTarget(m_c, uid, kItemTarget, true);
         if (!id)
             return std::nullopt;
-        auto s = m_c.prepare(
-            QStringLiteral("SELECT id, source_id, item_type, parent_id, code_id, created_at FROM space_items WHERE id = ?"));
+        auto s = m_c.prepare(QStringLiteral(
+            "SELECT id, source_id, item_type, parent_id, code_id, created_at FROM space_items WHERE id = ?"));
         s.bindAll(*id);
         if (!s.step())
             return std::nullopt;
-        return StoredItem{s.text(0), s.text(1), s.text(2), s.optText(3), s.text(4), sql::fromMillis(s.int64(5))};
+        return StoredItem{s.text(0),    s.text(1), s.text(2),
+                          s.optText(3), s.text(4), sql::fromMillis(s.int64(5))};
     }
 
     bool codeUsed(const QString& codeId)
     {
-        auto s = m_c.prepare(QStringLiteral(
-            "SELECT 1 FROM space_items i JOIN sources src ON src.id = i.source_id WHERE src.space_id = ? AND i.code_id = ?"));
+        auto s = m_c.prepare(QStringLiteral("SELECT 1 FROM space_items i JOIN sources src ON src.id = "
+                                            "i.source_id WHERE src.space_id = ? AND i.code_id = ?"));
         s.bindAll(m_spaceId, codeId);
         return s.step();
     }
@@ -417,7 +427,8 @@ private:
     {
         if (uid == id)
             return;
-        m_c.prepare(QStringLiteral("INSERT OR REPLACE INTO interchange_uids (uid, target, target_id) VALUES (?, ?, ?)"))
+        m_c.prepare(QStringLiteral(
+                        "INSERT OR REPLACE INTO interchange_uids (uid, target, target_id) VALUES (?, ?, ?)"))
             .bindAll(uid, target, id)
             .run();
     }
@@ -442,7 +453,8 @@ private:
     {
         const std::optional<StoredItem> existing = stored(record.uid);
         if (existing && existing->itemType != record.itemType) {
-            m_notes << QStringLiteral("%1: skipped: the item it matches is a %2").arg(record.origin, existing->itemType);
+            m_notes << QStringLiteral("%1: skipped: the item it matches is a %2")
+                           .arg(record.origin, existing->itemType);
             return;
         }
         SpaceItemCommon common = record.common;
@@ -485,14 +497,17 @@ private:
             if (id) {
                 m_c.prepare(QStringLiteral("UPDATE list_entries SET title = ?, checked = ?, sort_order = ?, "
                                            "updated_at = ? WHERE id = ? AND list_item_id = ?"))
-                    .bindAll(entry.title, entry.checked, static_cast<std::int64_t>(entry.sortOrder), updated, *id, listId)
+                    .bindAll(entry.title, entry.checked, static_cast<std::int64_t>(entry.sortOrder), updated,
+                             *id, listId)
                     .run();
                 continue;
             }
             const QString newId = freshId(entry.uid, QStringLiteral("list_entries"));
-            m_c.prepare(QStringLiteral("INSERT INTO list_entries (id, list_item_id, title, notes, checked, sort_order, "
-                                       "created_at, updated_at) VALUES (?, ?, ?, NULL, ?, ?, ?, ?)"))
-                .bindAll(newId, listId, entry.title, entry.checked, static_cast<std::int64_t>(entry.sortOrder),
+            m_c.prepare(QStringLiteral(
+                            "INSERT INTO list_entries (id, list_item_id, title, notes, checked, sort_order, "
+                            "created_at, updated_at) VALUES (?, ?, ?, NULL, ?, ?, ?, ?)"))
+                .bindAll(newId, listId, entry.title, entry.checked,
+                         static_cast<std::int64_t>(entry.sortOrder),
                          entry.createdAt.isValid() ? entry.createdAt : m_now, updated)
                 .run();
             remember(entry.uid, kEntryTarget, newId);
@@ -514,15 +529,18 @@ private:
                     continue;
                 }
             } else {
-                // A comment from another program has no id: the same text on the same item is the same comment.
-                auto s = m_c.prepare(QStringLiteral("SELECT 1 FROM comments WHERE space_item_id = ? AND body = ?"));
+                // A comment from another program has no id: the same text on the same item is the same
+                // comment.
+                auto s = m_c.prepare(
+                    QStringLiteral("SELECT 1 FROM comments WHERE space_item_id = ? AND body = ?"));
                 s.bindAll(itemId, comment.body);
                 if (s.step())
                     continue;
             }
             const QString id = comment.id && isOwnStyleId(*comment.id) ? *comment.id : m_ids.newId();
-            m_c.prepare(QStringLiteral("INSERT INTO comments (id, space_item_id, body, type, created_at, updated_at) "
-                                       "VALUES (?, ?, ?, ?, ?, ?)"))
+            m_c.prepare(QStringLiteral(
+                            "INSERT INTO comments (id, space_item_id, body, type, created_at, updated_at) "
+                            "VALUES (?, ?, ?, ?, ?, ?)"))
                 .bindAll(id, itemId, comment.body, comment.type, created, created)
                 .run();
         }
@@ -555,11 +573,13 @@ QStringList ImportSummary::targetLines() const
     };
     QStringList lines;
     for (const ImportTargetSummary& t : targets) {
-        QString line = QStringLiteral("%1 and %2").arg(count(t.tasks, "task", "tasks"), count(t.lists, "list", "lists"));
+        QString line =
+            QStringLiteral("%1 and %2").arg(count(t.tasks, "task", "tasks"), count(t.lists, "list", "lists"));
         if (t.goals)
             line += QStringLiteral(" (and %1)").arg(count(t.goals, "goal", "goals"));
         line += QStringLiteral(" into %1").arg(t.spaceName);
-        line += t.newSpace ? QStringLiteral(" (new space %1)").arg(t.spaceCode) : QStringLiteral(" (%1)").arg(t.spaceCode);
+        line += t.newSpace ? QStringLiteral(" (new space %1)").arg(t.spaceCode)
+                           : QStringLiteral(" (%1)").arg(t.spaceCode);
         if (t.updates)
             line += QStringLiteral("; %1 of them update items imported before").arg(t.updates);
         lines << line;

@@ -38,8 +38,8 @@ bool isGoalType(const QString& itemType)
 
 bool isKnownType(const QString& itemType)
 {
-    return itemType == QLatin1String(TaskItem::itemType) || itemType == QLatin1String(ItemListItem::itemType) ||
-           isGoalType(itemType);
+    return itemType == QLatin1String(TaskItem::itemType) ||
+           itemType == QLatin1String(ItemListItem::itemType) || isGoalType(itemType);
 }
 
 SpaceItem toItem(const TodoRecord& record, const SpaceItemCommon& common)

@@ -12,8 +12,8 @@
 #include "foundation/id_generator.h"
 #include "foundation/log_categories.h"
 #include "state/after_frame.h"
-#include "ui/interchange/transfer_refresh.h"
 #include "state/seams.h"
+#include "ui/interchange/transfer_refresh.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -58,9 +58,8 @@ QFuture<export_writer::ExportResult> writeInBackground(QList<ExportedSpace> spac
     promise->setProgressRange(0, static_cast<int>(spaces.size()));
     QThreadPool::globalInstance()->start([promise, spaces = std::move(spaces), output = std::move(output)] {
         try {
-            promise->addResult(export_writer::write(spaces, output, [&](int done, int) {
-                promise->setProgressValue(done);
-            }));
+            promise->addResult(export_writer::write(spaces, output,
+                                                    [&](int done, int) { promise->setProgressValue(done); }));
         } catch (...) {
             promise->setException(std::current_exception());
         }
@@ -142,10 +141,12 @@ Task<void> DataTransferViewModel::exportTask(QString target, QString spaceCode, 
         co_return;
     setBusy(true, -1);
     const auto db = c->read(dbProvider);
-    InterchangeRepository repository(*db, *c->read(state::idGeneratorProvider), *c->read(state::clockProvider));
+    InterchangeRepository repository(*db, *c->read(state::idGeneratorProvider),
+                                     *c->read(state::clockProvider));
     try {
         const QList<ExportedSpace> spaces = co_await awaitOn(
-            repository.readSpaces(spaceCode.isEmpty() ? std::nullopt : std::optional<QString>(spaceCode)), this);
+            repository.readSpaces(spaceCode.isEmpty() ? std::nullopt : std::optional<QString>(spaceCode)),
+            this);
         if (!self)
             co_return;
         auto write = writeInBackground(spaces, target);
@@ -183,14 +184,17 @@ void DataTransferViewModel::prepareImport(const QStringList& chosen, const QStri
         const QString path = pathFromField(entry);
         if (QFileInfo(path).isDir()) {
             const QDir folder(path);
-            for (const QString& name : folder.entryList({QStringLiteral("*.ics"), QStringLiteral("*.json")}, QDir::Files, QDir::Name))
+            for (const QString& name : folder.entryList({QStringLiteral("*.ics"), QStringLiteral("*.json")},
+                                                        QDir::Files, QDir::Name))
                 paths << folder.filePath(name);
         } else {
             paths << path;
         }
     }
     if (paths.isEmpty()) {
-        finish(QStringLiteral("Import: %1 holds no .ics or .json files").arg(chosen.join(QStringLiteral(", "))), true);
+        finish(
+            QStringLiteral("Import: %1 holds no .ics or .json files").arg(chosen.join(QStringLiteral(", "))),
+            true);
         return;
     }
     setBusy(true, -1);
@@ -198,7 +202,8 @@ void DataTransferViewModel::prepareImport(const QStringList& chosen, const QStri
         QList<ImportSource> sources = import_source::readFiles(paths);
         [[maybe_unused]] Task<void> task = previewTask(std::move(sources), spaceCode);
     } catch (...) {
-        finish(QStringLiteral("Import failed, nothing was changed: ") + errorText(std::current_exception()), true);
+        finish(QStringLiteral("Import failed, nothing was changed: ") + errorText(std::current_exception()),
+               true);
     }
 }
 
@@ -209,10 +214,13 @@ Task<void> DataTransferViewModel::previewTask(QList<ImportSource> sources, QStri
     if (!c)
         co_return;
     const auto db = c->read(dbProvider);
-    InterchangeRepository repository(*db, *c->read(state::idGeneratorProvider), *c->read(state::clockProvider));
+    InterchangeRepository repository(*db, *c->read(state::idGeneratorProvider),
+                                     *c->read(state::clockProvider));
     try {
         const ImportSummary summary = co_await awaitOn(
-            repository.preview(sources, spaceCode.isEmpty() ? std::nullopt : std::optional<QString>(spaceCode)), this);
+            repository.preview(sources,
+                               spaceCode.isEmpty() ? std::nullopt : std::optional<QString>(spaceCode)),
+            this);
         if (!self)
             co_return;
         m_pendingSources = std::move(sources);
@@ -227,14 +235,17 @@ Task<void> DataTransferViewModel::previewTask(QList<ImportSource> sources, QStri
             QStringList names;
             for (auto it = summary.unknownProperties.cbegin(); it != summary.unknownProperties.cend(); ++it)
                 names << QStringLiteral("%1 (%2)").arg(it.key()).arg(it.value());
-            m_skippedLines << QStringLiteral("Not imported, no place for them: ") + names.join(QStringLiteral(", "));
+            m_skippedLines << QStringLiteral("Not imported, no place for them: ") +
+                                  names.join(QStringLiteral(", "));
         }
         m_busy = false;
         Q_EMIT stateChanged();
         Q_EMIT summaryReady();
     } catch (...) {
         if (self)
-            finish(QStringLiteral("Import failed, nothing was changed: ") + errorText(std::current_exception()), true);
+            finish(QStringLiteral("Import failed, nothing was changed: ") +
+                       errorText(std::current_exception()),
+                   true);
     }
 }
 
@@ -263,10 +274,12 @@ Task<void> DataTransferViewModel::importTask()
     const QString spaceCode = m_pendingSpace;
     setBusy(true, -1);
     const auto db = c->read(dbProvider);
-    InterchangeRepository repository(*db, *c->read(state::idGeneratorProvider), *c->read(state::clockProvider));
+    InterchangeRepository repository(*db, *c->read(state::idGeneratorProvider),
+                                     *c->read(state::clockProvider));
     try {
         const ImportSummary done = co_await awaitOn(
-            repository.apply(sources, spaceCode.isEmpty() ? std::nullopt : std::optional<QString>(spaceCode)), this);
+            repository.apply(sources, spaceCode.isEmpty() ? std::nullopt : std::optional<QString>(spaceCode)),
+            this);
         if (!self)
             co_return;
         refreshAll(false);
@@ -280,7 +293,9 @@ Task<void> DataTransferViewModel::importTask()
                false);
     } catch (...) {
         if (self)
-            finish(QStringLiteral("Import failed, nothing was changed: ") + errorText(std::current_exception()), true);
+            finish(QStringLiteral("Import failed, nothing was changed: ") +
+                       errorText(std::current_exception()),
+                   true);
     }
 }
 
@@ -288,8 +303,7 @@ void DataTransferViewModel::backUpTo(const QString& target)
 {
     if (m_busy || target.isEmpty())
         return;
-    [[maybe_unused]] Task<void> task =
-        backUpTask(pathFromField(target));
+    [[maybe_unused]] Task<void> task = backUpTask(pathFromField(target));
 }
 
 Task<void> DataTransferViewModel::backUpTask(QString target)
@@ -314,8 +328,7 @@ void DataTransferViewModel::restoreFrom(const QString& backup)
 {
     if (m_busy || backup.isEmpty())
         return;
-    [[maybe_unused]] Task<void> task =
-        restoreTask(pathFromField(backup));
+    [[maybe_unused]] Task<void> task = restoreTask(pathFromField(backup));
 }
 
 Task<void> DataTransferViewModel::restoreTask(QString backup)
@@ -327,9 +340,9 @@ Task<void> DataTransferViewModel::restoreTask(QString backup)
     setBusy(true, -1);
     const auto db = c->read(dbProvider);
     const QFileInfo current(db->filePath());
-    const QString keep = current.dir().filePath(
-        BackupRepository::suggestedName(QDateTime::currentDateTime()).replace(QStringLiteral("backup"),
-                                                                             QStringLiteral("before-restore")));
+    const QString keep =
+        current.dir().filePath(BackupRepository::suggestedName(QDateTime::currentDateTime())
+                                   .replace(QStringLiteral("backup"), QStringLiteral("before-restore")));
     BackupRepository backups(*db);
     try {
         co_await awaitOn(backups.restore(backup, keep), this);
@@ -339,6 +352,8 @@ Task<void> DataTransferViewModel::restoreTask(QString backup)
         finish(QStringLiteral("Restored %1. The data from before is kept in %2").arg(backup, keep), false);
     } catch (...) {
         if (self)
-            finish(QStringLiteral("Restore failed, nothing was changed: ") + errorText(std::current_exception()), true);
+            finish(QStringLiteral("Restore failed, nothing was changed: ") +
+                       errorText(std::current_exception()),
+                   true);
     }
 }

@@ -12,7 +12,8 @@ namespace {
 int modeOf(const QString& path)
 {
     struct stat info {};
-    return ::stat(QFile::encodeName(path).constData(), &info) == 0 ? static_cast<int>(info.st_mode & 0777) : -1;
+    return ::stat(QFile::encodeName(path).constData(), &info) == 0 ? static_cast<int>(info.st_mode & 0777)
+                                                                   : -1;
 }
 
 // Opens a copy on its own and counts its spaces.
@@ -65,7 +66,9 @@ TEST_F(BackupTest, AnOlderFileIsCopiedBesideItselfBeforeItIsUpgraded)
     {
         FixedAppPaths paths(dir.path(), dir.path());
         AppDatabase db(openAppDatabaseConnection(paths));
-        EXPECT_EQ(waitFor(db.run([](sql::Connection& c) { return c.queryInt(QStringLiteral("PRAGMA user_version")); })), 4);
+        EXPECT_EQ(waitFor(db.run(
+                      [](sql::Connection& c) { return c.queryInt(QStringLiteral("PRAGMA user_version")); })),
+                  4);
     }
     ASSERT_TRUE(QFile::exists(copy));
     EXPECT_EQ(modeOf(copy), 0600);
@@ -92,7 +95,8 @@ TEST_F(BackupTest, RestoreReplacesTheDataKeepsTheCurrentOneAndRefusesADamagedBac
         waitFor(backups.restore(junk, file.t.dir.filePath(QStringLiteral("kept-1.sqlite"))));
         ADD_FAILURE() << "a damaged backup was restored";
     } catch (const DataError& e) {
-        EXPECT_TRUE(e.message().contains(QStringLiteral("is not an intact Orvanti database"))) << e.message().toStdString();
+        EXPECT_TRUE(e.message().contains(QStringLiteral("is not an intact Orvanti database")))
+            << e.message().toStdString();
     }
     EXPECT_EQ(file.sha256(), before);
     EXPECT_FALSE(QFile::exists(file.t.dir.filePath(QStringLiteral("kept-1.sqlite"))));

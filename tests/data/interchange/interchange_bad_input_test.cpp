@@ -21,22 +21,27 @@ TEST(InterchangeBadInput, EachBadFileIsRefusedWithItsMessageAndChangesNothing)
     };
     const QByteArray fifty(50 * 1024 * 1024, 'x');
     const Case cases[] = {
-        {"plain text", "Dear diary,\nnothing here.\n", "is neither an iCalendar file (.ics) nor a Taskwarrior export"},
+        {"plain text", "Dear diary,\nnothing here.\n",
+         "is neither an iCalendar file (.ics) nor a Taskwarrior export"},
         {"binary", QByteArray("BEGIN:VCALENDAR\r\n\0\1\2", 20), "holds binary data"},
-        {"no UID", calendar(kGoodTodo + "BEGIN:VTODO\r\nSUMMARY:Lost\r\nEND:VTODO\r\n"), "line 8: the task has no UID"},
+        {"no UID", calendar(kGoodTodo + "BEGIN:VTODO\r\nSUMMARY:Lost\r\nEND:VTODO\r\n"),
+         "line 8: the task has no UID"},
         {"no SUMMARY", calendar("BEGIN:VTODO\r\nUID:x-1\r\nDUE:20260301T100000Z\r\nEND:VTODO\r\n"),
          "line 4 (UID x-1): the task has no SUMMARY"},
-        {"date out of range", calendar("BEGIN:VTODO\r\nUID:x-2\r\nSUMMARY:Far\r\nDUE;VALUE=DATE:99991231\r\nEND:VTODO\r\n"),
+        {"date out of range",
+         calendar("BEGIN:VTODO\r\nUID:x-2\r\nSUMMARY:Far\r\nDUE;VALUE=DATE:99991231\r\nEND:VTODO\r\n"),
          "DUE 99991231 is out of range (years 1900 to 2200)"},
         {"date that is no date",
-         calendar("BEGIN:VTODO\r\nUID:x-3\r\nSUMMARY:Odd\r\nDUE:2026-13-45\r\nEND:VTODO\r\n"), "line 4 (UID x-3): "},
+         calendar("BEGIN:VTODO\r\nUID:x-3\r\nSUMMARY:Odd\r\nDUE:2026-13-45\r\nEND:VTODO\r\n"),
+         "line 4 (UID x-3): "},
         {"50 MB", "BEGIN:VCALENDAR\r\n" + fifty, "is too large to import (50 MB; at most 16 MB)"},
         {"broken JSON", "[{\"uuid\": \"a\", \"description\": ", "is not a Taskwarrior export"},
         {"Taskwarrior task without description",
          "[{\"uuid\":\"0b5c1f6e-1111-4222-8333-944445555666\",\"description\":\"Ok\"},{\"uuid\":\"u2\"}]",
          "record 2 (uuid u2): the task has no description"},
         {"Taskwarrior date out of range",
-         "[{\"uuid\":\"u3\",\"description\":\"Late\",\"due\":\"99990101T000000Z\"}]", "\"due\" value 99990101T000000Z is out of range"},
+         "[{\"uuid\":\"u3\",\"description\":\"Late\",\"due\":\"99990101T000000Z\"}]",
+         "\"due\" value 99990101T000000Z is out of range"},
         // Read fine, refused while writing: the good task before it is rolled back with it.
         {"goal definition of the wrong type",
          calendar(kGoodTodo + "BEGIN:VTODO\r\nUID:g-1\r\nSUMMARY:Run\r\nX-ORVANTI-KIND:goalBasic\r\n"

@@ -16,7 +16,8 @@ protected:
     QString exportFile = from.t.dir.filePath(QStringLiteral("home.ics"));
 
     QString task(const QString& title, TaskStatus status, const std::optional<QString>& parent = std::nullopt,
-                 std::optional<QDateTime> due = std::nullopt, std::optional<Recurrence> recurrence = std::nullopt,
+                 std::optional<QDateTime> due = std::nullopt,
+                 std::optional<Recurrence> recurrence = std::nullopt,
                  std::optional<Reminder> reminder = std::nullopt)
     {
         NewTask t;
@@ -35,7 +36,8 @@ protected:
 
     void seed()
     {
-        m_space = waitFor(from.spaces.create({.name = QStringLiteral("Home"), .code = QStringLiteral("HOME")}));
+        m_space =
+            waitFor(from.spaces.create({.name = QStringLiteral("Home"), .code = QStringLiteral("HOME")}));
         const QDateTime dueDay(QDate(2026, 3, 20), QTime(0, 0));
         const QString a = task(QStringLiteral("Paint the fence"), TaskStatus::todo, std::nullopt, dueDay,
                                WeeklyRecurrence{2, {Weekday::friday, Weekday::monday}},
@@ -132,7 +134,8 @@ TEST_F(InterchangeRoundTrip, AnExportImportedIntoAnEmptyFileGivesTheSameItems)
     exportAll();
     const ImportSummary summary = to.import({exportFile});
     ASSERT_EQ(summary.targets.size(), 1);
-    EXPECT_EQ(summary.targetLines().join(QLatin1Char('|')).toStdString(), "7 tasks and 1 list (and 1 goal) into Home (new space HOME)");
+    EXPECT_EQ(summary.targetLines().join(QLatin1Char('|')).toStdString(),
+              "7 tasks and 1 list (and 1 goal) into Home (new space HOME)");
 
     const QList<ExportedSpace> before = from.exported();
     const QList<ExportedSpace> after = to.exported();
@@ -177,13 +180,16 @@ TEST(InterchangeForeignCalendar, ForeignUidsAreKeptAndMatchedOnTheNextImport)
         "CATEGORIES:shop,small\r\nEND:VTODO\r\n"
         // A checklist: its items name the list as their parent.
         "BEGIN:VTODO\r\nUID:list@host\r\nSUMMARY:Groceries\r\nX-ORVANTI-KIND:itemList\r\nEND:VTODO\r\n"
-        "BEGIN:VTODO\r\nUID:milk@host\r\nSUMMARY:Milk\r\nRELATED-TO:list@host\r\nSTATUS:COMPLETED\r\nEND:VTODO\r\n"
+        "BEGIN:VTODO\r\nUID:milk@host\r\nSUMMARY:Milk\r\nRELATED-TO:list@host\r\nSTATUS:COMPLETED\r\nEND:"
+        "VTODO\r\n"
         "BEGIN:VTODO\r\nUID:bread@host\r\nSUMMARY:Bread\r\nRELATED-TO:list@host\r\nEND:VTODO\r\n"
         "END:VCALENDAR\r\n";
     writeFile(path, first);
     const ImportSummary summary = file.import({path});
-    EXPECT_EQ(summary.targetLines().join(QLatin1Char('|')).toStdString(), "2 tasks and 1 list into Errands (new space ERRAN)");
-    EXPECT_TRUE(summary.skipped.contains(QStringLiteral("1 event (VEVENT) skipped: only tasks are imported")));
+    EXPECT_EQ(summary.targetLines().join(QLatin1Char('|')).toStdString(),
+              "2 tasks and 1 list into Errands (new space ERRAN)");
+    EXPECT_TRUE(
+        summary.skipped.contains(QStringLiteral("1 event (VEVENT) skipped: only tasks are imported")));
     EXPECT_TRUE(summary.text().contains(QStringLiteral("repeat rule FREQ=HOURLY dropped")));
     EXPECT_EQ(summary.unknownProperties.value(QStringLiteral("LOCATION")), 1);
 
@@ -221,8 +227,10 @@ TEST(InterchangeRecurrence, RepeatRulesMapBothWaysOrSayWhyNot)
         {"FREQ=WEEKLY;BYDAY=MO,FR", WeeklyRecurrence{1, {Weekday::monday, Weekday::friday}}},
         {"FREQ=WEEKLY;INTERVAL=2", WeeklyRecurrence{2, {}}},
         {"FREQ=MONTHLY;BYMONTHDAY=-1", MonthlyRecurrence{1, DayOfMonth{-1}}},
-        {"FREQ=MONTHLY;INTERVAL=2;BYDAY=3TU", MonthlyRecurrence{2, OrdinalWeekday{OrdinalWeek::third, Weekday::tuesday}}},
-        {"FREQ=MONTHLY;BYDAY=FR;BYSETPOS=-1", MonthlyRecurrence{1, OrdinalWeekday{OrdinalWeek::last, Weekday::friday}}},
+        {"FREQ=MONTHLY;INTERVAL=2;BYDAY=3TU",
+         MonthlyRecurrence{2, OrdinalWeekday{OrdinalWeek::third, Weekday::tuesday}}},
+        {"FREQ=MONTHLY;BYDAY=FR;BYSETPOS=-1",
+         MonthlyRecurrence{1, OrdinalWeekday{OrdinalWeek::last, Weekday::friday}}},
         {"FREQ=MONTHLY", MonthlyRecurrence{1, DayOfMonth{14}}},
         {"FREQ=YEARLY", YearlyRecurrence{5, DayOfMonth{14}}},
         {"FREQ=YEARLY;BYMONTH=2;BYMONTHDAY=29", YearlyRecurrence{2, DayOfMonth{29}}},
@@ -240,8 +248,8 @@ TEST(InterchangeRecurrence, RepeatRulesMapBothWaysOrSayWhyNot)
         EXPECT_EQ(why.isEmpty(), c.expected.has_value());
         // What we read, we write back to a rule that reads the same.
         if (recurrence)
-            EXPECT_EQ(ical_mapping::recurrenceFromRrule(ical_mapping::recurrenceToRrule(*recurrence), std::nullopt,
-                                                        nullptr),
+            EXPECT_EQ(ical_mapping::recurrenceFromRrule(ical_mapping::recurrenceToRrule(*recurrence),
+                                                        std::nullopt, nullptr),
                       recurrence);
     }
 }

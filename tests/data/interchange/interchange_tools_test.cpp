@@ -21,7 +21,7 @@ struct ProgramRun {
 };
 
 ProgramRun runProgram(const QString& program, const QStringList& args, const QProcessEnvironment& env = {},
-               const QByteArray& input = {})
+                      const QByteArray& input = {})
 {
     QProcess process;
     if (!env.isEmpty())
@@ -31,8 +31,8 @@ ProgramRun runProgram(const QString& program, const QStringList& args, const QPr
     process.closeWriteChannel();
     const bool finished = process.waitForFinished(120000);
     EXPECT_TRUE(finished) << program.toStdString() << " did not finish";
-    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1, process.readAllStandardOutput(),
-            process.readAllStandardError()};
+    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
+            process.readAllStandardOutput(), process.readAllStandardError()};
 }
 
 const TodoRecord* byTitle(const QList<TodoRecord>& records, const QString& title)
@@ -60,7 +60,8 @@ public:
 
     ProgramRun operator()(const QStringList& args) const
     {
-        const ProgramRun run = runProgram(QStringLiteral("todoman"), QStringList{QStringLiteral("--config"), m_config} + args);
+        const ProgramRun run =
+            runProgram(QStringLiteral("todoman"), QStringList{QStringLiteral("--config"), m_config} + args);
         EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
         return run;
     }
@@ -68,10 +69,9 @@ public:
     // `todoman list` of every status, as JSON.
     QJsonArray list() const
     {
-        return QJsonDocument::fromJson(
-                   (*this)({QStringLiteral("--porcelain"), QStringLiteral("list"), QStringLiteral("--status"),
-                            QStringLiteral("ANY")})
-                       .out)
+        return QJsonDocument::fromJson((*this)({QStringLiteral("--porcelain"), QStringLiteral("list"),
+                                                QStringLiteral("--status"), QStringLiteral("ANY")})
+                                           .out)
             .array();
     }
 
@@ -108,7 +108,8 @@ TEST(InterchangeTools, TodomanTasksImportAsTodomanShowsThemAndOurExportReadsBack
         files << root + QStringLiteral("/errands/") + name;
     ASSERT_EQ(files.size(), 4);
     const ImportSummary summary = file.import(files);
-    EXPECT_EQ(summary.targetLines().join(QLatin1Char('|')).toStdString(), "4 tasks and 0 lists into errands (new space ERRAN)");
+    EXPECT_EQ(summary.targetLines().join(QLatin1Char('|')).toStdString(),
+              "4 tasks and 0 lists into errands (new space ERRAN)");
 
     // Each task as todoman shows it: title, due moment, priority, completion.
     const QList<TodoRecord> records = file.exported().first().records;
@@ -124,14 +125,17 @@ TEST(InterchangeTools, TodomanTasksImportAsTodomanShowsThemAndOurExportReadsBack
             EXPECT_FALSE(record->common.dueBy);
         else
             EXPECT_EQ(record->common.dueBy->toSecsSinceEpoch(), task[QStringLiteral("due")].toInteger());
-        EXPECT_EQ(record->common.priority, ical_mapping::storedPriority(task[QStringLiteral("priority")].toInt()));
+        EXPECT_EQ(record->common.priority,
+                  ical_mapping::storedPriority(task[QStringLiteral("priority")].toInt()));
         // todoman counts a cancelled task as completed too.
         const std::string status = record->details.value("taskStatus", "");
         EXPECT_EQ(status == "done" || status == "cancelled", task[QStringLiteral("completed")].toBool());
     }
     EXPECT_EQ(byTitle(records, QStringLiteral("Parcel"))->details.value("taskStatus", ""), "cancelled");
-    EXPECT_EQ(byTitle(records, QStringLiteral("Post office"))->common.dueBy, QDateTime(QDate(2026, 3, 12), QTime(0, 0)));
-    EXPECT_EQ(byTitle(records, QStringLiteral("Bank"))->common.dueBy, QDateTime(QDate(2026, 3, 14), QTime(16, 0)));
+    EXPECT_EQ(byTitle(records, QStringLiteral("Post office"))->common.dueBy,
+              QDateTime(QDate(2026, 3, 12), QTime(0, 0)));
+    EXPECT_EQ(byTitle(records, QStringLiteral("Bank"))->common.dueBy,
+              QDateTime(QDate(2026, 3, 14), QTime(16, 0)));
 
     // Our export, with a list and a subtask added, read by todoman from a folder of its own.
     const ExportedSpace space = file.exported().first();
@@ -174,21 +178,21 @@ TEST(InterchangeTools, TaskwarriorExportImportsWithProjectsTagsAnnotationsAndDep
     env.insert(QStringLiteral("TASKRC"), rc);
     env.insert(QStringLiteral("TASKDATA"), file.t.dir.filePath(QStringLiteral("taskdata")));
     const auto task = [&](const QStringList& args) {
-        const ProgramRun run = runProgram(QStringLiteral("task"),
-                                   QStringList{QStringLiteral("rc.confirmation=off"), QStringLiteral("rc.hooks=off")} + args,
-                                   env);
+        const ProgramRun run = runProgram(
+            QStringLiteral("task"),
+            QStringList{QStringLiteral("rc.confirmation=off"), QStringLiteral("rc.hooks=off")} + args, env);
         EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
         return run;
     };
-    task({QStringLiteral("add"), QStringLiteral("Paint fence"), QStringLiteral("project:Home.Garden"), QStringLiteral("+diy"),
-          QStringLiteral("priority:H"), QStringLiteral("due:2026-03-20")});
-    task({QStringLiteral("add"), QStringLiteral("Buy paint"), QStringLiteral("project:Home"), QStringLiteral("+shop"),
-          QStringLiteral("due:2026-03-18T14:30")});
+    task({QStringLiteral("add"), QStringLiteral("Paint fence"), QStringLiteral("project:Home.Garden"),
+          QStringLiteral("+diy"), QStringLiteral("priority:H"), QStringLiteral("due:2026-03-20")});
+    task({QStringLiteral("add"), QStringLiteral("Buy paint"), QStringLiteral("project:Home"),
+          QStringLiteral("+shop"), QStringLiteral("due:2026-03-18T14:30")});
     task({QStringLiteral("1"), QStringLiteral("modify"), QStringLiteral("depends:2")});
     task({QStringLiteral("1"), QStringLiteral("annotate"), QStringLiteral("Use the green one")});
     task({QStringLiteral("2"), QStringLiteral("start")});
-    task({QStringLiteral("add"), QStringLiteral("Water plants"), QStringLiteral("project:Home"), QStringLiteral("recur:weekly"),
-          QStringLiteral("due:2026-03-16")});
+    task({QStringLiteral("add"), QStringLiteral("Water plants"), QStringLiteral("project:Home"),
+          QStringLiteral("recur:weekly"), QStringLiteral("due:2026-03-16")});
     task({QStringLiteral("add"), QStringLiteral("Old chore"), QStringLiteral("priority:L")});
     task({QStringLiteral("description:Old chore"), QStringLiteral("done")});
     const ProgramRun exported = task({QStringLiteral("export")});
@@ -196,13 +200,16 @@ TEST(InterchangeTools, TaskwarriorExportImportsWithProjectsTagsAnnotationsAndDep
     writeFile(json, exported.out);
 
     const ImportSummary summary = file.import({json});
-    EXPECT_TRUE(summary.targetLines().contains(QStringLiteral("3 tasks and 0 lists into Home (new space HOME)")))
+    EXPECT_TRUE(
+        summary.targetLines().contains(QStringLiteral("3 tasks and 0 lists into Home (new space HOME)")))
         << summary.text().toStdString();
-    EXPECT_TRUE(summary.text().contains(QStringLiteral("of repeating tasks skipped"))) << summary.text().toStdString();
+    EXPECT_TRUE(summary.text().contains(QStringLiteral("of repeating tasks skipped")))
+        << summary.text().toStdString();
 
     const QList<ExportedSpace> spaces = file.exported();
     ASSERT_EQ(spaces.size(), 2) << summary.text().toStdString();
-    const QList<TodoRecord>& home = spaces[0].code == QLatin1String("HOME") ? spaces[0].records : spaces[1].records;
+    const QList<TodoRecord>& home =
+        spaces[0].code == QLatin1String("HOME") ? spaces[0].records : spaces[1].records;
     const TodoRecord* fence = byTitle(home, QStringLiteral("Paint fence"));
     const TodoRecord* paint = byTitle(home, QStringLiteral("Buy paint"));
     const TodoRecord* water = byTitle(home, QStringLiteral("Water plants"));
@@ -217,7 +224,8 @@ TEST(InterchangeTools, TaskwarriorExportImportsWithProjectsTagsAnnotationsAndDep
     EXPECT_EQ(paint->labels, QStringList{QStringLiteral("shop")});
     EXPECT_EQ(paint->common.dueBy, QDateTime(QDate(2026, 3, 18), QTime(14, 30)));
     EXPECT_EQ(water->details.value("recurrence", ""), R"({"type":"weekly","interval":1,"days":["monday"]})");
-    const QList<TodoRecord>& other = spaces[0].code == QLatin1String("HOME") ? spaces[1].records : spaces[0].records;
+    const QList<TodoRecord>& other =
+        spaces[0].code == QLatin1String("HOME") ? spaces[1].records : spaces[0].records;
     ASSERT_EQ(other.size(), 1);
     EXPECT_EQ(other.first().common.title, QStringLiteral("Old chore"));
     EXPECT_EQ(other.first().details.value("taskStatus", ""), "done");
