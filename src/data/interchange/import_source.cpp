@@ -60,6 +60,32 @@ QList<int> beginLines(const QByteArray& bytes, const QByteArray& name)
     return lines;
 }
 
+// Calendars nest a few levels (VCALENDAR, VTODO, VALARM). libical frees components recursively, so a
+// file nested thousands deep would exhaust the stack: it is refused before libical reads it.
+constexpr int kMaxNesting = 8;
+
+void checkNesting(const QByteArray& bytes, const QString& fileName)
+{
+    int depth = 0;
+    int line = 1;
+    qsizetype start = 0;
+    while (start < bytes.size()) {
+        qsizetype end = bytes.indexOf('\n', start);
+        if (end < 0)
+            end = bytes.size();
+        const QByteArray text = bytes.mid(start, std::min<qsizetype>(end - start, 64)).trimmed().toUpper();
+        if (text.startsWith("BEGIN:") && ++depth > kMaxNesting)
+            throw FormatError(QStringLiteral("%1 line %2: components nested more than %3 deep")
+                                  .arg(fileName)
+                                  .arg(line)
+                                  .arg(kMaxNesting));
+        if (text.startsWith("END:"))
+            depth = std::max(0, depth - 1);
+        ++line;
+        start = end + 1;
+    }
+}
+
 QString baseName(const QString& fileName)
 {
     const QString base = QFileInfo(fileName).completeBaseName();
@@ -254,6 +280,7 @@ ImportSource readIcalendar(const QByteArray& bytes, const QString& fileName)
     if (bytes.contains('\0'))
         throw FormatError(QStringLiteral("%1 is not an iCalendar file (it holds binary data)").arg(fileName));
 
+    checkNesting(bytes, fileName);
     icalparser* parser = icalparser_new();
     LineSource lines{bytes.constData(), bytes.constData() + bytes.size()};
     icalparser_set_gen_data(parser, &lines);

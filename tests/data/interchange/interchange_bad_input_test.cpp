@@ -34,6 +34,8 @@ TEST(InterchangeBadInput, EachBadFileIsRefusedWithItsMessageAndChangesNothing)
         {"date that is no date",
          calendar("BEGIN:VTODO\r\nUID:x-3\r\nSUMMARY:Odd\r\nDUE:2026-13-45\r\nEND:VTODO\r\n"),
          "line 4 (UID x-3): "},
+        {"nested a thousand deep", "BEGIN:VCALENDAR\r\n" + QByteArray("BEGIN:VTODO\r\n").repeated(1000),
+         "line 9: components nested more than 8 deep"},
         {"50 MB", "BEGIN:VCALENDAR\r\n" + fifty, "is too large to import (50 MB; at most 16 MB)"},
         {"broken JSON", "[{\"uuid\": \"a\", \"description\": ", "is not a Taskwarrior export"},
         {"Taskwarrior task without description",
