@@ -35,12 +35,27 @@ Task<void> importHandedOver(QList<ImportSource> sources, std::optional<QString> 
     }
 }
 
+Task<void> previewHandedOver(QList<ImportSource> sources, std::optional<QString> spaceCode,
+                             QPointer<state::Container> c, SingleInstance::CommandReply reply)
+{
+    const auto db = c->read(dbProvider);
+    InterchangeRepository repository(*db, *c->read(state::idGeneratorProvider),
+                                     *c->read(state::clockProvider));
+    try {
+        const ImportSummary summary = co_await awaitOn(repository.preview(sources, spaceCode), c.data());
+        reply(0, summary.text() + QLatin1Char('\n'));
+    } catch (const AppError& e) {
+        reply(1, QStringLiteral("Import failed, nothing was changed: %1\n").arg(e.message()));
+    }
+}
+
 } // namespace
 
 void runHandedOver(const QStringList& arguments, AppServices& services,
                    const SingleInstance::CommandReply& reply)
 {
-    if (arguments.value(0) != QLatin1String("import")) {
+    const QString verb = arguments.value(0);
+    if (verb != QLatin1String("import") && verb != QLatin1String("preview")) {
         reply(1, QStringLiteral("The running Orvanti does not take \"%1\".\n").arg(arguments.value(0)));
         return;
     }
@@ -53,8 +68,14 @@ void runHandedOver(const QStringList& arguments, AppServices& services,
             files << arguments[i];
     }
     try {
-        [[maybe_unused]] Task<void> task =
-            importHandedOver(import_source::readFiles(files), spaceCode, &services.container(), reply);
+        QList<ImportSource> sources = import_source::readFiles(files);
+        if (verb == QLatin1String("preview")) {
+            [[maybe_unused]] Task<void> task =
+                previewHandedOver(std::move(sources), spaceCode, &services.container(), reply);
+        } else {
+            [[maybe_unused]] Task<void> task =
+                importHandedOver(std::move(sources), spaceCode, &services.container(), reply);
+        }
     } catch (const AppError& e) {
         reply(1, QStringLiteral("Import failed, nothing was changed: %1\n").arg(e.message()));
     }

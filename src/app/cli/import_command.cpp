@@ -52,6 +52,43 @@ int runImport(const VerbContext& context)
         const std::optional<QString> spaceCode =
             parser.isSet(space) ? std::optional<QString>(parser.value(space).trimmed().toUpper())
                                 : std::nullopt;
+        // A running app does the work itself, so this process never opens the file beside it and the
+        // app's windows show the result at once.
+        const QString socket = SingleInstance::serverPathFor(context.databaseFile);
+        QStringList handed;
+        for (const QString& file : files)
+            handed << QFileInfo(file).absoluteFilePath();
+        if (spaceCode)
+            handed << QStringLiteral("--space") << *spaceCode;
+        const auto confirmed = [&] {
+            if (parser.isSet(yes))
+                return true;
+            context.out << "Import? [y/N] ";
+            context.out.flush();
+            QTextStream in(stdin);
+            const QString answer = in.readLine().trimmed().toLower();
+            if (answer == QLatin1String("y") || answer == QLatin1String("yes"))
+                return true;
+            context.out << "Nothing imported.\n";
+            return false;
+        };
+        if (const auto preview = SingleInstance::handOver(
+                socket, QStringList{QStringLiteral("preview")} + handed, kHandOverTimeoutMs)) {
+            (preview->code == 0 ? context.out : context.err) << preview->output;
+            if (preview->code != 0)
+                return preview->code;
+            if (!confirmed())
+                return 1;
+            const auto answer = SingleInstance::handOver(
+                socket, QStringList{QStringLiteral("import")} + handed, kHandOverTimeoutMs);
+            if (!answer) {
+                context.err << "Import failed: the running Orvanti ended before it imported\n";
+                return 1;
+            }
+            (answer->code == 0 ? context.out : context.err) << answer->output;
+            return answer->code;
+        }
+
         AppDatabase db(std::make_unique<DatabaseConnection>(context.databaseFile));
         SystemClock clock;
         UuidGenerator ids;
@@ -59,34 +96,12 @@ int runImport(const VerbContext& context)
         auto preview = repository.preview(sources, spaceCode);
         preview.waitForFinished();
         context.out << preview.result().text() << '\n';
-        if (!parser.isSet(yes)) {
-            context.out << "Import? [y/N] ";
-            context.out.flush();
-            QTextStream in(stdin);
-            const QString answer = in.readLine().trimmed().toLower();
-            if (answer != QLatin1String("y") && answer != QLatin1String("yes")) {
-                context.out << "Nothing imported.\n";
-                return 1;
-            }
-        }
-        // A running app takes the import itself, so its windows show it at once.
-        db.close();
-        QStringList handed{QStringLiteral("import")};
-        for (const QString& file : files)
-            handed << QFileInfo(file).absoluteFilePath();
-        if (spaceCode)
-            handed << QStringLiteral("--space") << *spaceCode;
-        if (const auto answer = SingleInstance::handOver(SingleInstance::serverPathFor(context.databaseFile),
-                                                         handed, kHandOverTimeoutMs)) {
-            (answer->code == 0 ? context.out : context.err) << answer->output;
-            return answer->code;
-        }
-        AppDatabase writer(std::make_unique<DatabaseConnection>(context.databaseFile));
-        InterchangeRepository writing(writer, ids, clock);
-        auto apply = writing.apply(sources, spaceCode);
+        if (!confirmed())
+            return 1;
+        auto apply = repository.apply(sources, spaceCode);
         apply.waitForFinished();
         const ImportSummary done = apply.result();
-        writer.close();
+        db.close();
         context.out << QStringLiteral("Imported %1 items.\n").arg(done.itemCount());
         return 0;
     } catch (const AppError& e) {

@@ -287,7 +287,7 @@ ImportSource readIcalendar(const QByteArray& bytes, const QString& fileName)
     ical_mapping::ComponentPtr root(icalparser_parse(parser, &nextLine));
     icalparser_free(parser);
     if (!root)
-        throw FormatError(QStringLiteral("%1 is not an iCalendar file (no BEGIN:VCALENDAR)").arg(fileName));
+        throw FormatError(QStringLiteral("%1 is not an iCalendar file (libical found no calendar in it)").arg(fileName));
 
     QList<icalcomponent*> calendars;
     const icalcomponent_kind rootKind = icalcomponent_isa(root.get());
