@@ -79,6 +79,33 @@ protected:
         goal.period = GoalPeriod::weekly;
         goal.reminder = DailyReminder{{6, 45}, QStringLiteral("Shoes on")};
         waitFor(from.tasks.items().insert(goal));
+
+        // A compound goal with one sub-goal: the sub-goal names its parent.
+        const AllocatedSpaceItemId compoundId = waitFor(from.tasks.items().allocate(m_space.id));
+        CompoundGoalItem compound;
+        compound.id = compoundId.id;
+        compound.codeId = compoundId.codeId;
+        compound.sourceId = sourceId(m_space.sources.first());
+        compound.title = QStringLiteral("Read the classics");
+        compound.createdAt = from.clock.now();
+        compound.updatedAt = from.clock.now();
+        compound.childTarget = 2;
+        compound.childUnit = QStringLiteral("books");
+        waitFor(from.tasks.items().insert(compound));
+        const AllocatedSpaceItemId subId = waitFor(from.tasks.items().allocate(m_space.id));
+        PositionGoalItem sub;
+        sub.id = subId.id;
+        sub.codeId = subId.codeId;
+        sub.sourceId = sourceId(m_space.sources.first());
+        sub.parentId = compound.id;
+        sub.title = QStringLiteral("Middlemarch");
+        sub.createdAt = from.clock.now();
+        sub.updatedAt = from.clock.now();
+        sub.target = 880;
+        sub.unit = QStringLiteral("pages");
+        sub.startingPosition = 12;
+        sub.itemStatus = SpaceItemStatus::started;
+        waitFor(from.tasks.items().insert(sub));
     }
 
     void exportAll()
@@ -135,7 +162,7 @@ TEST_F(InterchangeRoundTrip, AnExportImportedIntoAnEmptyFileGivesTheSameItems)
     const ImportSummary summary = to.import({exportFile});
     ASSERT_EQ(summary.targets.size(), 1);
     EXPECT_EQ(summary.targetLines().join(QLatin1Char('|')).toStdString(),
-              "7 tasks and 1 list (and 1 goal) into Home (new space HOME)");
+              "7 tasks and 1 list (and 3 goals) into Home (new space HOME)");
 
     const QList<ExportedSpace> before = from.exported();
     const QList<ExportedSpace> after = to.exported();
@@ -144,7 +171,7 @@ TEST_F(InterchangeRoundTrip, AnExportImportedIntoAnEmptyFileGivesTheSameItems)
     EXPECT_EQ(after.first().name, QStringLiteral("Home"));
     expectSameRecords(before.first().records, after.first().records);
     // New items in the imported space continue after the codes it brought.
-    EXPECT_EQ(to.count(QStringLiteral("SELECT item_sequence FROM spaces")), 9);
+    EXPECT_EQ(to.count(QStringLiteral("SELECT item_sequence FROM spaces")), 11);
 }
 
 TEST_F(InterchangeRoundTrip, ImportingTheSameFileAgainUpdatesInsteadOfDuplicating)
@@ -157,7 +184,7 @@ TEST_F(InterchangeRoundTrip, ImportingTheSameFileAgainUpdatesInsteadOfDuplicatin
     const auto comments = to.count(QStringLiteral("SELECT count(*) FROM comments"));
 
     const ImportSummary again = to.import({exportFile});
-    EXPECT_EQ(again.targets.first().updates, 9);
+    EXPECT_EQ(again.targets.first().updates, 11);
     EXPECT_FALSE(again.targets.first().newSpace);
     EXPECT_EQ(to.count(QStringLiteral("SELECT count(*) FROM space_items")), items);
     EXPECT_EQ(to.count(QStringLiteral("SELECT count(*) FROM list_entries")), entries);
