@@ -33,6 +33,16 @@ void createPrivateFile(const QString& path)
 
 } // namespace
 
+void createPrivateFileIfMissing(const QString& file)
+{
+    const QByteArray native = QFile::encodeName(file);
+    const int fd = ::open(native.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, S_IRUSR | S_IWUSR);
+    if (fd < 0)
+        return; // there already, or not creatable: the writer reports the latter
+    ::fchmod(fd, S_IRUSR | S_IWUSR);
+    ::close(fd);
+}
+
 void restrictToOwner(const QString& file)
 {
     ::chmod(QFile::encodeName(file).constData(), S_IRUSR | S_IWUSR);

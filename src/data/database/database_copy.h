@@ -29,4 +29,8 @@ void keepBeforeUpgrade(sql::Connection& connection, int fromVersion);
 // Makes `file` readable and writable by its owner alone (0600).
 void restrictToOwner(const QString& file);
 
+// Creates `file` empty with mode 0600 whatever the umask, unless it exists (then nothing changes): a
+// writer that replaces it afterwards (QSaveFile) keeps the mode of the file it replaces.
+void createPrivateFileIfMissing(const QString& file);
+
 } // namespace database_copy

@@ -1,5 +1,6 @@
 #include "data/interchange/export_writer.h"
 
+#include "data/database/database_copy.h"
 #include "data/interchange/ical_mapping.h"
 #include "foundation/errors.h"
 
@@ -11,8 +12,10 @@ namespace export_writer {
 
 namespace {
 
+// An export may sit beside the data file and holds the same data: it is the owner's alone (0600).
 void saveFile(const QString& path, const QByteArray& bytes)
 {
+    database_copy::createPrivateFileIfMissing(path);
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
         throw DataError(QStringLiteral("Could not write %1: %2").arg(path, file.errorString()));

@@ -48,6 +48,18 @@ TEST_F(BackupTest, BackUpNowWritesAConsistentCheckedPrivateCopyWhileTheFileIsOpe
     EXPECT_EQ(spacesIn(target), 1);
 }
 
+TEST_F(BackupTest, ExportsAreTheOwnersAloneToo)
+{
+    InterchangeFile file;
+    waitFor(file.spaces.create({.name = QStringLiteral("Home"), .code = QStringLiteral("HOME")}));
+    const QString one = file.t.dir.filePath(QStringLiteral("all.ics"));
+    const QString folder = file.t.dir.filePath(QStringLiteral("calendars/"));
+    (void)export_writer::write(file.exported(), one);
+    (void)export_writer::write(file.exported(), folder);
+    EXPECT_EQ(modeOf(one), 0600);
+    EXPECT_EQ(modeOf(folder + QStringLiteral("HOME.ics")), 0600);
+}
+
 TEST_F(BackupTest, AnOlderFileIsCopiedBesideItselfBeforeItIsUpgraded)
 {
     QTemporaryDir dir;
