@@ -205,20 +205,21 @@ QString freeCode(sql::Connection& c, const QString& wanted, const QString& name,
 }
 
 // The item a UID names: our own id, or the id an earlier import kept for it.
-std::optional<QString> storedTarget(sql::Connection& c, const QString& uid, const QString& target,
-                                    bool haveUidTable)
+std::optional<QString> storedTarget(sql::StatementCache& statements, const QString& uid,
+                                    const QString& target, bool haveUidTable)
 {
     const QString table =
         target == kItemTarget ? QStringLiteral("space_items") : QStringLiteral("list_entries");
-    auto own = c.prepare(QStringLiteral("SELECT id FROM %1 WHERE id = ?").arg(table));
+    auto& own = statements.get(QStringLiteral("SELECT id FROM %1 WHERE id = ?").arg(table));
     own.bindAll(uid);
     if (own.step())
         return uid;
     if (!haveUidTable)
         return std::nullopt;
-    auto mapped = c.prepare(QStringLiteral("SELECT m.target_id FROM interchange_uids m JOIN %1 t ON t.id = "
-                                           "m.target_id WHERE m.uid = ? AND m.target = ?")
-                                .arg(table));
+    auto& mapped =
+        statements.get(QStringLiteral("SELECT m.target_id FROM interchange_uids m JOIN %1 t ON t.id = "
+                                      "m.target_id WHERE m.uid = ? AND m.target = ?")
+                           .arg(table));
     mapped.bindAll(uid, target);
     if (mapped.step())
         return mapped.text(0);
@@ -229,6 +230,7 @@ QList<ResolvedTarget> resolve(sql::Connection& c, const QList<ImportSource>& sou
                               const std::optional<QString>& spaceCode)
 {
     const bool haveUidTable = tableExists(c, QStringLiteral("interchange_uids"));
+    sql::StatementCache statements(c);
     QList<ResolvedTarget> targets;
     QHash<QString, qsizetype> byKey;
     QSet<QString> plannedCodes;
@@ -275,7 +277,7 @@ QList<ResolvedTarget> resolve(sql::Connection& c, const QList<ImportSource>& sou
                 else
                     ++target.summary.goals;
                 target.summary.entries += static_cast<int>(record.entries.size());
-                if (storedTarget(c, record.uid, kItemTarget, haveUidTable))
+                if (storedTarget(statements, record.uid, kItemTarget, haveUidTable))
                     ++target.summary.updates;
                 target.records.append(record);
             }
@@ -307,7 +309,7 @@ ImportSummary summaryOf(const QList<ResolvedTarget>& targets, const QList<Import
 class ImportWriter {
 public:
     ImportWriter(sql::Connection& c, IdGenerator& ids, const QDateTime& now, QStringList& notes)
-        : m_c(c), m_ids(ids), m_now(now), m_notes(notes)
+        : m_c(c), m_statements(c), m_ids(ids), m_now(now), m_notes(notes)
     {
     }
 
@@ -316,14 +318,14 @@ public:
         QString spaceId = target.spaceId.value_or(QString());
         if (!target.spaceId)
             spaceId = createSpace(target.summary.spaceName, target.summary.spaceCode);
-        auto head = m_c.prepare(QStringLiteral("SELECT code, item_sequence FROM spaces WHERE id = ?"));
+        auto& head = m_statements.get(QStringLiteral("SELECT code, item_sequence FROM spaces WHERE id = ?"));
         head.bindAll(spaceId);
         if (!head.step())
             throw DataError(QStringLiteral("No space with id %1").arg(spaceId));
         m_spaceCode = head.text(0);
         m_sequence = head.int64(1);
-        auto source =
-            m_c.prepare(QStringLiteral("SELECT id FROM sources WHERE space_id = ? ORDER BY rowid LIMIT 1"));
+        auto& source = m_statements.get(
+            QStringLiteral("SELECT id FROM sources WHERE space_id = ? ORDER BY rowid LIMIT 1"));
         source.bindAll(spaceId);
         if (!source.step())
             throw DataError(QStringLiteral("The space %1 has no source").arg(target.summary.spaceName));
@@ -331,7 +333,8 @@ public:
         m_spaceId = spaceId;
         for (const TodoRecord& record : target.records)
             writeRecord(record);
-        m_c.prepare(QStringLiteral("UPDATE spaces SET item_sequence = ? WHERE id = ? AND item_sequence < ?"))
+        m_statements
+            .get(QStringLiteral("UPDATE spaces SET item_sequence = ? WHERE id = ? AND item_sequence < ?"))
             .bindAll(m_sequence, spaceId, m_sequence)
             .run();
     }
@@ -376,10 +379,10 @@ private:
 
     std::optional<StoredItem> stored(const QString& uid)
     {
-        const auto id = storedTarget(m_c, uid, kItemTarget, true);
+        const auto id = storedTarget(m_statements, uid, kItemTarget, true);
         if (!id)
             return std::nullopt;
-        auto s = m_c.prepare(QStringLiteral(
+        auto& s = m_statements.get(QStringLiteral(
             "SELECT id, source_id, item_type, parent_id, code_id, created_at FROM space_items WHERE id = ?"));
         s.bindAll(*id);
         if (!s.step())
@@ -390,8 +393,8 @@ private:
 
     bool codeUsed(const QString& codeId)
     {
-        auto s = m_c.prepare(QStringLiteral("SELECT 1 FROM space_items i JOIN sources src ON src.id = "
-                                            "i.source_id WHERE src.space_id = ? AND i.code_id = ?"));
+        auto& s = m_statements.get(QStringLiteral("SELECT 1 FROM space_items i JOIN sources src ON src.id = "
+                                                  "i.source_id WHERE src.space_id = ? AND i.code_id = ?"));
         s.bindAll(m_spaceId, codeId);
         return s.step();
     }
@@ -415,7 +418,7 @@ private:
     QString freshId(const QString& uid, const QString& table)
     {
         if (isOwnStyleId(uid)) {
-            auto s = m_c.prepare(QStringLiteral("SELECT 1 FROM %1 WHERE id = ?").arg(table));
+            auto& s = m_statements.get(QStringLiteral("SELECT 1 FROM %1 WHERE id = ?").arg(table));
             s.bindAll(uid);
             if (!s.step())
                 return uid;
@@ -427,8 +430,9 @@ private:
     {
         if (uid == id)
             return;
-        m_c.prepare(QStringLiteral(
-                        "INSERT OR REPLACE INTO interchange_uids (uid, target, target_id) VALUES (?, ?, ?)"))
+        m_statements
+            .get(QStringLiteral(
+                "INSERT OR REPLACE INTO interchange_uids (uid, target, target_id) VALUES (?, ?, ?)"))
             .bindAll(uid, target, id)
             .run();
     }
@@ -484,7 +488,8 @@ private:
         writeEntries(common.id, record.entries);
         writeComments(common.id, record.comments);
         for (const QString& label : record.labels)
-            m_c.prepare(QStringLiteral("INSERT OR IGNORE INTO item_labels (item_id, label) VALUES (?, ?)"))
+            m_statements
+                .get(QStringLiteral("INSERT OR IGNORE INTO item_labels (item_id, label) VALUES (?, ?)"))
                 .bindAll(common.id, label)
                 .run();
     }
@@ -493,19 +498,21 @@ private:
     {
         for (const TodoEntry& entry : entries) {
             const QDateTime updated = entry.updatedAt.isValid() ? entry.updatedAt : m_now;
-            const auto id = storedTarget(m_c, entry.uid, kEntryTarget, true);
+            const auto id = storedTarget(m_statements, entry.uid, kEntryTarget, true);
             if (id) {
-                m_c.prepare(QStringLiteral("UPDATE list_entries SET title = ?, checked = ?, sort_order = ?, "
-                                           "updated_at = ? WHERE id = ? AND list_item_id = ?"))
+                m_statements
+                    .get(QStringLiteral("UPDATE list_entries SET title = ?, checked = ?, sort_order = ?, "
+                                        "updated_at = ? WHERE id = ? AND list_item_id = ?"))
                     .bindAll(entry.title, entry.checked, static_cast<std::int64_t>(entry.sortOrder), updated,
                              *id, listId)
                     .run();
                 continue;
             }
             const QString newId = freshId(entry.uid, QStringLiteral("list_entries"));
-            m_c.prepare(QStringLiteral(
-                            "INSERT INTO list_entries (id, list_item_id, title, notes, checked, sort_order, "
-                            "created_at, updated_at) VALUES (?, ?, ?, NULL, ?, ?, ?, ?)"))
+            m_statements
+                .get(QStringLiteral(
+                    "INSERT INTO list_entries (id, list_item_id, title, notes, checked, sort_order, "
+                    "created_at, updated_at) VALUES (?, ?, ?, NULL, ?, ?, ?, ?)"))
                 .bindAll(newId, listId, entry.title, entry.checked,
                          static_cast<std::int64_t>(entry.sortOrder),
                          entry.createdAt.isValid() ? entry.createdAt : m_now, updated)
@@ -519,11 +526,12 @@ private:
         for (const TodoComment& comment : comments) {
             const QDateTime created = comment.createdAt.isValid() ? comment.createdAt : m_now;
             if (comment.id) {
-                auto s = m_c.prepare(QStringLiteral("SELECT space_item_id FROM comments WHERE id = ?"));
+                auto& s = m_statements.get(QStringLiteral("SELECT space_item_id FROM comments WHERE id = ?"));
                 s.bindAll(*comment.id);
                 if (s.step()) {
                     if (s.text(0) == itemId)
-                        m_c.prepare(QStringLiteral("UPDATE comments SET body = ? WHERE id = ? AND body <> ?"))
+                        m_statements
+                            .get(QStringLiteral("UPDATE comments SET body = ? WHERE id = ? AND body <> ?"))
                             .bindAll(comment.body, *comment.id, comment.body)
                             .run();
                     continue;
@@ -531,22 +539,25 @@ private:
             } else {
                 // A comment from another program has no id: the same text on the same item is the same
                 // comment.
-                auto s = m_c.prepare(
+                auto& s = m_statements.get(
                     QStringLiteral("SELECT 1 FROM comments WHERE space_item_id = ? AND body = ?"));
                 s.bindAll(itemId, comment.body);
                 if (s.step())
                     continue;
             }
             const QString id = comment.id && isOwnStyleId(*comment.id) ? *comment.id : m_ids.newId();
-            m_c.prepare(QStringLiteral(
-                            "INSERT INTO comments (id, space_item_id, body, type, created_at, updated_at) "
-                            "VALUES (?, ?, ?, ?, ?, ?)"))
+            m_statements
+                .get(QStringLiteral(
+                    "INSERT INTO comments (id, space_item_id, body, type, created_at, updated_at) "
+                    "VALUES (?, ?, ?, ?, ?, ?)"))
                 .bindAll(id, itemId, comment.body, comment.type, created, created)
                 .run();
         }
     }
 
     sql::Connection& m_c;
+    // Each of the writer's statements is prepared once per import, not once per item.
+    sql::StatementCache m_statements;
     IdGenerator& m_ids;
     QDateTime m_now;
     QStringList& m_notes;
