@@ -13,6 +13,7 @@ PKGS=(
   fonts-material-design-icons-iconfont fonts-dejavu-core fonts-noto-color-emoji
   xvfb xauth libgl1-mesa-dri imagemagick dbus dbus-daemon x11-utils
   desktop-file-utils appstream
+  libical-dev todoman taskwarrior
 )
 missing=()
 for p in "${PKGS[@]}"; do

@@ -6,6 +6,8 @@
 //                      [--confirm-delete] [--context-form] [--filter-popup] [--flag-picker]
 //                      [--tab-to OBJECT_NAME] [--full-disk] [--flag-first] [--task-form TEXT]
 //                      [--resize-to WIDTH] [--find TEXT [--find-down N]]
+//                      [--data] [--data-dialog export|export-folder|import|backup] [--import FILE]
+//                      [--import-now FILE]
 //
 // --find (with --seed) adds items whose titles, descriptions, list entries and comments mention a
 // boiler, opens quick find and types TEXT; --find-down presses Down N times in it.
@@ -43,6 +45,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QGuiApplication>
+#include <QAbstractItemModel>
 #include <QQmlApplicationEngine>
 #include <QQmlContext>
 #include <QQmlExpression>
@@ -313,6 +316,53 @@ int main(int argc, char* argv[])
         }
         click(window, button);
         settle(500);
+    }
+    // --data opens Settings > Your data; --data-dialog one of its file dialogs; --import FILE reads the
+    // file there and shows the import summary; --import-now FILE imports it and opens the space it made.
+    const auto valueAfter = [&args](const char* name) {
+        const auto i = args.indexOf(QLatin1String(name));
+        return i > 0 && i + 1 < args.size() ? args[i + 1] : QString();
+    };
+    const QString dataDialog = valueAfter("--data-dialog");
+    const QString importFile = valueAfter("--import");
+    const QString importNow = valueAfter("--import-now");
+    if (args.contains(QStringLiteral("--data")) || !dataDialog.isEmpty() || !importFile.isEmpty() ||
+        !importNow.isEmpty()) {
+        QObject* sidebar = window->findChild<QObject*>(QStringLiteral("sidebar"));
+        if (sidebar)
+            QMetaObject::invokeMethod(sidebar, "openDataSettings");
+        settle(800);
+        QObject* screen = window->findChild<QObject*>(QStringLiteral("dataSettingsScreen"));
+        if (!screen) {
+            std::fprintf(stderr, "the data screen did not open\n");
+            return 1;
+        }
+        if (!dataDialog.isEmpty())
+            QMetaObject::invokeMethod(screen, "openDialog", Q_ARG(QVariant, dataDialog));
+        auto* model = screen->property("model").value<QObject*>();
+        const QString file = importFile.isEmpty() ? importNow : importFile;
+        if (!file.isEmpty()) {
+            QMetaObject::invokeMethod(model, "prepareImport",
+                                      Q_ARG(QStringList, QStringList{file}),
+                                      Q_ARG(QString, QString()));
+            settle(1500);
+        }
+        if (!importNow.isEmpty()) {
+            QMetaObject::invokeMethod(model, "confirmImport");
+            settle(1500);
+            // The space the import made is the last in the sidebar.
+            auto* spaces = sidebar->property("model").value<QObject*>()->property("spaces").value<QAbstractItemModel*>();
+            const int row = spaces ? spaces->rowCount() - 1 : -1;
+            if (row < 0) {
+                std::fprintf(stderr, "no space after the import\n");
+                return 1;
+            }
+            const auto role = [spaces](const char* name) { return spaces->roleNames().key(name); };
+            QMetaObject::invokeMethod(sidebar, "openSpace",
+                                      Q_ARG(QVariant, spaces->data(spaces->index(row, 0), role("spaceId"))),
+                                      Q_ARG(QVariant, spaces->data(spaces->index(row, 0), role("name"))));
+        }
+        settle(1200);
     }
     if (confirmDelete || contextForm) {
         // On the contexts screen through the first row's buttons, so the dialog or form shows that context.

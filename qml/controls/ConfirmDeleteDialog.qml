@@ -11,6 +11,8 @@ Dialog {
     property string text
     // Whether "Delete" is drawn in the error colour.
     property bool destructive: false
+    // The confirming button's text.
+    property string confirmText: "Delete"
 
     parent: Overlay.overlay
     anchors.centerIn: parent
@@ -53,7 +55,7 @@ Dialog {
         }
         TextButton {
             objectName: "confirmDeleteButton"
-            text: "Delete"
+            text: dialog.confirmText
             Material.foreground: dialog.destructive ? AppTheme.error : AppTheme.primary
             DialogButtonBox.buttonRole: DialogButtonBox.AcceptRole
         }

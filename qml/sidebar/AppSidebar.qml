@@ -92,6 +92,16 @@ Rectangle {
     function openContexts() {
         return pushScreen(contextsScreen, {});
     }
+    function openDataSettings() {
+        return pushScreen(dataScreen, {});
+    }
+    // Asks where to write the space's calendar, then exports it; the result shows as a message.
+    function exportSpace(code, name) {
+        spaceExportDialog.spaceCode = code;
+        spaceExportDialog.title = "Export " + name;
+        spaceExportDialog.path = spaceTransfer.documentsFolder + "/" + code + ".ics";
+        spaceExportDialog.open();
+    }
 
     Component {
         id: spaceScreen
@@ -104,6 +114,10 @@ Rectangle {
     Component {
         id: contextsScreen
         ContextsSettingsScreen {}
+    }
+    Component {
+        id: dataScreen
+        DataSettingsScreen {}
     }
 
     ColumnLayout {
@@ -194,6 +208,7 @@ Rectangle {
                                 onOpenRequested: sidebar.openSpace(spaceId, spaceName)
                                 onEditRequested: sidebar.editSpace(spaceId)
                                 onAddItemRequested: addFlow.start(spaceId)
+                                onExportRequested: sidebar.exportSpace(model.code, spaceName)
                             }
                         }
                     }
@@ -211,6 +226,13 @@ Rectangle {
                         text: "Contexts"
                         iconName: "layers_outlined"
                         onClicked: sidebar.openContexts()
+                    }
+                    SidebarEntry {
+                        objectName: "dataEntry"
+                        Layout.fillWidth: true
+                        text: "Your data"
+                        iconName: "import_export"
+                        onClicked: sidebar.openDataSettings()
                     }
                 }
             }
@@ -247,6 +269,23 @@ Rectangle {
 
     AboutAppDialog {
         id: aboutDialog
+    }
+
+    DataTransferViewModel {
+        id: spaceTransfer
+        onStateChanged: if (!busy && message.length > 0) exportToast.show(message)
+    }
+    PathDialog {
+        id: spaceExportDialog
+        objectName: "spaceExportDialog"
+        property string spaceCode
+        hint: "The space's tasks, lists and goals as one iCalendar file."
+        acceptText: "Export"
+        onChosen: path => spaceTransfer.exportTo(path, spaceCode, false)
+    }
+    Toast {
+        id: exportToast
+        objectName: "spaceExportToast"
     }
 
     // Adds an item to a space from its menu; the form opens where the space screen would.

@@ -24,6 +24,7 @@ ListRow {
     signal openRequested
     signal addItemRequested
     signal editRequested
+    signal exportRequested
 
     implicitHeight: 40
     leftPadding: 12
@@ -153,6 +154,21 @@ ListRow {
                     control: editSpaceEntry
                     implicitWidth: 200
                     implicitHeight: editSpaceEntry.Material.menuItemHeight
+                    tintsWhenHovered: false
+                }
+            }
+
+            MenuItem {
+                id: exportSpaceEntry
+                objectName: "exportSpaceEntry"
+                text: "Export…"
+                Accessible.role: Accessible.MenuItem
+                Accessible.name: "Export space " + row.spaceName + " as iCalendar"
+                onTriggered: row.exportRequested()
+                background: RowBackground {
+                    control: exportSpaceEntry
+                    implicitWidth: 200
+                    implicitHeight: exportSpaceEntry.Material.menuItemHeight
                     tintsWhenHovered: false
                 }
             }

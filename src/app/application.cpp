@@ -1,5 +1,6 @@
 #include "app/application.h"
 
+#include "app/cli/handover.h"
 #include "app/quick_renderer.h"
 #include "app/single_instance.h"
 #include "data/database/database_connection.h"
@@ -80,6 +81,11 @@ int runOrvanti(int argc, char* argv[])
         if (auto* window = roots.isEmpty() ? nullptr : qobject_cast<QQuickWindow*>(roots.first()))
             bringToFront(*window);
     });
+    // `orvanti import … ` while the app runs: the import is done here, so the windows show it at once.
+    QObject::connect(&instance, &SingleInstance::commandRequested, &engine,
+                     [&services](const QStringList& arguments, const SingleInstance::CommandReply& reply) {
+                         cli::runHandedOver(arguments, *services, reply);
+                     });
     engine.load(mainQmlUrl());
     return QGuiApplication::exec();
 }

@@ -3,6 +3,9 @@
 #include "foundation/log_categories.h"
 
 #include <QCryptographicHash>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QPointer>
 #include <QDir>
 #include <QFileInfo>
 #include <QLocalServer>
@@ -14,6 +17,12 @@ namespace {
 
 const QByteArray kRaiseRequest = QByteArrayLiteral("raise\n");
 const QByteArray kRaiseAnswer = QByteArrayLiteral("raised\n");
+// A command: this line, then the arguments as one line of Base64 JSON. The answer: "done {code}", then
+// the output as one line of Base64.
+const QByteArray kCommandRequest = QByteArrayLiteral("command\n");
+const QByteArray kCommandAnswer = QByteArrayLiteral("done ");
+// A command line longer than this is not a command line.
+constexpr qint64 kMaxCommandBytes = 1024 * 1024;
 constexpr int kConnectTimeoutMs = 1000;
 
 } // namespace
@@ -118,7 +127,34 @@ void SingleInstance::onNewConnection()
         auto answer = [this, socket] {
             if (!socket->canReadLine())
                 return;
-            if (socket->readLine() != kRaiseRequest) {
+            if (socket->property("command").toBool()) {
+                if (!socket->canReadLine())
+                    return;
+                socket->setProperty("command", false);
+                const QJsonDocument json =
+                    QJsonDocument::fromJson(QByteArray::fromBase64(socket->readLine(kMaxCommandBytes).trimmed()));
+                QStringList arguments;
+                for (const auto& value : json.array())
+                    arguments << value.toString();
+                qCInfo(lcApp).noquote() << "Another start handed over:" << arguments.join(QLatin1Char(' '));
+                const QPointer<QLocalSocket> target(socket);
+                Q_EMIT commandRequested(arguments, [target](int code, const QString& output) {
+                    if (!target)
+                        return;
+                    target->write(kCommandAnswer + QByteArray::number(code) + '\n' + output.toUtf8().toBase64() + '\n');
+                    target->flush();
+                    target->disconnectFromServer();
+                });
+                return;
+            }
+            const QByteArray request = socket->readLine(kMaxCommandBytes);
+            if (request == kCommandRequest) {
+                socket->setProperty("command", true);
+                if (socket->canReadLine())
+                    QMetaObject::invokeMethod(socket, "readyRead", Qt::QueuedConnection);
+                return;
+            }
+            if (request != kRaiseRequest) {
                 socket->disconnectFromServer();
                 return;
             }
@@ -132,4 +168,23 @@ void SingleInstance::onNewConnection()
         // The request may have come with the connection.
         answer();
     }
+}
+
+std::optional<SingleInstance::CommandAnswer> SingleInstance::handOver(const QString& socketPath,
+                                                                     const QStringList& arguments, int answerTimeoutMs)
+{
+    QLocalSocket socket;
+    socket.connectToServer(socketPath);
+    if (!socket.waitForConnected(kConnectTimeoutMs))
+        return std::nullopt;
+    socket.write(kCommandRequest);
+    socket.write(QJsonDocument(QJsonArray::fromStringList(arguments)).toJson(QJsonDocument::Compact).toBase64() + '\n');
+    socket.waitForBytesWritten(kConnectTimeoutMs);
+    QByteArray answer;
+    while (answer.count('\n') < 2 && socket.waitForReadyRead(answerTimeoutMs))
+        answer += socket.readAll();
+    const QList<QByteArray> lines = answer.split('\n');
+    if (lines.size() < 2 || !lines[0].startsWith(kCommandAnswer))
+        return CommandAnswer{1, QStringLiteral("The running Orvanti did not answer.\n")};
+    return CommandAnswer{lines[0].mid(kCommandAnswer.size()).toInt(), QString::fromUtf8(QByteArray::fromBase64(lines[1]))};
 }

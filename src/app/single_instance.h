@@ -2,6 +2,9 @@
 
 #include <QObject>
 #include <QString>
+#include <QStringList>
+#include <functional>
+#include <optional>
 
 class QLocalServer;
 
@@ -36,9 +39,23 @@ public:
 
     [[nodiscard]] QString socketPath() const { return m_socketPath; }
 
+    // What the running app answered to a command: the exit code and the text to print.
+    struct CommandAnswer {
+        int code = 1;
+        QString output;
+    };
+    using CommandReply = std::function<void(int code, const QString& output)>;
+
+    // Hands a command line (`import FILE… --yes`) to the app running on `socketPath` and waits up to
+    // `answerTimeoutMs` for its answer; none when no app listens there.
+    [[nodiscard]] static std::optional<CommandAnswer> handOver(const QString& socketPath, const QStringList& arguments,
+                                                               int answerTimeoutMs);
+
 Q_SIGNALS:
     // A later start asked this (the primary) instance to show its window.
     void raiseRequested();
+    // A later start handed over a command; `reply` sends the answer back (once).
+    void commandRequested(const QStringList& arguments, const SingleInstance::CommandReply& reply);
 
 private:
     enum class Knock { Answered, NobodyListens, Silent };

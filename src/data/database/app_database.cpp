@@ -63,3 +63,17 @@ void AppDatabase::close()
     m_connection->setOpenFailureSink({});
     m_connection->close();
 }
+
+QFuture<void> AppDatabase::replaceContents(std::function<void(sql::Connection&)> job)
+{
+    return submit<void>(
+        [job = std::move(job), connection = m_connection.get()](sql::Connection& c) {
+            job(c);
+            QSet<QString> tables;
+            auto s = c.prepare(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table'"));
+            while (s.step())
+                tables.insert(s.text(0));
+            connection->noteTablesWritten(tables);
+        },
+        false);
+}

@@ -33,6 +33,10 @@ public:
         return submit<std::invoke_result_t<F&, sql::Connection&>>(std::move(job), true);
     }
 
+    // Runs `job` outside any transaction and then announces every table of the file as written: for a job
+    // that replaces the file's whole content (a restore), which no per-row notice reports.
+    QFuture<void> replaceContents(std::function<void(sql::Connection&)> job);
+
     // Calls `callback` after every committed write that touched one of `tables`, while `context` lives.
     QMetaObject::Connection onTablesChanged(QObject* context, QSet<QString> tables,
                                             std::function<void(const QSet<QString>&)> callback);

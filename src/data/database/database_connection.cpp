@@ -148,6 +148,11 @@ void DatabaseConnection::flushNotices()
         sink(std::move(changes));
 }
 
+void DatabaseConnection::noteTablesWritten(const QSet<QString>& tables)
+{
+    m_pending.tables.unite(tables);
+}
+
 void DatabaseConnection::setNoticeSink(NoticeSink sink)
 {
     const std::lock_guard lock(m_mutex);

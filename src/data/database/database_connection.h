@@ -46,6 +46,10 @@ public:
     // still open.
     void flushNotices();
 
+    // Worker side: counts `tables` as written by the current job, for writes SQLite reports to no hook
+    // (a restore that replaces the whole file).
+    void noteTablesWritten(const QSet<QString>& tables);
+
     // Where committed writes are reported (called on the worker thread).
     void setNoticeSink(NoticeSink sink);
     // Where a failure to open or upgrade the file is reported, once (called on the worker thread).

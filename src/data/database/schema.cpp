@@ -1,5 +1,6 @@
 #include "data/database/schema.h"
 
+#include "data/database/database_copy.h"
 #include "foundation/log_categories.h"
 #include "foundation/sqlite.h"
 
@@ -169,8 +170,12 @@ QString createComments()
 
 void createOrUpgrade(sql::Connection& connection)
 {
-    if (connection.queryInt(QStringLiteral("PRAGMA user_version")) == currentVersion)
+    const auto stored = connection.queryInt(QStringLiteral("PRAGMA user_version"));
+    if (stored == currentVersion)
         return;
+    // An older file is copied beside itself first, so an upgrade is never the last thing it sees.
+    if (stored > 0 && stored < currentVersion)
+        database_copy::keepBeforeUpgrade(connection, static_cast<int>(stored));
     // The steps and the new user_version commit together: a step that fails, or a run that is killed
     // part way, leaves the file as it was, and the next start begins the upgrade again.
     sql::Transaction transaction(connection);

@@ -1,0 +1,101 @@
+#include "app/cli/command_line.h"
+
+#include "app/cli/verbs.h"
+#include "data/database/database_connection.h"
+#include "foundation/app_paths.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QTextStream>
+#include <cstring>
+
+namespace cli {
+
+namespace {
+
+struct Verb {
+    const char* name;
+    const char* synopsis;
+    const char* summary;
+    int (*run)(const VerbContext&);
+};
+
+// Every verb of the program, in the order the help lists them.
+const Verb kVerbs[] = {
+    {"export", "export [--space CODE] [--output FILE|FOLDER]",
+     "Write tasks, lists and goals as iCalendar (.ics): every space, or one.", &runExport},
+    {"import", "import FILE... [--space CODE] [--yes]",
+     "Read iCalendar files or Taskwarrior's `task export` JSON; shows what it will do and asks first.",
+     &runImport},
+    // Runs from main before the others, in search_command.cpp.
+    {"search", "search TEXT [--json]",
+     "Find items across every space, in the order the window's find field shows them.", nullptr},
+};
+
+const Verb* findVerb(const char* name)
+{
+    for (const Verb& verb : kVerbs) {
+        if (std::strcmp(verb.name, name) == 0)
+            return &verb;
+    }
+    return nullptr;
+}
+
+QString helpText()
+{
+    QString text = QStringLiteral("Usage: orvanti [VERB [OPTIONS]]\n"
+                                  "Without a verb, opens the app's window.\n\n"
+                                  "Verbs:\n");
+    for (const Verb& verb : kVerbs)
+        text += QStringLiteral("  orvanti %1\n      %2\n")
+                    .arg(QLatin1String(verb.synopsis), QLatin1String(verb.summary));
+    text +=
+        QStringLiteral("\nEach verb works on the data file in your documents folder; "
+                       "`orvanti VERB --help` lists its options.\n"
+                       "Options:\n  -h, --help     Show this help.\n  -v, --version  Show the version.\n");
+    return text;
+}
+
+} // namespace
+
+bool isCommandLine(int argc, char* argv[])
+{
+    if (argc < 2)
+        return false;
+    const char* first = argv[1];
+    return findVerb(first) || std::strcmp(first, "--help") == 0 || std::strcmp(first, "-h") == 0 ||
+           std::strcmp(first, "--version") == 0 || std::strcmp(first, "-v") == 0;
+}
+
+int runCommandLine(int argc, char* argv[])
+{
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("Orvanti"));
+    QCoreApplication::setOrganizationName(QStringLiteral("Orvanti"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(ORVANTI_VERSION));
+    QTextStream out(stdout);
+    QTextStream err(stderr);
+    const QStringList args = QCoreApplication::arguments();
+    const QString first = args.value(1);
+    if (first == QLatin1String("--help") || first == QLatin1String("-h")) {
+        out << helpText();
+        return 0;
+    }
+    if (first == QLatin1String("--version") || first == QLatin1String("-v")) {
+        out << "orvanti " << QCoreApplication::applicationVersion() << '\n';
+        return 0;
+    }
+    const Verb* verb = findVerb(argv[1]);
+    if (!verb || !verb->run) {
+        err << helpText();
+        return 1;
+    }
+    const StandardAppPaths paths;
+    const VerbContext context{args.mid(1), out, err, appDatabaseFile(paths)};
+    const int code = verb->run(context);
+    out.flush();
+    err.flush();
+    return code;
+}
+
+} // namespace cli

@@ -1,0 +1,84 @@
+#include "app/cli/handover.h"
+
+#include "data/database/app_database.h"
+#include "data/interchange/import_source.h"
+#include "data/interchange/interchange_repository.h"
+#include "domain/providers/repository_providers.h"
+#include "foundation/clock.h"
+#include "foundation/id_generator.h"
+#include "foundation/log_categories.h"
+#include "foundation/task.h"
+#include "state/seams.h"
+#include "ui/interchange/transfer_refresh.h"
+#include "ui/shell/app_services.h"
+
+#include <QPointer>
+
+namespace cli {
+
+namespace {
+
+Task<void> importHandedOver(QList<ImportSource> sources, std::optional<QString> spaceCode,
+                            QPointer<state::Container> c, SingleInstance::CommandReply reply)
+{
+    const auto db = c->read(dbProvider);
+    InterchangeRepository repository(*db, *c->read(state::idGeneratorProvider),
+                                     *c->read(state::clockProvider));
+    try {
+        const ImportSummary done = co_await awaitOn(repository.apply(sources, spaceCode), c.data());
+        if (c)
+            refreshAfterTransfer(*c, false);
+        qCInfo(lcApp).noquote() << "Imported" << done.itemCount() << "items handed over by another start";
+        reply(0, QStringLiteral("Imported %1 items into the running Orvanti.\n").arg(done.itemCount()));
+    } catch (const AppError& e) {
+        reply(1, QStringLiteral("Import failed, nothing was changed: %1\n").arg(e.message()));
+    }
+}
+
+Task<void> previewHandedOver(QList<ImportSource> sources, std::optional<QString> spaceCode,
+                             QPointer<state::Container> c, SingleInstance::CommandReply reply)
+{
+    const auto db = c->read(dbProvider);
+    InterchangeRepository repository(*db, *c->read(state::idGeneratorProvider),
+                                     *c->read(state::clockProvider));
+    try {
+        const ImportSummary summary = co_await awaitOn(repository.preview(sources, spaceCode), c.data());
+        reply(0, summary.text() + QLatin1Char('\n'));
+    } catch (const AppError& e) {
+        reply(1, QStringLiteral("Import failed, nothing was changed: %1\n").arg(e.message()));
+    }
+}
+
+} // namespace
+
+void runHandedOver(const QStringList& arguments, AppServices& services,
+                   const SingleInstance::CommandReply& reply)
+{
+    const QString verb = arguments.value(0);
+    if (verb != QLatin1String("import") && verb != QLatin1String("preview")) {
+        reply(1, QStringLiteral("The running Orvanti does not take \"%1\".\n").arg(arguments.value(0)));
+        return;
+    }
+    QStringList files;
+    std::optional<QString> spaceCode;
+    for (qsizetype i = 1; i < arguments.size(); ++i) {
+        if (arguments[i] == QLatin1String("--space") && i + 1 < arguments.size())
+            spaceCode = arguments[++i];
+        else if (!arguments[i].startsWith(QLatin1String("--")))
+            files << arguments[i];
+    }
+    try {
+        QList<ImportSource> sources = import_source::readFiles(files);
+        if (verb == QLatin1String("preview")) {
+            [[maybe_unused]] Task<void> task =
+                previewHandedOver(std::move(sources), spaceCode, &services.container(), reply);
+        } else {
+            [[maybe_unused]] Task<void> task =
+                importHandedOver(std::move(sources), spaceCode, &services.container(), reply);
+        }
+    } catch (const AppError& e) {
+        reply(1, QStringLiteral("Import failed, nothing was changed: %1\n").arg(e.message()));
+    }
+}
+
+} // namespace cli

@@ -1,0 +1,75 @@
+#pragma once
+
+#include "data/interchange/import_source.h"
+#include "data/interchange/todo_record.h"
+
+#include <QFuture>
+#include <QList>
+#include <QMap>
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+class AppDatabase;
+class Clock;
+class IdGenerator;
+
+// One space with its items as they leave: parents before children, lists with their entries, every item
+// with its comments and labels.
+struct ExportedSpace {
+    QString id;
+    QString name;
+    QString code;
+    QList<TodoRecord> records;
+};
+
+// What an import will do (or did) in one space.
+struct ImportTargetSummary {
+    QString spaceName;
+    QString spaceCode;
+    bool newSpace = false;
+    int tasks = 0;
+    int lists = 0;
+    int goals = 0;
+    int entries = 0;
+    // Of the items above, those that update an item an earlier import made (matched by UID).
+    int updates = 0;
+
+    bool operator==(const ImportTargetSummary&) const = default;
+};
+
+struct ImportSummary {
+    QList<ImportTargetSummary> targets;
+    // One line each: what is left out and why.
+    QStringList skipped;
+    QMap<QString, int> unknownProperties;
+
+    [[nodiscard]] int itemCount() const;
+    // "3 tasks and 1 list into Home (new space, HOME)", one line per space.
+    [[nodiscard]] QStringList targetLines() const;
+    // The whole summary as text, for the command line and the logs.
+    [[nodiscard]] QString text() const;
+};
+
+// Reads spaces for export and writes imports. An import runs as one transaction: a failure part way
+// writes nothing. Items are matched by UID: our own ids, or the UIDs of other programs kept in the table
+// interchange_uids; labels (iCalendar categories, Taskwarrior tags) live in item_labels. Both tables are
+// created when first needed; the item tables keep their columns.
+class InterchangeRepository {
+public:
+    InterchangeRepository(AppDatabase& db, IdGenerator& ids, const Clock& clock);
+
+    // Every space (or the one with `spaceCode`) in storage order. Fails for an unknown code.
+    [[nodiscard]] QFuture<QList<ExportedSpace>> readSpaces(const std::optional<QString>& spaceCode);
+    // What importing `sources` would do; writes nothing. `spaceCode` puts everything into that space.
+    [[nodiscard]] QFuture<ImportSummary> preview(const QList<ImportSource>& sources,
+                                                 const std::optional<QString>& spaceCode);
+    // Imports `sources` in one transaction and gives what it did.
+    [[nodiscard]] QFuture<ImportSummary> apply(const QList<ImportSource>& sources,
+                                               const std::optional<QString>& spaceCode);
+
+private:
+    AppDatabase& m_db;
+    IdGenerator& m_ids;
+    const Clock& m_clock;
+};
