@@ -119,6 +119,14 @@ QAccessibleInterface* itemFactory(const QString& className, QObject* object)
 
 } // namespace
 
+void announceAlert(QObject* item)
+{
+    if (!item || !QAccessible::isActive())
+        return;
+    QAccessibleEvent event(item, QAccessible::Alert);
+    QAccessible::updateAccessibility(&event);
+}
+
 void installItemAccessibility()
 {
     static bool installed = false;

@@ -1,5 +1,7 @@
 #pragma once
 
+class QObject;
+
 // Qt Quick 6.4 reports every item to the accessibility tree as enabled and knows no expanded state.
 // This installs (once) an interface factory that wraps each item's own interface and adds:
 // - "disabled" (and not focusable) while the item is not enabled;
@@ -12,3 +14,6 @@
 //   plain list item, a chip as an unchecked button), so the views declare these two as well.
 // Everything else is the item's own interface.
 void installItemAccessibility();
+
+// Tells screen readers about `item` (a toast's content) as an alert, while accessibility is on.
+void announceAlert(QObject* item);

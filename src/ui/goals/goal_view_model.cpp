@@ -485,8 +485,10 @@ bool GoalViewModel::cancelSpan(const QString& entryId)
 {
     if (kind() != Kind::Interval || entryId.isEmpty())
         return false;
-    return write(
-        [entryId](QPointer<state::Container> c) { return IntervalGoalModelView::cancelSpan(c, entryId); });
+    const QString label = QStringLiteral("Removed a span of %1").arg(m_item ? itemBase(*m_item).title : QString());
+    return write([entryId, label](QPointer<state::Container> c) {
+        return recordUndoable(c, label, [c, entryId] { return IntervalGoalModelView::cancelSpan(c, entryId); });
+    });
 }
 
 bool GoalViewModel::markDone()

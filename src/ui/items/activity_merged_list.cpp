@@ -1,6 +1,7 @@
 #include "ui/items/activity_merged_list.h"
 
 #include "domain/item/comment_writes.h"
+#include "domain/undo/undo_history.h"
 #include "domain/providers/tracker_providers.h"
 #include "domain/trackers/tracker_entry_deletion.h"
 #include "foundation/log_categories.h"
@@ -237,6 +238,9 @@ bool CommentActions::remove(const QString& commentId)
 {
     if (m_itemId.isEmpty() || commentId.isEmpty() || !container())
         return false;
-    [[maybe_unused]] Task<void> task = finish(deleteComment(container(), m_itemId, commentId));
+    const QPointer<state::Container> c(container());
+    [[maybe_unused]] Task<void> task = finish(recordUndoable(c, QStringLiteral("Deleted a comment"), [c, itemId = m_itemId, commentId] {
+        return deleteComment(c, itemId, commentId);
+    }));
     return true;
 }

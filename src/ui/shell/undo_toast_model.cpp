@@ -1,9 +1,7 @@
 #include "ui/shell/undo_toast_model.h"
 
 #include "domain/undo/undo_history.h"
-
-#include <QAccessible>
-#include <QAccessibleEvent>
+#include "ui/controls/item_accessibility.h"
 
 UndoToastModel::UndoToastModel(QObject* parent) : ViewModel(parent) {}
 
@@ -40,8 +38,5 @@ void UndoToastModel::undo()
 
 void UndoToastModel::announce(QObject* item) const
 {
-    if (!item || !QAccessible::isActive())
-        return;
-    QAccessibleEvent event(item, QAccessible::Alert);
-    QAccessible::updateAccessibility(&event);
+    announceAlert(item);
 }

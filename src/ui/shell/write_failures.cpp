@@ -3,6 +3,7 @@
 #include "foundation/errors.h"
 #include "foundation/log_categories.h"
 #include "foundation/sqlite.h"
+#include "ui/controls/item_accessibility.h"
 #include "ui/shell/app_services.h"
 
 #include <QAccessible>
@@ -130,8 +131,5 @@ void WriteFailureToastModel::dismiss()
 
 void WriteFailureToastModel::announce(QObject* item) const
 {
-    if (!item || !QAccessible::isActive())
-        return;
-    QAccessibleEvent event(item, QAccessible::Alert);
-    QAccessible::updateAccessibility(&event);
+    announceAlert(item);
 }

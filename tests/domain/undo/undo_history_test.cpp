@@ -1,6 +1,8 @@
 #include "data/database/app_database.h"
 #include "data/repositories/item_list_repository.h"
 #include "data/repositories/task_item_repository.h"
+#include "data/repositories/comment_repository.h"
+#include "domain/item/comment_writes.h"
 #include "domain/item/item_list_model_view.h"
 #include "domain/item/task_model_view.h"
 #include "domain/undo/undo_history.h"
@@ -106,6 +108,14 @@ TEST_F(UndoHistoryTest, EachChangeIsTakenBackToTheSameRows)
              return std::function<Task<void>()>([view = TaskModelView(task), c = t.container()] {
                  return view.setFlagged(c, SpaceItemFlag::pinned);
              });
+         }},
+        {"a comment deleted",
+         [](UndoHistoryTest& t) {
+             const TaskItem task = t.newTask(QStringLiteral("Paint"));
+             waitFor(t.f.get(commentRepositoryProvider)->insert(task.id, QStringLiteral("First coat")));
+             const QString second = waitFor(t.f.get(commentRepositoryProvider)->insert(task.id, QStringLiteral("Second coat")));
+             return std::function<Task<void>()>(
+                 [c = t.container(), id = task.id, second] { return deleteComment(c, id, second); });
          }},
         {"a goal logged",
          [](UndoHistoryTest& t) {
