@@ -49,6 +49,20 @@ Item {
             return stack;
         }
 
+        // Opens the narrow layout's drawer from its button. Right after the window is made, the
+        // first click may come before it takes input (slower under the sanitizers): click until
+        // the drawer opens.
+        function openDrawer(stack) {
+            const drawer = named(stack, "sidebarDrawer");
+            tryVerify(() => {
+                if (!drawer.opened)
+                    mouseClick(named(stack, "drawerButton"));
+                return drawer.opened;
+            }, 5000, "the drawer opens");
+            tryCompare(named(stack, "drawerPanel"), "x", 0);
+            return drawer;
+        }
+
         function test_rowsShowEmojiMaterialOrLetter() {
             const park = testData.createSpace("Garden", "GARD", 0xFF4CAF50, "material:park");
             const emoji = testData.createSpace("Baking", "BAKE", 0, "emoji:🍞");
@@ -190,10 +204,7 @@ Item {
             const id = testData.createSpace("Garden", "GARD");
             const stack = openWindow(500);
             const content = named(stack, "contentNavigator");
-            mouseClick(named(stack, "drawerButton"));
-            const drawer = named(stack, "sidebarDrawer");
-            tryCompare(drawer, "opened", true);
-            tryCompare(named(stack, "drawerPanel"), "x", 0);
+            const drawer = openDrawer(stack);
             const sidebar = named(stack, "sidebar");
             tryVerify(() => findChild(sidebar, "spaceRow_" + id) !== null);
 
@@ -224,8 +235,7 @@ Item {
             const id = testData.createSpace("Garden", "GARD");
             const stack = openWindow(500);
             const content = named(stack, "contentNavigator");
-            mouseClick(named(stack, "drawerButton"));
-            tryCompare(named(stack, "drawerPanel"), "x", 0);
+            openDrawer(stack);
             const sidebar = named(stack, "sidebar");
             tryVerify(() => findChild(sidebar, "spaceRow_" + id) !== null);
             mouseClick(named(sidebar, "spaceRow_" + id));
