@@ -78,9 +78,17 @@ Item {
         id: activeContextTitle
     }
 
-    // Tab stays in the sidebar or in the content area; F6 moves between the two.
+    // Tab stays in the sidebar or in the content area; F6 moves between the two, and on to the
+    // undo toast's "Undo" while it shows (sidebar, content, toast, sidebar again).
     Keys.onPressed: event => {
-        if (event.key !== Qt.Key_F6 || !stateObject.wide || !layoutLoader.item)
+        if (event.key !== Qt.Key_F6)
+            return;
+        if (contentFence.activeFocus && undoToast.reachable) {
+            event.accepted = true;
+            undoToast.takeFocus();
+            return;
+        }
+        if (!stateObject.wide || !layoutLoader.item)
             return;
         event.accepted = true;
         if (contentFence.activeFocus)
@@ -94,6 +102,13 @@ Item {
 
     UndoToast {
         id: undoToast
+        // F6 from the toast goes on to the sidebar, or to the content in the narrow layout.
+        onNextRegionWanted: {
+            if (stateObject.wide && layoutLoader.item)
+                layoutLoader.item.sidebar.focusCurrentEntry();
+            else
+                contentStack.currentItem.forceActiveFocus(Qt.OtherFocusReason);
+        }
     }
     // Ctrl+Z takes the newest one-tap change back (a text field keeps it for its own text).
     Shortcut {

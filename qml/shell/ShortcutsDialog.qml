@@ -26,7 +26,7 @@ Dialog {
     readonly property var shortcuts: [
         { "keys": "Ctrl+N", "action": "Add an item" },
         { "keys": "Ctrl+Z", "action": "Undo the last change" },
-        { "keys": "F6", "action": "Move between the sidebar and the content" },
+        { "keys": "F6", "action": "Move between the sidebar, the content and Undo" },
         { "keys": "Tab, Shift+Tab", "action": "Next or previous control" },
         { "keys": "Up, Down", "action": "Previous or next row or card" },
         { "keys": "Enter, Space", "action": "Open or choose" },

@@ -13,6 +13,23 @@ Popup {
 
     property UndoToastModel model: UndoToastModel {}
     property int timeout: 6000
+    // F6 reaches "Undo" while it shows.
+    readonly property bool reachable: opened && model.offersUndo
+    // The control that had the focus before F6 brought it here; it gets it back when the toast
+    // closes with the focus in it.
+    property Item focusBefore: null
+
+    signal nextRegionWanted
+
+    function takeFocus() {
+        focusBefore = toast.parent && toast.parent.Window.window ? toast.parent.Window.window.activeFocusItem : null;
+        undoButton.forceActiveFocus(Qt.TabFocusReason);
+    }
+    onAboutToHide: {
+        if (undoButton.activeFocus && focusBefore)
+            focusBefore.forceActiveFocus(Qt.OtherFocusReason);
+        focusBefore = null;
+    }
 
     parent: Overlay.overlay
     x: parent ? Math.round((parent.width - width) / 2) : 0
@@ -67,9 +84,21 @@ Popup {
             text: "Undo"
             Accessible.name: "Undo: " + toast.model.message
             Material.foreground: AppTheme.inverseOnSurface
+            // Escape closes the toast here rather than taking the screen behind it back.
+            Keys.onShortcutOverride: event => event.accepted = event.key === Qt.Key_Escape
+            Keys.onPressed: event => {
+                if (event.key === Qt.Key_Escape) {
+                    event.accepted = true;
+                    toast.close();
+                } else if (event.key === Qt.Key_F6) {
+                    event.accepted = true;
+                    toast.nextRegionWanted();
+                }
+            }
             onClicked: {
-                toast.model.undo();
+                // Closed first, so the focus goes back before the toast says what the undo did.
                 toast.close();
+                toast.model.undo();
             }
         }
     }

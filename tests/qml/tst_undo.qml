@@ -73,6 +73,47 @@ Item {
             tryVerify(() => findChild(block, "entryRow_Bread") !== null, 5000, "the row shows again");
         }
 
+        // By keyboard alone: Delete on a focused entry, F6 to the toast's "Undo", Space; the entry is
+        // back and the focus returns to the list. Escape leaves the toast the same way.
+        function test_theKeyboardReachesUndoWithF6() {
+            const space = testData.createSpace("Home", "HOME");
+            const list = testData.createList(space, "Shopping", ["Milk", "Bread", "Eggs"]);
+            const shell = createTemporaryObject(shellComponent, root);
+            const content = named(shell, "contentNavigator");
+            screens.open(content, "ItemListScreen", testData.itemHandle(list));
+            tryCompare(content, "busy", false);
+            const block = named(content.currentItem, "itemListEntries");
+            tryCompare(block.entriesModel.rows, "count", 3);
+
+            named(block, "entryRow_Bread").forceActiveFocus();
+            keyClick(Qt.Key_Delete);
+            tryVerify(() => storedEntries(list).join() === "Milk,Eggs");
+            const toast = named(shell, "undoToast");
+            tryCompare(toast, "reachable", true);
+            const undo = named(toast.contentItem, "undoButton");
+            verify(!undo.activeFocus);
+
+            keyClick(Qt.Key_F6);
+            tryCompare(undo, "activeFocus", true);
+            keyClick(Qt.Key_Space);
+            tryVerify(() => storedEntries(list).join() === "Milk,Bread,Eggs", 5000, storedEntries(list).join());
+            tryCompare(named(toast.contentItem, "undoToastText"), "text", "Undone: Deleted \"Bread\"");
+            compare(toast.reachable, false);
+            verify(named(shell, "contentFence").activeFocus, "the focus is back in the content");
+
+            // Escape from "Undo" closes the toast and changes nothing.
+            named(block, "entryRow_Eggs").forceActiveFocus();
+            keyClick(Qt.Key_Delete);
+            tryVerify(() => storedEntries(list).join() === "Milk,Bread");
+            tryCompare(toast, "reachable", true);
+            keyClick(Qt.Key_F6);
+            tryCompare(undo, "activeFocus", true);
+            keyClick(Qt.Key_Escape);
+            tryCompare(toast, "opened", false);
+            verify(named(shell, "contentFence").activeFocus, "the focus is back in the content");
+            compare(storedEntries(list).join(), "Milk,Bread");
+        }
+
         // Ctrl+Z after a log on a goal's card takes the entry back and the card's count follows.
         function test_ctrlZTakesBackAGoalLog() {
             const space = testData.createSpace("Home", "HOME");

@@ -8,6 +8,35 @@
 #include "foundation/log_categories.h"
 
 #include <QLoggingCategory>
+#include <QPromise>
+
+namespace {
+
+// One turn of the history: ends when it goes out of scope, however the coroutine holding it ends.
+class Turn {
+public:
+    explicit Turn(UndoHistory& history)
+    {
+        m_end.start();
+        m_before = history.takeTurn(m_end.future());
+    }
+    ~Turn() { m_end.finish(); }
+    Turn(const Turn&) = delete;
+    Turn& operator=(const Turn&) = delete;
+
+    // Waits until the turn queued before this one has ended.
+    Task<void> wait()
+    {
+        if (!m_before.isFinished())
+            co_await m_before;
+    }
+
+private:
+    QPromise<void> m_end;
+    QFuture<void> m_before;
+};
+
+} // namespace
 
 const state::Provider<std::shared_ptr<UndoHistory>> undoHistoryProvider{
     [](state::Ref&) { return std::make_shared<UndoHistory>(); }};
@@ -22,13 +51,25 @@ void UndoHistory::push(const QString& label, const QByteArray& changeset)
     Q_EMIT recorded(label);
 }
 
+QFuture<void> UndoHistory::takeTurn(QFuture<void> end)
+{
+    QFuture<void> before = m_lastTurn;
+    m_lastTurn = std::move(end);
+    return before;
+}
+
 Task<bool> UndoHistory::undoLatest(QPointer<state::Container> container)
 {
-    if (m_changes.isEmpty() || m_undoing || !container)
+    if (!container)
         co_return false;
     const QPointer<UndoHistory> self(this);
+    // After the change being recorded (a Ctrl+Z right after a tap takes that tap back) and after
+    // the undo before it (a second Ctrl+Z takes the change before).
+    Turn turn(*this);
+    co_await turn.wait();
+    if (!self || !container || m_changes.isEmpty())
+        co_return false;
     const Change change = m_changes.takeLast();
-    m_undoing = true;
     std::shared_ptr<AppDatabase> db = container->read(dbProvider);
     bool done = false;
     QString message;
@@ -45,7 +86,6 @@ Task<bool> UndoHistory::undoLatest(QPointer<state::Container> container)
     }
     if (!self)
         co_return done;
-    m_undoing = false;
     if (container && done) {
         // Every screen reads again what is stored: an undo may touch any item.
         container->invalidate(spaceRepositoryProvider);
@@ -71,7 +111,11 @@ Task<void> recordUndoable(QPointer<state::Container> container, QString label,
     std::shared_ptr<AppDatabase> db = container->read(dbProvider);
     std::shared_ptr<UndoHistory> history = container->read(undoHistoryProvider);
     // The recording starts before the write's first statement and ends after its last one (a status
-    // change writes each subtask in turn). The app makes one such change at a time.
+    // change writes each subtask in turn); one change is recorded at a time.
+    Turn turn(*history);
+    co_await turn.wait();
+    if (!container)
+        co_return;
     QFuture<void> started = changes::startRecording(*db);
     std::exception_ptr failure;
     try {

@@ -4,6 +4,7 @@
 #include "state/container.h"
 
 #include <QByteArray>
+#include <QFuture>
 #include <QList>
 #include <QObject>
 #include <QPointer>
@@ -40,6 +41,11 @@ public:
     // refused or it failed (the signals say which).
     Task<bool> undoLatest(QPointer<state::Container> container);
 
+    // Recordings and undos take turns: each one starts after the one queued before it has ended,
+    // so two quick taps are never recorded into one change. Returns the end to wait for (a
+    // finished future when nothing is running) and queues `end` as the next one.
+    QFuture<void> takeTurn(QFuture<void> end);
+
 Q_SIGNALS:
     // A change was kept: "Marked Call the plumber done".
     void recorded(const QString& label);
@@ -50,7 +56,7 @@ Q_SIGNALS:
 
 private:
     QList<Change> m_changes;
-    bool m_undoing = false;
+    QFuture<void> m_lastTurn = QtFuture::makeReadyFuture();
 };
 
 // The run's undo history.

@@ -5,6 +5,7 @@
 #include "domain/graphs/graph_range.h"
 #include "domain/graphs/interval_bucket.h"
 #include "domain/providers/tracker_providers.h"
+#include "foundation/overloaded.h"
 #include "foundation/task.h"
 #include "state/build_ref.h"
 #include "ui/controls/formatting.h"
@@ -16,6 +17,7 @@
 #include <QString>
 #include <functional>
 #include <optional>
+#include <variant>
 
 class TrackerRegistry;
 class TrackerRepository;
@@ -144,3 +146,16 @@ protected:
 
     Goal m_goal;
 };
+
+// Marks a goal done; a task or a list is left as it is.
+[[nodiscard]] inline Task<void> markGoalDone(QPointer<state::Container> container, SpaceItem item)
+{
+    return std::visit(Overloaded{
+                          [](const TaskItem&) -> Task<void> { co_return; },
+                          [](const ItemListItem&) -> Task<void> { co_return; },
+                          [&container](const auto& goal) {
+                              return GoalModelViewBase<std::decay_t<decltype(goal)>>(goal).markDone(container);
+                          },
+                      },
+                      item);
+}

@@ -8,6 +8,7 @@
 #include "ui/goals/accumulate_goal_model_view.h"
 #include "ui/goals/basic_goal_model_view.h"
 #include "ui/goals/compound_goal_model_view.h"
+#include "ui/goals/goal_form_values.h"
 #include "ui/goals/goal_texts.h"
 #include "ui/goals/interval_goal_model_view.h"
 #include "ui/goals/position_goal_model_view.h"
@@ -376,8 +377,10 @@ bool GoalViewModel::logAmount(qint64 amount)
     if (!goal || amount <= 0)
         return false;
     const AccumulateGoalModelView view(*goal);
-    return write(
-        [view, amount](QPointer<state::Container> c) -> Task<void> { co_await view.logAmount(c, amount); });
+    const QString label = QStringLiteral("Logged %1 on %2").arg(amount).arg(goal->title);
+    return write([view, amount, label](QPointer<state::Container> c) {
+        return recordUndoable(c, label, [view, c, amount]() -> Task<void> { co_await view.logAmount(c, amount); });
+    });
 }
 
 bool GoalViewModel::requestReading()
@@ -413,16 +416,18 @@ bool GoalViewModel::logReading(double value)
 {
     if (!m_item)
         return false;
+    const QString label =
+        QStringLiteral("Logged %1 on %2").arg(goal_form::numberText(value), itemBase(*m_item).title);
     if (const auto* goal = std::get_if<PositionGoalItem>(m_item.get())) {
         const PositionGoalModelView view(*goal);
-        return write([view, value](QPointer<state::Container> c) -> Task<void> {
-            co_await view.logReading(c, value);
+        return write([view, value, label](QPointer<state::Container> c) {
+            return recordUndoable(c, label, [view, c, value]() -> Task<void> { co_await view.logReading(c, value); });
         });
     }
     if (const auto* goal = std::get_if<ValueGoalItem>(m_item.get())) {
         const ValueGoalModelView view(*goal);
-        return write([view, value](QPointer<state::Container> c) -> Task<void> {
-            co_await view.logReading(c, value);
+        return write([view, value, label](QPointer<state::Container> c) {
+            return recordUndoable(c, label, [view, c, value]() -> Task<void> { co_await view.logReading(c, value); });
         });
     }
     return false;
@@ -458,16 +463,19 @@ bool GoalViewModel::startSpan(const QDateTime& time)
     if (!goal || !time.isValid())
         return false;
     const IntervalGoalModelView view(*goal);
-    return write(
-        [view, time](QPointer<state::Container> c) -> Task<void> { co_await view.startSpan(c, time); });
+    const QString label = QStringLiteral("Started a span of %1").arg(goal->title);
+    return write([view, time, label](QPointer<state::Container> c) {
+        return recordUndoable(c, label, [view, c, time]() -> Task<void> { co_await view.startSpan(c, time); });
+    });
 }
 
 bool GoalViewModel::stopSpan(const QString& entryId, const QDateTime& time)
 {
     if (kind() != Kind::Interval || entryId.isEmpty() || !time.isValid())
         return false;
-    return write([entryId, time](QPointer<state::Container> c) {
-        return IntervalGoalModelView::stopSpan(c, entryId, time);
+    const QString label = QStringLiteral("Stopped a span of %1").arg(m_item ? itemBase(*m_item).title : QString());
+    return write([entryId, time, label](QPointer<state::Container> c) {
+        return recordUndoable(c, label, [c, entryId, time] { return IntervalGoalModelView::stopSpan(c, entryId, time); });
     });
 }
 
@@ -476,8 +484,9 @@ bool GoalViewModel::restartSpan(const QString& entryId)
     if (kind() != Kind::Interval || entryId.isEmpty() || !container())
         return false;
     const QDateTime time = now();
-    return write([entryId, time](QPointer<state::Container> c) {
-        return IntervalGoalModelView::restartSpan(c, entryId, time);
+    const QString label = QStringLiteral("Restarted a span of %1").arg(m_item ? itemBase(*m_item).title : QString());
+    return write([entryId, time, label](QPointer<state::Container> c) {
+        return recordUndoable(c, label, [c, entryId, time] { return IntervalGoalModelView::restartSpan(c, entryId, time); });
     });
 }
 
@@ -496,15 +505,9 @@ bool GoalViewModel::markDone()
     if (!m_item || done())
         return false;
     const SpaceItem item = *m_item;
-    return write([item](QPointer<state::Container> c) -> Task<void> {
-        return std::visit(Overloaded{
-                              [](const TaskItem&) -> Task<void> { co_return; },
-                              [](const ItemListItem&) -> Task<void> { co_return; },
-                              [&c](const auto& goal) {
-                                  return GoalModelViewBase<std::decay_t<decltype(goal)>>(goal).markDone(c);
-                              },
-                          },
-                          item);
+    const QString label = QStringLiteral("Marked %1 done").arg(itemBase(item).title);
+    return write([item, label](QPointer<state::Container> c) {
+        return recordUndoable(c, label, [item, c] { return markGoalDone(c, item); });
     });
 }
 

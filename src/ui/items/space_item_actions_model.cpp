@@ -2,6 +2,7 @@
 
 #include "domain/item/item_list_model_view.h"
 #include "domain/item/task_model_view.h"
+#include "domain/undo/undo_history.h"
 #include "foundation/overloaded.h"
 #include "state/write_failure_sink.h"
 #include "ui/goals/goal_model_view_base.h"
@@ -99,17 +100,10 @@ bool SpaceItemActionsModel::markDone()
     if (!canMarkDone() || m_busy || !container())
         return false;
     const SpaceItem item = *m_item;
+    const QString label = QStringLiteral("Marked %1 done").arg(itemBase(item).title);
     (void)run(
-        [item](QPointer<state::Container> c) -> Task<void> {
-            return std::visit(Overloaded{
-                                  [](const TaskItem&) -> Task<void> { co_return; },
-                                  [](const ItemListItem&) -> Task<void> { co_return; },
-                                  [&c](const auto& goal) {
-                                      return GoalModelViewBase<std::decay_t<decltype(goal)>>(goal).markDone(
-                                          c);
-                                  },
-                              },
-                              item);
+        [item, label](QPointer<state::Container> c) {
+            return recordUndoable(c, label, [item, c] { return markGoalDone(c, item); });
         },
         false);
     return true;

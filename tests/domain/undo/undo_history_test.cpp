@@ -6,7 +6,10 @@
 #include "domain/item/item_list_model_view.h"
 #include "domain/item/task_model_view.h"
 #include "domain/undo/undo_history.h"
+#include "ui/goals/accumulate_goal_model_view.h"
 #include "ui/goals/basic_goal_model_view.h"
+#include "ui/goals/interval_goal_model_view.h"
+#include "ui/goals/value_goal_model_view.h"
 #include "ui/goals/goal_view_fixture.h"
 
 #include <sqlite3.h>
@@ -125,6 +128,42 @@ TEST_F(UndoHistoryTest, EachChangeIsTakenBackToTheSameRows)
                  co_await view.logOccurrence(c);
              });
          }},
+        {"an amount logged",
+         [](UndoHistoryTest& t) {
+             const AccumulateGoalItem goal = t.store(AccumulateGoalItem{});
+             return std::function<Task<void>()>([view = AccumulateGoalModelView(goal), c = t.container()]() -> Task<void> {
+                 co_await view.logAmount(c, 5);
+             });
+         }},
+        {"a value logged",
+         [](UndoHistoryTest& t) {
+             const ValueGoalItem goal = t.store(ValueGoalItem{});
+             return std::function<Task<void>()>([view = ValueGoalModelView(goal), c = t.container()]() -> Task<void> {
+                 co_await view.logReading(c, 72.5);
+             });
+         }},
+        {"a span started",
+         [](UndoHistoryTest& t) {
+             const IntervalGoalItem goal = t.store(IntervalGoalItem{});
+             return std::function<Task<void>()>(
+                 [view = IntervalGoalModelView(goal), c = t.container(), at = t.now()]() -> Task<void> {
+                     co_await view.startSpan(c, at);
+                 });
+         }},
+        {"a span stopped",
+         [](UndoHistoryTest& t) {
+             const IntervalGoalItem goal = t.store(IntervalGoalItem{});
+             const auto started = runTask(IntervalGoalModelView(goal).startSpan(t.container(), t.now().addSecs(-600)));
+             return std::function<Task<void>()>([c = t.container(), id = *started, at = t.now()] {
+                 return IntervalGoalModelView::stopSpan(c, id, at);
+             });
+         }},
+        {"a goal marked done",
+         [](UndoHistoryTest& t) {
+             const BasicGoalItem goal = t.store(BasicGoalItem{});
+             return std::function<Task<void>()>(
+                 [c = t.container(), item = SpaceItem{goal}] { return markGoalDone(c, item); });
+         }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -157,6 +196,36 @@ TEST_F(UndoHistoryTest, AnUndoOverANewerChangeIsRefusedAndChangesNothing)
     EXPECT_FALSE(undo());
     EXPECT_EQ(refusal, QStringLiteral("Can't undo: It has changed since"));
     EXPECT_EQ(undoTestRows(*db()), newer);
+    EXPECT_EQ(history()->count(), 0);
+}
+
+// Two taps whose writes overlap are kept as two changes, each taken back on its own; an undo asked
+// for while a change is still being written takes that change back.
+TEST_F(UndoHistoryTest, OverlappingChangesAreRecordedOneAtATime)
+{
+    const ItemListItem list = newList({QStringLiteral("Milk"), QStringLiteral("Bread")});
+    const QString milk = list.entries.at(0).id;
+    const QString bread = list.entries.at(1).id;
+    const auto entries = [&] {
+        QStringList shown;
+        const std::optional<ItemListItem> stored = waitFor(f.get(itemListRepositoryProvider)->getById(list.id));
+        for (const ListEntryRef& e : stored->entries)
+            shown << e.title + (e.checked ? QStringLiteral(" ✓") : QString());
+        return shown.join(QLatin1Char(','));
+    };
+    const ItemListModelView view(list);
+    Task<void> first = recordUndoable(container(), QStringLiteral("Checked \"Milk\""),
+                                      [view, c = container(), milk] { return view.setChecked(c, milk, true); });
+    Task<void> second = recordUndoable(container(), QStringLiteral("Checked \"Bread\""),
+                                       [view, c = container(), bread] { return view.setChecked(c, bread, true); });
+    Task<bool> undoing = history()->undoLatest(container());
+    runTask(std::move(first));
+    runTask(std::move(second));
+    EXPECT_TRUE(runTask(std::move(undoing)));
+    EXPECT_EQ(entries(), QStringLiteral("Milk ✓,Bread"));
+    EXPECT_EQ(history()->latestLabel(), QStringLiteral("Checked \"Milk\""));
+    EXPECT_TRUE(undo());
+    EXPECT_EQ(entries(), QStringLiteral("Milk,Bread"));
     EXPECT_EQ(history()->count(), 0);
 }
 
