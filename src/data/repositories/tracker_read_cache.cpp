@@ -24,14 +24,43 @@ constexpr Millis kNoBefore = std::numeric_limits<Millis>::max();
 // are let go.
 constexpr qsizetype kKeptReadingsPerTracker = 16;
 
+// A few values by key, in insertion order: a tracker keeps one or two readings and totals at a
+// time, and thousands of trackers are kept, so a hash table's first allocation would cost far more.
+template <typename Key, typename Value> class SmallMap {
+public:
+    [[nodiscard]] const Value* find(const Key& key) const
+    {
+        for (const auto& [k, v] : m_items) {
+            if (k == key)
+                return &v;
+        }
+        return nullptr;
+    }
+    void insert(const Key& key, Value value)
+    {
+        for (auto& [k, v] : m_items) {
+            if (k == key) {
+                v = std::move(value);
+                return;
+            }
+        }
+        m_items.emplace_back(key, std::move(value));
+    }
+    [[nodiscard]] qsizetype size() const { return m_items.size(); }
+    void clear() { m_items.clear(); }
+
+private:
+    QList<std::pair<Key, Value>> m_items;
+};
+
 // What is kept of one tracker.
 struct KeptTracker {
     // Every entry with timestamp >= `horizon`, oldest first, when `hasEntries`.
     bool hasEntries = false;
     Millis horizon = kNoBound;
     StampedEntries entries;
-    QHash<Millis, std::optional<TrackerEntry>> readings;  // by `before`
-    QHash<std::pair<Millis, Millis>, EntryTotals> totals; // by `from` and `until`
+    SmallMap<Millis, std::optional<TrackerEntry>> readings;  // by `before`
+    SmallMap<std::pair<Millis, Millis>, EntryTotals> totals; // by `from` and `until`
     std::optional<std::optional<TrackerEntry>> newest;
 };
 
@@ -403,7 +432,7 @@ BatchedRead<std::optional<TrackerEntry>> TrackerReadCache::newestReadingBeforeMs
             if (it->horizon == kNoBound)
                 return BatchedRead<Result>::ready(std::nullopt);
         }
-        if (auto r = it->readings.constFind(b); r != it->readings.cend())
+        if (const auto* r = it->readings.find(b))
             return BatchedRead<Result>::ready(*r);
     }
     auto read = m_state->enqueue<Result>(
@@ -438,7 +467,7 @@ BatchedRead<EntryTotals> TrackerReadCache::totalsMs(const QString& trackerId, st
             }
             return BatchedRead<EntryTotals>::ready(totals);
         }
-        if (auto t = it->totals.constFind({from, until}); t != it->totals.cend())
+        if (const auto* t = it->totals.find({from, until}))
             return BatchedRead<EntryTotals>::ready(*t);
     }
     auto read = m_state->enqueue<EntryTotals>(

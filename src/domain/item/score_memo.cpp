@@ -44,6 +44,14 @@ std::optional<double> ScoreMemo::find(const SpaceItem& item, const QString& spac
     return it->score;
 }
 
+std::optional<double> ScoreMemo::kept(const SpaceItem& item, const QString& spaceId, const ScoreTimes& times,
+                                      const TrackerRepository& reads) const
+{
+    if (!keepable(item))
+        return std::nullopt;
+    return find(item, spaceId, times.today, reads);
+}
+
 Task<double> ScoreMemo::score(SpaceItem item, QString spaceId, TrackerRepository& reads,
                               const ScoreTimes& times)
 {

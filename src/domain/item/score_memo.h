@@ -20,6 +20,9 @@ public:
     // The item's score: kept, or computed through `reads` and kept. `reads` and `times` must outlive the
     // returned task.
     Task<double> score(SpaceItem item, QString spaceId, TrackerRepository& reads, const ScoreTimes& times);
+    // The goal's score when it is kept and still holds; nothing when it has to be computed.
+    [[nodiscard]] std::optional<double> kept(const SpaceItem& item, const QString& spaceId,
+                                             const ScoreTimes& times, const TrackerRepository& reads) const;
 
 private:
     struct Kept {

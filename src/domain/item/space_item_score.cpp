@@ -243,15 +243,20 @@ Task<double> baseScore(const IntervalGoalItem& goal, ScoreContext ctx)
     co_return score;
 }
 
-Task<double> baseScore(const ItemListItem& list, ScoreContext ctx)
+double listBaseScore(const ItemListItem& list, const ScoreTimes& times)
 {
-    const qint64 sinceChange = list.updatedAt.toLocalTime().date().daysTo(ctx.today());
+    const qint64 sinceChange = list.updatedAt.toLocalTime().date().daysTo(times.today);
     double score = (sinceChange == 0 || sinceChange == 1) ? 2.0 : 0.0;
     if (list.uncheckedCount() > 0)
         score += 2.0;
-    if (list.lastCheckedAt && list.lastCheckedAt->msecsTo(ctx.now()) <= 3600 * 1000)
+    if (list.lastCheckedAt && list.lastCheckedAt->msecsTo(times.now) <= 3600 * 1000)
         score += 2.0;
-    co_return score;
+    return score;
+}
+
+Task<double> baseScore(const ItemListItem& list, ScoreContext ctx)
+{
+    co_return listBaseScore(list, *ctx.times);
 }
 
 double priorityPart(std::optional<qint64> stored)
@@ -289,21 +294,26 @@ double statusPart(TaskStatus status)
     return 0.0;
 }
 
-Task<double> baseScore(const TaskItem& task, ScoreContext ctx)
+double taskBaseScore(const TaskItem& task, const ScoreTimes& times)
 {
     if (task.taskStatus == TaskStatus::done || task.taskStatus == TaskStatus::cancelled) {
-        const qint64 days = task.updatedAt.toLocalTime().date().daysTo(ctx.today());
-        co_return -std::log(static_cast<double>(std::max<qint64>(0, days)) + 1.0);
+        const qint64 days = task.updatedAt.toLocalTime().date().daysTo(times.today);
+        return -std::log(static_cast<double>(std::max<qint64>(0, days)) + 1.0);
     }
     double due = 0.0;
     if (task.dueBy) {
-        const qint64 days = ctx.today().daysTo(task.dueBy->toLocalTime().date());
+        const qint64 days = times.today.daysTo(task.dueBy->toLocalTime().date());
         if (days < 0)
             due = 2.0;
         else if (days <= 13)
             due = 8.0 - static_cast<double>(days + 7) / 3.0;
     }
-    co_return due + priorityPart(task.priority) + statusPart(task.taskStatus);
+    return due + priorityPart(task.priority) + statusPart(task.taskStatus);
+}
+
+Task<double> baseScore(const TaskItem& task, ScoreContext ctx)
+{
+    co_return taskBaseScore(task, *ctx.times);
 }
 
 } // namespace
@@ -323,6 +333,25 @@ ScoreTimes::ScoreTimes(QDateTime at) : now(std::move(at))
         if (period.bounds.end)
             period.endMs = period.bounds.end->toMSecsSinceEpoch();
     }
+}
+
+double immediateScore(const TaskItem& task, const ScoreTimes& times)
+{
+    return taskBaseScore(task, times) + spaceItemFlagBonus(task.flagged);
+}
+
+double immediateScore(const ItemListItem& list, const ScoreTimes& times)
+{
+    return listBaseScore(list, times) + spaceItemFlagBonus(list.flagged);
+}
+
+std::optional<double> immediateScore(const SpaceItem& item, const ScoreTimes& times)
+{
+    if (const auto* task = std::get_if<TaskItem>(&item))
+        return immediateScore(*task, times);
+    if (const auto* list = std::get_if<ItemListItem>(&item))
+        return immediateScore(*list, times);
+    return std::nullopt;
 }
 
 Task<double> spaceItemScore(SpaceItem item, QString spaceId, TrackerRepository& reads,

@@ -55,6 +55,12 @@ struct ScoreDeps {
     bool subGoals = false;
 };
 
+// The score of a kind scored from the item alone (a task, an item list) with no read; nothing for a
+// goal, whose score reads its trackers.
+[[nodiscard]] double immediateScore(const TaskItem& task, const ScoreTimes& times);
+[[nodiscard]] double immediateScore(const ItemListItem& list, const ScoreTimes& times);
+[[nodiscard]] std::optional<double> immediateScore(const SpaceItem& item, const ScoreTimes& times);
+
 // The same with the moments of a whole pass; `times` (and `deps`, which receives what the score read,
 // when given) must outlive the returned task.
 Task<double> spaceItemScore(SpaceItem item, QString spaceId, TrackerRepository& reads,

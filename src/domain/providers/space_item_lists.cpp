@@ -13,6 +13,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <deque>
+#include <vector>
 
 using state::Ref;
 
@@ -26,8 +28,6 @@ struct Scored {
     double score = 0;
 };
 
-using ItemsToScore = QList<std::pair<SpaceItem, QString>>; // each item with its space id
-
 // The current value of a per-source list; loading or failed counts as empty, so one failing
 // source does not hide the others.
 template <typename P> auto currentList(const Ref& ref, const P& p)
@@ -36,6 +36,79 @@ template <typename P> auto currentList(const Ref& ref, const P& p)
     using List = std::remove_cvref_t<decltype(*v.value())>;
     return v.hasData() && v.value() ? *v.value() : List{};
 }
+
+// The items of one pass, by reference into the per-source lists it holds (copies that share their
+// data with the providers' values and are never changed, so the references stay put): root tasks,
+// item lists and top-level goals, each with the index of its space. Only the items shown are copied.
+class ItemsToScore {
+public:
+    struct Entry {
+        const TaskItem* task = nullptr;
+        const ItemListItem* list = nullptr;
+        const SpaceItem* goal = nullptr;
+        qsizetype space = 0;
+    };
+
+    [[nodiscard]] qsizetype size() const { return static_cast<qsizetype>(m_entries.size()); }
+    [[nodiscard]] const Entry& at(qsizetype i) const { return m_entries[static_cast<size_t>(i)]; }
+    [[nodiscard]] const QString& spaceId(const Entry& e) const { return m_spaceIds.at(e.space); }
+    [[nodiscard]] SpaceItem item(qsizetype i) const
+    {
+        const Entry& e = at(i);
+        if (e.task)
+            return SpaceItem{*e.task};
+        if (e.list)
+            return SpaceItem{*e.list};
+        return *e.goal;
+    }
+
+    // Root tasks, then item lists, then top-level goals, per source in order, each added when `keep`
+    // says so.
+    template <typename Keep> void addSpace(const Ref& ref, const Space& space, Keep keep)
+    {
+        const qsizetype spaceIndex = m_spaceIds.size();
+        m_spaceIds << space.id;
+        for (const Source& source : space.sources) {
+            const QString id = sourceId(source);
+            const QList<TaskItem>& tasks = m_tasks.emplace_back(currentList(ref, tasksForSourceProvider(id)));
+            const QList<ItemListItem>& lists =
+                m_lists.emplace_back(currentList(ref, itemListsForSourceProvider(id)));
+            const QList<SpaceItem>& goals = m_goals.emplace_back(currentList(ref, goalItemsForSourceProvider(id)));
+            m_entries.reserve(m_entries.size() + static_cast<size_t>(tasks.size() + lists.size() + goals.size()));
+            for (const TaskItem& task : tasks) {
+                if (keep(task))
+                    m_entries.push_back(Entry{&task, nullptr, nullptr, spaceIndex});
+            }
+            for (const ItemListItem& list : lists) {
+                if (keep(list))
+                    m_entries.push_back(Entry{nullptr, &list, nullptr, spaceIndex});
+            }
+            for (const SpaceItem& goal : goals) {
+                if (keep(goal))
+                    m_entries.push_back(Entry{nullptr, nullptr, &goal, spaceIndex});
+            }
+        }
+    }
+
+private:
+    QList<QString> m_spaceIds;
+    // Deques: the lists stay where they are as more are added.
+    std::deque<QList<TaskItem>> m_tasks;
+    std::deque<QList<ItemListItem>> m_lists;
+    std::deque<QList<SpaceItem>> m_goals;
+    std::vector<Entry> m_entries;
+};
+
+// What the home screen shows of each kind: every root task, open lists and goals.
+struct HomeKeep {
+    bool operator()(const TaskItem&) const { return true; }
+    bool operator()(const ItemListItem& list) const { return showInHome(list); }
+    bool operator()(const SpaceItem& goal) const { return showInHome(goal); }
+};
+
+struct KeepAll {
+    bool operator()(const auto&) const { return true; }
+};
 
 // Waits for a provider's first settled value; its error is left to whoever reads the value next (a
 // list counts it as empty). `p` must outlive the wait: a global provider, or one the caller holds.
@@ -97,26 +170,6 @@ Task<void> awaitFirstLoads(Ref ref, QList<Space> spaces)
         std::rethrow_exception(canceled);
 }
 
-// Root tasks, then item lists, then top-level goals, per source in order, each added to `out` with the
-// space's id when `keep` says so.
-template <typename Keep>
-void addItemsOfSpace(const Ref& ref, const Space& space, Keep keep, ItemsToScore& out)
-{
-    const auto add = [&](SpaceItem item) {
-        if (keep(item))
-            out.emplaceBack(std::move(item), space.id);
-    };
-    for (const Source& source : space.sources) {
-        const QString id = sourceId(source);
-        for (const TaskItem& task : currentList(ref, tasksForSourceProvider(id)))
-            add(SpaceItem{task});
-        for (const ItemListItem& list : currentList(ref, itemListsForSourceProvider(id)))
-            add(SpaceItem{list});
-        for (const SpaceItem& goal : currentList(ref, goalItemsForSourceProvider(id)))
-            add(goal);
-    }
-}
-
 // Scores every pair at once and ranks them highest first (equal scores in list order). Waits for every
 // score before failing, so no score still runs against repositories this step is about to release.
 // `pairs` must outlive the returned task.
@@ -132,16 +185,28 @@ Task<QList<Scored>> scoreAll(Ref ref, const ItemsToScore& pairs)
     // Every tracker's id and recent entries, and every sub-goal, come in one round rather than item by item.
     (void)co_await reads->preloadSince(times.sinceYesterdayMs);
 
-    std::vector<Task<double>> running;
-    running.reserve(pairs.size());
-    for (const auto& [item, spaceId] : pairs)
-        running.push_back(memo->score(item, spaceId, *reads, times));
-
+    // Tasks, lists and goals whose kept score still holds are scored here and now; the other goals
+    // read their trackers, all in the same rounds.
     QList<Scored> scored;
-    std::exception_ptr failure;
+    scored.reserve(pairs.size());
+    std::vector<std::pair<qsizetype, Task<double>>> running;
     for (qsizetype i = 0; i < pairs.size(); ++i) {
+        const ItemsToScore::Entry& e = pairs.at(i);
+        if (e.task) {
+            scored << Scored{i, immediateScore(*e.task, times)};
+        } else if (e.list) {
+            scored << Scored{i, immediateScore(*e.list, times)};
+        } else if (const std::optional<double> kept = memo->kept(*e.goal, pairs.spaceId(e), times, *reads)) {
+            scored << Scored{i, *kept};
+        } else {
+            running.emplace_back(i, memo->score(*e.goal, pairs.spaceId(e), *reads, times));
+        }
+    }
+
+    std::exception_ptr failure;
+    for (auto& [i, task] : running) {
         try {
-            const double score = co_await std::move(running[static_cast<size_t>(i)]);
+            const double score = co_await std::move(task);
             scored << Scored{i, score};
         } catch (...) {
             if (!failure)
@@ -150,8 +215,14 @@ Task<QList<Scored>> scoreAll(Ref ref, const ItemsToScore& pairs)
     }
     if (failure)
         std::rethrow_exception(failure);
-    std::stable_sort(scored.begin(), scored.end(),
-                     [](const Scored& a, const Scored& b) { return a.score > b.score; });
+
+    // Highest first, a score that is not a number last; equal scores keep the list's order.
+    const auto rank = [](double score) { return std::isnan(score) ? -HUGE_VAL : score; };
+    std::sort(scored.begin(), scored.end(), [&rank](const Scored& a, const Scored& b) {
+        const double x = rank(a.score);
+        const double y = rank(b.score);
+        return x > y || (x == y && a.index < b.index);
+    });
     co_return scored;
 }
 
@@ -186,13 +257,12 @@ const state::AsyncFamily<QList<SpaceItem>, SpaceSelected> spaceItemsForSpace{
         spaces << *space;
         co_await awaitFirstLoads(ref, spaces);
         ItemsToScore pairs;
-        addItemsOfSpace(
-            ref, *space, [](const SpaceItem&) { return true; }, pairs);
+        pairs.addSpace(ref, *space, KeepAll{});
         const QList<Scored> scored = co_await scoreAll(ref, pairs);
         QList<SpaceItem> result;
         result.reserve(scored.size());
         for (const Scored& s : scored)
-            result << pairs[s.index].first;
+            result << pairs.item(s.index);
         co_return result;
     }};
 
@@ -232,14 +302,14 @@ const state::AsyncFamily<QList<SpaceItem>, HomeSelection> spaceItemsForHomeScree
         co_await awaitFirstLoads(ref, shown);
         ItemsToScore pairs;
         for (const Space& space : shown)
-            addItemsOfSpace(ref, space, showInHome, pairs);
+            pairs.addSpace(ref, space, HomeKeep{});
         const QList<Scored> scored = co_await scoreAll(ref, pairs);
         QList<SpaceItem> result;
         for (const Scored& s : scored) {
             if (result.size() == kHomeListLength)
                 break;
             if (!std::isnan(s.score) && s.score >= 0)
-                result << pairs[s.index].first;
+                result << pairs.item(s.index);
         }
         co_return result;
     }};

@@ -46,6 +46,11 @@ bool openStatus(SpaceItemStatus status)
 }
 } // namespace
 
+bool showInHome(const ItemListItem& list)
+{
+    return openStatus(list.itemStatus);
+}
+
 bool showInHome(const SpaceItem& item)
 {
     return std::visit(Overloaded{

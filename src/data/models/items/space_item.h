@@ -25,5 +25,6 @@ using SpaceItem = std::variant<TaskItem, ItemListItem, BasicGoalItem, Accumulate
 // Whether the item may appear in the home list: tasks always (their score decides), every other kind
 // unless it is done or archived.
 [[nodiscard]] bool showInHome(const SpaceItem& item);
+[[nodiscard]] bool showInHome(const ItemListItem& list);
 // A new details object filled by the kind's populateDetails.
 [[nodiscard]] ItemDetails buildDetails(const SpaceItem& item);
