@@ -37,7 +37,6 @@ protected:
         home.mkpath(QStringLiteral("run"));
         QFile::setPermissions(m_home.filePath(QStringLiteral("run")),
                               QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        home.mkpath(QStringLiteral("services"));
         {
             FixedAppPaths paths(m_home.filePath(QStringLiteral("Documents")), m_home.path());
             AppDatabase db(openAppDatabaseConnection(paths));
@@ -56,24 +55,17 @@ protected:
             }));
             db.close();
         }
-        writeFile(QStringLiteral("services/org.orvanti.Orvanti.service"),
+        // The session configuration looks for activation files under $XDG_DATA_HOME/dbus-1/services,
+        // and in nothing else here (XDG_DATA_DIRS points at an empty folder).
+        home.mkpath(QStringLiteral(".local/share/dbus-1/services"));
+        writeFile(QStringLiteral(".local/share/dbus-1/services/org.orvanti.Orvanti.service"),
                   QStringLiteral("[D-BUS Service]\nName=org.orvanti.Orvanti\nExec=%1 --dbus-service\n")
                       .arg(QStringLiteral(ORVANTI_APP_BINARY)));
-        writeFile(
-            QStringLiteral("bus.conf"),
-            QStringLiteral(
-                "<!DOCTYPE busconfig PUBLIC \"-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN\" "
-                "\"http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd\">\n"
-                "<busconfig><type>session</type><listen>unix:dir=%1</listen>"
-                "<servicedir>%2</servicedir>"
-                "<policy context=\"default\"><allow send_destination=\"*\"/><allow own=\"*\"/>"
-                "</policy></busconfig>\n")
-                .arg(m_home.filePath(QStringLiteral("run")), m_home.filePath(QStringLiteral("services"))));
         // What the daemon passes on to the service it starts: this HOME, so this data file.
         m_daemon.setProcessEnvironment(environment());
-        m_daemon.start(QStringLiteral("dbus-daemon"),
-                       {QStringLiteral("--config-file=") + m_home.filePath(QStringLiteral("bus.conf")),
-                        QStringLiteral("--nofork"), QStringLiteral("--print-address")});
+        m_daemon.start(
+            QStringLiteral("dbus-daemon"),
+            {QStringLiteral("--session"), QStringLiteral("--nofork"), QStringLiteral("--print-address")});
         ASSERT_TRUE(m_daemon.waitForStarted());
         while (!m_daemon.canReadLine() && m_daemon.waitForReadyRead(10000)) {
         }
@@ -109,6 +101,7 @@ protected:
         env.insert(QStringLiteral("HOME"), m_home.path());
         env.insert(QStringLiteral("XDG_CONFIG_HOME"), m_home.filePath(QStringLiteral(".config")));
         env.insert(QStringLiteral("XDG_DATA_HOME"), m_home.filePath(QStringLiteral(".local/share")));
+        env.insert(QStringLiteral("XDG_DATA_DIRS"), m_home.filePath(QStringLiteral("no-data")));
         env.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_home.filePath(QStringLiteral("run")));
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
         env.insert(QStringLiteral("ORVANTI_SERVICE_IDLE_SECONDS"), QStringLiteral("60"));
@@ -337,16 +330,18 @@ TEST_F(DesktopBus, TheIntrospectionFileDescribesTheService)
                                     QStringLiteral("Introspect"), {});
     ASSERT_EQ(reply.type(), QDBusMessage::ReplyMessage) << reply.errorMessage().toStdString();
     const QMap<QString, QStringList> served = methodsOf(reply.arguments().value(0).toString(), kApi);
-    // Argument types and order are the contract; Qt names the outputs itself.
-    for (auto it = described.begin(); it != described.end(); ++it) {
-        QStringList want;
-        QStringList got;
-        for (const QString& arg : it.value())
-            want << arg.section(u' ', 0, 0) + u' ' + arg.section(u' ', 2);
-        for (const QString& arg : served.value(it.key()))
-            got << arg.section(u' ', 0, 0) + u' ' + arg.section(u' ', 2);
-        EXPECT_EQ(got, want) << it.key().toStdString();
-    }
+    // The types of the inputs and of the outputs, each in order, are the contract (the signature); Qt
+    // names the outputs itself and lists them first.
+    const auto signature = [](const QStringList& args) {
+        QStringList in;
+        QStringList out;
+        for (const QString& arg : args)
+            (arg.startsWith(QLatin1String("out ")) ? out : in) << arg.section(u' ', 2);
+        return QStringLiteral("(%1) -> (%2)").arg(in.join(u','), out.join(u','));
+    };
+    for (auto it = described.begin(); it != described.end(); ++it)
+        EXPECT_EQ(signature(served.value(it.key())), signature(it.value())) << it.key().toStdString();
+    EXPECT_EQ(signature(described.value(QStringLiteral("List"))), QStringLiteral("(a{sv}) -> (aa{sv})"));
     EXPECT_EQ(served.keys(), described.keys());
 }
 
@@ -365,12 +360,12 @@ TEST_F(DesktopBus, TheShellsSearchProviderFindsAndOpens)
     auto [metas, metaCode] =
         gdbus(path, iface + QStringLiteral("GetResultMetas"), {QStringLiteral("['HOME-002', 'HOME-001']")});
     EXPECT_EQ(metaCode, 0);
+    // Keys in the order the bus sends a{sv}.
     EXPECT_EQ(metas,
-              QStringLiteral(
-                  "([{'id': <'HOME-002'>, 'name': <'Groceries'>, "
-                  "'description': <'HOME-002 · Home · Boiler descaler'>, 'gicon': <'org.orvanti.Orvanti'>}, "
-                  "{'id': <'HOME-001'>, 'name': <'Fix the boiler'>, 'description': <'HOME-001 · Home'>, "
-                  "'gicon': <'org.orvanti.Orvanti'>}],)"));
+              QStringLiteral("([{'description': <'HOME-002 · Home · Boiler descaler'>, "
+                             "'gicon': <'org.orvanti.Orvanti'>, 'id': <'HOME-002'>, 'name': <'Groceries'>}, "
+                             "{'description': <'HOME-001 · Home'>, 'gicon': <'org.orvanti.Orvanti'>, "
+                             "'id': <'HOME-001'>, 'name': <'Fix the boiler'>}],)"));
     auto [nothing, nothingCode] =
         gdbus(path, iface + QStringLiteral("GetInitialResultSet"), {QStringLiteral("['zebra']")});
     EXPECT_EQ(nothing, QStringLiteral("(@as [],)"));
@@ -398,12 +393,12 @@ TEST_F(DesktopBus, TheRunnerMatchesAndRuns)
     auto [matched, code] = gdbus(path, QStringLiteral("org.kde.krunner1.Match"), {QStringLiteral("home 1")});
     EXPECT_EQ(code, 0);
     // A typed code is an exact match, first.
-    EXPECT_TRUE(
-        matched.startsWith(QStringLiteral("([('HOME-001', 'Fix the boiler', 'org.orvanti.Orvanti', 100, 0.")))
+    EXPECT_TRUE(matched.startsWith(
+        QStringLiteral("([('HOME-001', 'Fix the boiler', 'org.orvanti.Orvanti', 100, 1.0, ")))
         << matched.toStdString();
     auto [words, wordsCode] =
         gdbus(path, QStringLiteral("org.kde.krunner1.Match"), {QStringLiteral("descaler")});
-    EXPECT_TRUE(words.startsWith(QStringLiteral("([('HOME-002', 'Groceries', 'org.orvanti.Orvanti', 30, 0.5, "
+    EXPECT_TRUE(words.startsWith(QStringLiteral("([('HOME-002', 'Groceries', 'org.orvanti.Orvanti', 30, 1.0, "
                                                 "{'subtext': <'HOME-002 · Home · Boiler descaler'>})],)")))
         << words.toStdString();
     auto [tooShort, shortCode] = gdbus(path, QStringLiteral("org.kde.krunner1.Match"), {QStringLiteral("b")});

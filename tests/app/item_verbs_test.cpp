@@ -197,9 +197,9 @@ TEST_F(ItemVerbs, AddThenListOnTheFileWithoutTheApp)
               "HOME-001");
     const QJsonArray entries =
         withCode(items, QStringLiteral("HOME-004")).value(QStringLiteral("entries")).toArray();
-    EXPECT_EQ(
-        QJsonDocument(entries).toJson(QJsonDocument::Compact),
-        R"([{"title":"Bread","checked":false},{"title":"Eggs","checked":true},{"title":"Milk","checked":false}])");
+    EXPECT_EQ(entries, (QJsonArray{QJsonObject{{"title", "Bread"}, {"checked", false}},
+                                   QJsonObject{{"title", "Eggs"}, {"checked", true}},
+                                   QJsonObject{{"title", "Milk"}, {"checked", false}}}));
 
     // --due keeps tasks due on or before the day; the lines are for people, tab-separated.
     const Run due = orvanti({QStringLiteral("list"), QStringLiteral("--due"), QStringLiteral("2099-12-31")});

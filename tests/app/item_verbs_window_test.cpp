@@ -58,11 +58,12 @@ struct WindowRun {
         if (!env.contains(QStringLiteral("ASAN_OPTIONS")))
             env.insert(QStringLiteral("ASAN_OPTIONS"), QStringLiteral("detect_leaks=0"));
         run.setProcessEnvironment(env);
-        run.setProcessChannelMode(QProcess::MergedChannels);
         run.start(QStringLiteral(ORVANTI_APP_BINARY), arguments);
         // The window answers on this thread: keep its event loop turning while the program waits.
         EXPECT_TRUE(spinUntil([&] { return run.state() == QProcess::NotRunning; }, 60000));
-        return {run.exitCode(), QString::fromUtf8(run.readAll())};
+        const QString printed = QString::fromUtf8(run.readAllStandardOutput());
+        return {run.exitCode(),
+                run.exitCode() == 0 ? printed : QString::fromUtf8(run.readAllStandardError())};
     }
 };
 

@@ -526,7 +526,8 @@ Task<VerbResult> runAdd(AddRequest request, ItemStore store)
                 if (space && s.id != space->id)
                     continue;
                 for (const Source& source : s.sources) {
-                    const QList<ItemListItem> sourceLists = co_await r.lists.getListsForSource(sourceId(source));
+                    const QList<ItemListItem> sourceLists =
+                        co_await r.lists.getListsForSource(sourceId(source));
                     for (const ItemListItem& l : sourceLists) {
                         if (l.title.compare(*request.list, Qt::CaseInsensitive) == 0)
                             named << l;
