@@ -825,15 +825,22 @@ VerbResult runItemVerbOnce(const QStringList& arguments, const QString& database
     }
 }
 
+bool startAppOnItem(const QString& itemId)
+{
+    QProcess app;
+    app.setProgram(QCoreApplication::applicationFilePath());
+    app.setArguments({QStringLiteral("--open-item"), itemId});
+    app.setStandardOutputFile(QProcess::nullDevice());
+    app.setStandardErrorFile(QProcess::nullDevice());
+    return app.startDetached();
+}
+
 int runItemCommand(const VerbContext& context)
 {
     VerbResult result = runItemVerbOnce(context.arguments, context.databaseFile);
-    if (result.effect == VerbEffect::openItem) {
-        // Nobody runs on the file: start the app on the item and leave it running.
-        if (!QProcess::startDetached(QCoreApplication::applicationFilePath(),
-                                     {QStringLiteral("--open-item"), result.itemId}))
-            result.answer = failed(QStringLiteral("Could not start Orvanti"));
-    }
+    // Nobody runs on the file: start the app on the item and leave it running.
+    if (result.effect == VerbEffect::openItem && !startAppOnItem(result.itemId))
+        result.answer = failed(QStringLiteral("Could not start Orvanti"));
     (result.answer.code == 0 ? context.out : context.err) << result.answer.text;
     return result.answer.code;
 }

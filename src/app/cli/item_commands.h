@@ -65,4 +65,8 @@ struct VerbResult {
 // `open` answered from the file leaves starting the app on the item to the caller.
 [[nodiscard]] VerbResult runItemVerbOnce(const QStringList& arguments, const QString& databaseFile);
 
+// Starts the app on its own, showing the item (`orvanti --open-item ID`); its output goes nowhere, so
+// a window started from a shell does not write into it. False when it could not be started.
+[[nodiscard]] bool startAppOnItem(const QString& itemId);
+
 } // namespace cli

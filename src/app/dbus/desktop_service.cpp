@@ -382,9 +382,7 @@ int runDesktopService(int argc, char* argv[])
 
     const desktop_bus::CommandRunner run = [databaseFile, &idle](const QStringList& arguments) {
         cli::VerbResult result = cli::runItemVerbOnce(arguments, databaseFile);
-        if (result.effect == cli::VerbEffect::openItem &&
-            !QProcess::startDetached(QCoreApplication::applicationFilePath(),
-                                     {QStringLiteral("--open-item"), result.itemId}))
+        if (result.effect == cli::VerbEffect::openItem && !cli::startAppOnItem(result.itemId))
             result.answer = {1, QStringLiteral("Could not start Orvanti\n")};
         idle.restart();
         return std::pair<int, QString>{result.answer.code, result.answer.text};
