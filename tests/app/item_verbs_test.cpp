@@ -155,6 +155,13 @@ protected:
 
 TEST_F(ItemVerbs, AddThenListOnTheFileWithoutTheApp)
 {
+    const Run help = orvanti({QStringLiteral("add"), QStringLiteral("--help")});
+    EXPECT_EQ(help.code, 0);
+    EXPECT_TRUE(help.out.startsWith(QStringLiteral("Usage: orvanti add [options] TITLE\n")))
+        << help.out.toStdString();
+    EXPECT_TRUE(orvanti({QStringLiteral("--help")})
+                    .out.contains(QStringLiteral("orvanti done CODE [--with-subtasks]")));
+
     const Run added =
         orvanti({QStringLiteral("add"), QStringLiteral("Call the plumber"), QStringLiteral("--space"),
                  QStringLiteral("home"), QStringLiteral("--due"), QStringLiteral("2099-12-20"),

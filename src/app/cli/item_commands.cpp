@@ -83,6 +83,16 @@ VerbAnswer failed(const QString& text)
     return {kFailed, text + u'\n'};
 }
 
+// The parser's help, its usage line naming the program and the verb rather than the program's path.
+VerbAnswer helpFor(const QCommandLineParser& parser, const QString& verb)
+{
+    QString text = parser.helpText();
+    const qsizetype options = text.indexOf(QLatin1String(" [options]"));
+    if (text.startsWith(QLatin1String("Usage: ")) && options > 0)
+        text.replace(0, options, QStringLiteral("Usage: orvanti ") + verb);
+    return {0, text};
+}
+
 // "today", "tomorrow" or YYYY-MM-DD.
 std::optional<QDate> parseDay(const QString& text, const QDate& today)
 {
@@ -186,7 +196,7 @@ Parsed parseAdd(const QStringList& arguments, const QDate& today)
     if (!parser.parse(arguments))
         return {usage(parser.errorText()), {}};
     if (parser.isSet(QStringLiteral("help")))
-        return {VerbAnswer{0, parser.helpText()}, {}};
+        return {helpFor(parser, QStringLiteral("add")), {}};
     AddRequest request;
     const QStringList positional = parser.positionalArguments();
     if (positional.size() > 1)
@@ -249,7 +259,7 @@ Parsed parseList(const QStringList& arguments, const QDate& today)
     if (!parser.parse(arguments))
         return {usage(parser.errorText()), {}};
     if (parser.isSet(QStringLiteral("help")))
-        return {VerbAnswer{0, parser.helpText()}, {}};
+        return {helpFor(parser, QStringLiteral("list")), {}};
     if (!parser.positionalArguments().isEmpty())
         return {usage(QStringLiteral("Unexpected arguments: ") + parser.positionalArguments().join(u' ')),
                 {}};
@@ -302,7 +312,7 @@ Parsed parseDone(const QStringList& arguments)
     if (!parser.parse(arguments))
         return {usage(parser.errorText()), {}};
     if (parser.isSet(QStringLiteral("help")))
-        return {VerbAnswer{0, parser.helpText()}, {}};
+        return {helpFor(parser, QStringLiteral("done")), {}};
     DoneRequest request;
     if (auto wrong = readCode(parser, QStringLiteral("done"), request.typed, request.code))
         return {wrong, {}};
@@ -325,7 +335,7 @@ Parsed parseOpen(const QStringList& arguments)
     if (!parser.parse(arguments))
         return {usage(parser.errorText()), {}};
     if (parser.isSet(QStringLiteral("help")))
-        return {VerbAnswer{0, parser.helpText()}, {}};
+        return {helpFor(parser, QStringLiteral("open")), {}};
     OpenRequest request;
     if (auto wrong = readCode(parser, QStringLiteral("open"), request.typed, request.code))
         return {wrong, {}};
