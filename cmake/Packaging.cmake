@@ -16,6 +16,21 @@ install(FILES packaging/${ORVANTI_APP_ID}.desktop DESTINATION "${CMAKE_INSTALL_D
 install(FILES packaging/${ORVANTI_APP_ID}.svg DESTINATION "${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps")
 install(FILES "${CMAKE_CURRENT_BINARY_DIR}/packaging/${ORVANTI_APP_ID}.metainfo.xml"
     DESTINATION "${CMAKE_INSTALL_DATADIR}/metainfo")
+# The session bus: the interface's description for scripts, and the activation file that starts
+# `orvanti --dbus-service` when the name is called. Its Exec line needs the absolute path, which is
+# known only when installing (CPack installs under its own prefix).
+install(FILES packaging/dbus/${ORVANTI_APP_ID}.xml DESTINATION "${CMAKE_INSTALL_DATADIR}/dbus-1/interfaces")
+install(CODE "
+    set(ORVANTI_SERVICE_BINARY \"\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/orvanti\")
+    configure_file(\"${CMAKE_CURRENT_SOURCE_DIR}/packaging/dbus/${ORVANTI_APP_ID}.service.in\"
+        \"${CMAKE_CURRENT_BINARY_DIR}/packaging/${ORVANTI_APP_ID}.service\" @ONLY)")
+install(FILES "${CMAKE_CURRENT_BINARY_DIR}/packaging/${ORVANTI_APP_ID}.service"
+    DESTINATION "${CMAKE_INSTALL_DATADIR}/dbus-1/services")
+# The desktop's search: the shell's search provider and the runner, both answered by that service.
+install(FILES packaging/${ORVANTI_APP_ID}.search-provider.ini
+    DESTINATION "${CMAKE_INSTALL_DATADIR}/gnome-shell/search-providers")
+install(FILES packaging/${ORVANTI_APP_ID}.krunner.desktop
+    DESTINATION "${CMAKE_INSTALL_DATADIR}/krunner/dbusplugins" RENAME "${ORVANTI_APP_ID}.desktop")
 
 set(CPACK_PACKAGE_NAME "orvanti")
 set(CPACK_PACKAGE_VENDOR "The Orvanti developers")

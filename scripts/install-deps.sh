@@ -11,7 +11,7 @@ PKGS=(
   libsqlite3-dev sqlite3 nlohmann-json3-dev libmd4c-dev libmd4c-html0
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-material-design-icons-iconfont fonts-dejavu-core fonts-noto-color-emoji
-  xvfb xauth libgl1-mesa-dri imagemagick dbus dbus-daemon x11-utils
+  xvfb xauth libgl1-mesa-dri imagemagick dbus dbus-daemon x11-utils libglib2.0-bin
   desktop-file-utils appstream
   libical-dev todoman taskwarrior
 )

@@ -15,7 +15,7 @@ ccache -z >/dev/null 2>&1 || true
 
 build build
 # The desktop entry and the AppStream data the install step puts on the system.
-desktop-file-validate packaging/org.orvanti.Orvanti.desktop
+desktop-file-validate packaging/org.orvanti.Orvanti.desktop packaging/org.orvanti.Orvanti.krunner.desktop
 appstreamcli validate --no-net build/packaging/org.orvanti.Orvanti.metainfo.xml
 (cd build && ctest --output-on-failure -j "$jobs")
 # Kills a writer at random moments over fresh, growing and upgrading files, for a bounded time.

@@ -87,5 +87,10 @@ int runOrvanti(int argc, char* argv[])
                          cli::runHandedOver(arguments, *services, reply);
                      });
     engine.load(mainQmlUrl());
+    // `orvanti open CODE` (or a desktop search result) started this run to show one item.
+    const QStringList arguments = QCoreApplication::arguments();
+    if (const qsizetype at = arguments.indexOf(QStringLiteral("--open-item"));
+        at > 0 && at + 1 < arguments.size())
+        Q_EMIT services->openItemRequested(arguments.at(at + 1));
     return QGuiApplication::exec();
 }

@@ -1,5 +1,6 @@
 #include "app/cli/command_line.h"
 
+#include "app/cli/item_commands.h"
 #include "app/cli/verbs.h"
 #include "data/database/database_connection.h"
 #include "foundation/app_paths.h"
@@ -30,6 +31,17 @@ const Verb kVerbs[] = {
     // Runs from main before the others, in search_command.cpp.
     {"search", "search TEXT [--json]",
      "Find items across every space, in the order the window's find field shows them.", nullptr},
+    {"add",
+     "add TITLE [--space CODE] [--due DAY] [--priority LEVEL] [--json]\n"
+     "  orvanti add --list LIST --entry TEXT [--space CODE]",
+     "Add a task (DAY: YYYY-MM-DD, today or tomorrow), or an entry to a list (by its title or code).",
+     &runItemCommand},
+    {"list", "list [--space CODE] [--due DAY] [--all] [--json]",
+     "Show the open tasks and lists; --due keeps the tasks due on or before DAY.", &runItemCommand},
+    {"done", "done CODE [--with-subtasks] | done CODE --entry TEXT",
+     "Mark a task done (its open subtasks too with --with-subtasks), or tick an entry of a list.",
+     &runItemCommand},
+    {"open", "open CODE", "Open the item in Orvanti's window, starting Orvanti if needed.", &runItemCommand},
 };
 
 const Verb* findVerb(const char* name)
@@ -49,10 +61,12 @@ QString helpText()
     for (const Verb& verb : kVerbs)
         text += QStringLiteral("  orvanti %1\n      %2\n")
                     .arg(QLatin1String(verb.synopsis), QLatin1String(verb.summary));
-    text +=
-        QStringLiteral("\nEach verb works on the data file in your documents folder; "
-                       "`orvanti VERB --help` lists its options.\n"
-                       "Options:\n  -h, --help     Show this help.\n  -v, --version  Show the version.\n");
+    text += QStringLiteral(
+        "\nEach verb works on the data file in your documents folder (add, list, done, open and "
+        "import through the running Orvanti when there is one); `orvanti VERB --help` lists "
+        "its options.\n"
+        "Exit codes: 0 done, 1 not possible (no such item or space), 2 a wrong command line.\n"
+        "Options:\n  -h, --help     Show this help.\n  -v, --version  Show the version.\n");
     return text;
 }
 

@@ -1,5 +1,7 @@
 #include "app/cli/handover.h"
 
+#include "app/cli/item_commands.h"
+
 #include "data/database/app_database.h"
 #include "data/interchange/import_source.h"
 #include "data/interchange/interchange_repository.h"
@@ -49,12 +51,37 @@ Task<void> previewHandedOver(QList<ImportSource> sources, std::optional<QString>
     }
 }
 
+// add, list, done and open on the app's own database; a change shows in every screen at once.
+Task<void> itemVerbHandedOver(QStringList arguments, QPointer<AppServices> services,
+                              SingleInstance::CommandReply reply)
+{
+    state::Container* c = &services->container();
+    const ItemStore store{c->read(dbProvider), c->read(state::idGeneratorProvider),
+                          c->read(state::clockProvider)};
+    // Named, not a temporary: g++ 12 destroys a temporary twice when its co_await throws.
+    Task<VerbResult> run = runItemVerb(std::move(arguments), store);
+    const VerbResult result = co_await run;
+    if (services && result.effect == VerbEffect::wrote)
+        refreshAfterTransfer(services->container(), false);
+    if (services && result.effect == VerbEffect::openItem) {
+        qCInfo(lcApp).noquote() << "Showing item" << result.itemId << "asked for by another start";
+        Q_EMIT services->openItemRequested(result.itemId);
+    }
+    qCInfo(lcApp).noquote() << "Ran a command handed over by another start; it answered"
+                            << result.answer.code;
+    reply(result.answer.code, result.answer.text);
+}
+
 } // namespace
 
 void runHandedOver(const QStringList& arguments, AppServices& services,
                    const SingleInstance::CommandReply& reply)
 {
     const QString verb = arguments.value(0);
+    if (isItemVerb(verb)) {
+        [[maybe_unused]] Task<void> task = itemVerbHandedOver(arguments, &services, reply);
+        return;
+    }
     if (verb != QLatin1String("import") && verb != QLatin1String("preview")) {
         reply(1, QStringLiteral("The running Orvanti does not take \"%1\".\n").arg(arguments.value(0)));
         return;

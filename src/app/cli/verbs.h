@@ -18,5 +18,7 @@ struct VerbContext {
 
 int runExport(const VerbContext& context);
 int runImport(const VerbContext& context);
+// add, list, done and open (item_commands.h); the verb is the first argument.
+int runItemCommand(const VerbContext& context);
 
 } // namespace cli

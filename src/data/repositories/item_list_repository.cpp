@@ -6,7 +6,7 @@
 namespace {
 
 const QString kListType = QString(ItemListItem::itemType);
-const QString kEntryColumns =
+const QString kListEntryColumns =
     QStringLiteral("id, list_item_id, title, notes, checked, sort_order, created_at, updated_at");
 
 ListEntry readEntry(const sql::Statement& s)
@@ -27,7 +27,7 @@ QList<ListEntry> entriesOf(sql::Connection& c, const QString& listId)
 {
     auto s =
         c.prepare(QStringLiteral("SELECT %1 FROM list_entries WHERE list_item_id = ? ORDER BY sort_order")
-                      .arg(kEntryColumns));
+                      .arg(kListEntryColumns));
     s.bindAll(listId);
     QList<ListEntry> entries;
     while (s.step())

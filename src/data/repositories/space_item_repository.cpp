@@ -143,6 +143,11 @@ QFuture<std::optional<SpaceItemRow>> SpaceItemRepository::getRowById(const QStri
     return m_db.run([id](sql::Connection& c) { return space_item_rows::selectById(c, id); });
 }
 
+QFuture<std::optional<SpaceItemRow>> SpaceItemRepository::getRowByCode(const QString& codeId)
+{
+    return m_db.run([codeId](sql::Connection& c) { return space_item_rows::selectByCode(c, codeId); });
+}
+
 QList<PositionGoalItem> SpaceItemRepository::positionGoalsFromRows(const QList<SpaceItemRow>& rows)
 {
     QList<PositionGoalItem> out;
@@ -224,6 +229,19 @@ std::optional<SpaceItemRow> selectById(sql::Connection& c, const QString& id)
 {
     auto s = c.prepare(QStringLiteral("SELECT %1 FROM space_items WHERE id = ?").arg(kColumns));
     s.bindAll(id);
+    if (!s.step())
+        return std::nullopt;
+    return readRow(s);
+}
+
+std::optional<SpaceItemRow> selectByCode(sql::Connection& c, const QString& codeId)
+{
+    // Codes are unique in practice (the space code is, and its sequence never repeats); an imported
+    // copy could share one, and then the oldest row answers.
+    auto s = c.prepare(
+        QStringLiteral("SELECT %1 FROM space_items WHERE code_id = ? ORDER BY created_at, rowid LIMIT 1")
+            .arg(kColumns));
+    s.bindAll(codeId);
     if (!s.step())
         return std::nullopt;
     return readRow(s);

@@ -44,6 +44,8 @@ public:
     [[nodiscard]] QFuture<QList<SpaceItemRow>> getRowsForSource(const QString& sourceId,
                                                                 const std::optional<QString>& itemType = {});
     [[nodiscard]] QFuture<std::optional<SpaceItemRow>> getRowById(const QString& id);
+    // The row whose visible code is exactly `codeId` ("HOME-012"); none when no item has it.
+    [[nodiscard]] QFuture<std::optional<SpaceItemRow>> getRowByCode(const QString& codeId);
     // The source's top-level goals (no parent), in storage order, read into their kinds on the database
     // worker. Fails when a goal row cannot be read.
     [[nodiscard]] QFuture<QList<SpaceItem>> getTopLevelGoalsForSource(const QString& sourceId);
@@ -74,6 +76,7 @@ namespace space_item_rows {
 [[nodiscard]] QList<SpaceItemRow> selectForSource(sql::Connection& c, const QString& sourceId,
                                                   const std::optional<QString>& itemType);
 [[nodiscard]] std::optional<SpaceItemRow> selectById(sql::Connection& c, const QString& id);
+[[nodiscard]] std::optional<SpaceItemRow> selectByCode(sql::Connection& c, const QString& codeId);
 // The rows of the source without a parent, in storage order.
 [[nodiscard]] QList<SpaceItemRow> selectTopLevel(sql::Connection& c, const QString& sourceId);
 [[nodiscard]] QList<SpaceItemRow> selectChildren(sql::Connection& c, const QString& sourceId,

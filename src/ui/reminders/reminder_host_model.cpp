@@ -23,9 +23,13 @@ ReminderHostModel::~ReminderHostModel() = default;
 
 void ReminderHostModel::componentComplete()
 {
-    if (AppServices* services = AppServices::of(this))
+    if (AppServices* services = AppServices::of(this)) {
         setContainer(&services->container());
-    else
+        // The item screens are opened the same way for a clicked reminder and for an item asked for
+        // from outside (`orvanti open`, the desktop's search).
+        connect(services, &AppServices::openItemRequested, this,
+                [this](const QString& itemId) { (void)openItem(itemId); });
+    } else
         qCWarning(lcReminders) << "The reminder host has no state container; reminders are off";
 }
 

@@ -66,6 +66,10 @@ public:
     [[nodiscard]] static AppServices* of(const QObject* qmlObject);
     [[nodiscard]] static AppServices* of(const QQmlEngine* engine);
 
+Q_SIGNALS:
+    // Something outside the window (`orvanti open`, a desktop search result) asks to show this item.
+    void openItemRequested(const QString& itemId);
+
 private:
     std::shared_ptr<Clock> m_clock;
     std::shared_ptr<IdGenerator> m_ids;
