@@ -19,6 +19,8 @@
 
 #include "app/application.h"
 #include "app/quick_renderer.h"
+#include "app/translations.h"
+#include "data/database/database_connection.h"
 #include "data/repositories/comment_repository.h"
 #include "data/repositories/context_repository.h"
 #include "data/repositories/item_list_repository.h"
@@ -38,6 +40,7 @@
 #include "state/seams.h"
 #include "ui/items/space_item_list_model.h"
 #include "ui/items/space_item_screen.h"
+#include "text_audit.h"
 #include "ui/shell/app_services.h"
 
 #include <QElapsedTimer>
@@ -420,6 +423,9 @@ bool showGoalShot(QQmlApplicationEngine& engine, QQuickWindow* window, state::Co
     return true;
 }
 
+// The data file the tool seeded, for the pseudo-translation check.
+QString shotDatabaseFile;
+
 // Saves what the window shows; the exit code of the program.
 int saveShot(QQuickWindow& window, const QString& out)
 {
@@ -429,7 +435,7 @@ int saveShot(QQuickWindow& window, const QString& out)
         return 1;
     }
     std::printf("saved %s (%dx%d)\n", qPrintable(out), image.width(), image.height());
-    return 0;
+    return text_audit::auditWhenAsked(window, shotDatabaseFile);
 }
 
 // The visual item named `name` under `item` (delegates of repeaters are not QObject children).
@@ -552,6 +558,7 @@ std::optional<SpaceItem> seedChartGoal(state::Container& c, const Space& space, 
 int main(int argc, char* argv[])
 {
     QGuiApplication app(argc, argv);
+    installTranslations(app);
     const QStringList args = QGuiApplication::arguments();
     if (args.size() < 4) {
         std::fprintf(stderr, "usage: %s WIDTH HEIGHT OUT.png [--space | --task | --goal | --field]\n",
@@ -602,6 +609,7 @@ int main(int argc, char* argv[])
     configureQuickStyle();
     configureQuickRenderer();
     const auto services = AppServices::createDefault();
+    shotDatabaseFile = appDatabaseFile(services->paths());
     const Space shown = seed(services->container());
     const GoalShots goalShots = goalShot ? seedGoals(services->container()) : GoalShots{};
 

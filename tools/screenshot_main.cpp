@@ -26,6 +26,8 @@
 
 #include "app/application.h"
 #include "app/quick_renderer.h"
+#include "app/translations.h"
+#include "data/database/database_connection.h"
 #include "data/database/app_database.h"
 #include "data/repositories/comment_repository.h"
 #include "data/repositories/context_repository.h"
@@ -38,6 +40,7 @@
 #include "foundation/clock.h"
 #include "foundation/id_generator.h"
 #include "state/seams.h"
+#include "text_audit.h"
 #include "ui/shell/app_services.h"
 
 #include <QDateTime>
@@ -174,6 +177,7 @@ int main(int argc, char* argv[])
     QElapsedTimer sinceMain;
     sinceMain.start();
     QGuiApplication app(argc, argv);
+    installTranslations(app);
     const QStringList args = QGuiApplication::arguments();
     if (args.size() < 4) {
         std::fprintf(stderr,
@@ -521,5 +525,5 @@ int main(int argc, char* argv[])
         return 1;
     }
     std::printf("saved %s (%dx%d)\n", qPrintable(out), image.width(), image.height());
-    return 0;
+    return text_audit::auditWhenAsked(*window, appDatabaseFile(services->paths()), {findText, taskFormText});
 }

@@ -64,8 +64,8 @@ Popup {
             id: undoButton
             objectName: "undoButton"
             visible: toast.model.offersUndo
-            text: "Undo"
-            Accessible.name: "Undo: " + toast.model.message
+            text: qsTr("Undo")
+            Accessible.name: qsTr("Undo: %1").arg(toast.model.message)
             Material.foreground: AppTheme.inverseOnSurface
             onClicked: {
                 toast.model.undo();

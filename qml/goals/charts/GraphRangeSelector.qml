@@ -23,22 +23,22 @@ RowLayout {
     objectName: "graphRangeSelector"
     spacing: 4
     Accessible.role: Accessible.Grouping
-    Accessible.name: "Chart range"
+    Accessible.name: qsTr("Chart range")
 
     Repeater {
         id: segments
         model: [{
-                "label": "1M",
-                "name": "One month"
+                "label": qsTr("1M"),
+                "name": qsTr("One month")
             }, {
-                "label": "6M",
-                "name": "Six months"
+                "label": qsTr("6M"),
+                "name": qsTr("Six months")
             }, {
-                "label": "1Y",
-                "name": "One year"
+                "label": qsTr("1Y"),
+                "name": qsTr("One year")
             }, {
-                "label": "All",
-                "name": "All time"
+                "label": qsTr("All"),
+                "name": qsTr("All time")
             }]
         ChoiceChip {
             required property var modelData

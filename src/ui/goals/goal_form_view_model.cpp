@@ -5,6 +5,7 @@
 #include "domain/providers/repository_providers.h"
 #include "foundation/errors.h"
 #include "foundation/log_categories.h"
+#include "foundation/translated_texts.h"
 #include "state/after_frame.h"
 #include "state/seams.h"
 #include "ui/items/space_item_list_model.h"
@@ -208,14 +209,13 @@ QStringList GoalFormViewModel::periodNames() const
 
 QStringList GoalFormViewModel::orientationLabels() const
 {
-    return {QStringLiteral("Higher is better"), QStringLiteral("Lower is better"),
-            QStringLiteral("Closer to target")};
+    return {GoalTexts::tr("Higher is better"), GoalTexts::tr("Lower is better"), GoalTexts::tr("Closer to target")};
 }
 
 bool GoalFormViewModel::validate()
 {
     const QString error =
-        m_values.title.trimmed().isEmpty() ? QStringLiteral("Title is required") : QString();
+        m_values.title.trimmed().isEmpty() ? GoalTexts::tr("Title is required") : QString();
     if (error != m_titleError) {
         m_titleError = error;
         Q_EMIT changed();
