@@ -165,10 +165,12 @@
     </message>
     <message>
         <source>Increment</source>
+        <comment>the number is added to the running total</comment>
         <translation>Zuwachs</translation>
     </message>
     <message>
         <source>Position</source>
+        <comment>the number is where the running total stands now</comment>
         <translation>Stand</translation>
     </message>
 </context>
@@ -443,10 +445,6 @@
         <translation>Noch keine Kontexte. Tippen Sie auf +, um einen anzulegen.</translation>
     </message>
     <message>
-        <source>Duplicate</source>
-        <translation>Duplizieren</translation>
-    </message>
-    <message>
         <source>Duplicate context %1</source>
         <translation>Kontext %1 duplizieren</translation>
     </message>
@@ -481,6 +479,11 @@
     <message>
         <source>Delete "%1"? This cannot be undone.</source>
         <translation>„%1“ löschen? Dies kann nicht rückgängig gemacht werden.</translation>
+    </message>
+    <message>
+        <source>Duplicate</source>
+        <comment>verb</comment>
+        <translation>Duplizieren</translation>
     </message>
 </context>
 <context>
@@ -574,10 +577,6 @@
         <translation>Eine iCalendar-Datei (.ics), ein Taskwarrior-Export (task export &gt; tasks.json) oder ein Ordner davon. Vor Ihrer Bestätigung wird nichts geschrieben.</translation>
     </message>
     <message>
-        <source>Read</source>
-        <translation>Einlesen</translation>
-    </message>
-    <message>
         <source>Back up now</source>
         <translation>Jetzt sichern</translation>
     </message>
@@ -598,10 +597,6 @@
         <translation>Die Sicherung wird geprüft, bevor etwas ersetzt wird; Sie werden noch einmal gefragt.</translation>
     </message>
     <message>
-        <source>Check</source>
-        <translation>Prüfen</translation>
-    </message>
-    <message>
         <source>Replace your data?</source>
         <translation>Ihre Daten ersetzen?</translation>
     </message>
@@ -612,6 +607,16 @@
     <message>
         <source>Replace</source>
         <translation>Ersetzen</translation>
+    </message>
+    <message>
+        <source>Read</source>
+        <comment>verb: read the chosen files</comment>
+        <translation>Einlesen</translation>
+    </message>
+    <message>
+        <source>Check</source>
+        <comment>verb: check the backup</comment>
+        <translation>Prüfen</translation>
     </message>
 </context>
 <context>
@@ -784,12 +789,13 @@
 <context>
     <name>EntryDialog</name>
     <message>
-        <source>Log</source>
-        <translation>Erfassen</translation>
-    </message>
-    <message>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Log</source>
+        <comment>verb: record an entry</comment>
+        <translation>Erfassen</translation>
     </message>
 </context>
 <context>
@@ -1628,6 +1634,7 @@
     </message>
     <message>
         <source>Set</source>
+        <comment>button: apply the recurrence</comment>
         <translation>Übernehmen</translation>
     </message>
 </context>
@@ -1671,6 +1678,7 @@
     </message>
     <message>
         <source>Done</source>
+        <comment>button: close the dialog with the reminder</comment>
         <translation>Fertig</translation>
     </message>
 </context>
@@ -2569,10 +2577,6 @@
         <translation>Idee</translation>
     </message>
     <message>
-        <source>Note</source>
-        <translation>Notiz</translation>
-    </message>
-    <message>
         <source>Priority</source>
         <translation>Priorität</translation>
     </message>
@@ -2591,6 +2595,11 @@
     <message>
         <source>Add recurrence</source>
         <translation>Wiederholung hinzufügen</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <comment>task type</comment>
+        <translation>Notiz</translation>
     </message>
 </context>
 <context>

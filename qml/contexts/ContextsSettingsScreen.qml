@@ -143,7 +143,7 @@ Page {
                 IconButton {
                     objectName: "duplicateButton"
                     iconName: "content_copy_outlined"
-                    toolTip: qsTr("Duplicate")
+                    toolTip: qsTr("Duplicate", "verb")
                     accessibleName: qsTr("Duplicate context %1").arg(row.modelData.name)
                     onClicked: screen.openForm("", qsTr("%1 copy").arg(row.modelData.name), row.modelData.spaceIds, row.modelData.contextId)
                 }

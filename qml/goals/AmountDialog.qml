@@ -45,14 +45,14 @@ EntryDialog {
         Accessible.name: qsTr("How the number is read")
         ChoiceChip {
             objectName: "incrementMode"
-            text: qsTr("Increment")
+            text: qsTr("Increment", "the number is added to the running total")
             radio: true
             checked: !dialog.positionMode
             onClicked: dialog.positionMode = false
         }
         ChoiceChip {
             objectName: "positionMode"
-            text: qsTr("Position")
+            text: qsTr("Position", "the number is where the running total stands now")
             radio: true
             checked: dialog.positionMode
             onClicked: dialog.positionMode = true

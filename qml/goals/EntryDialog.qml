@@ -10,7 +10,7 @@ import Orvanti
 Dialog {
     id: dialog
 
-    property string submitText: qsTr("Log")
+    property string submitText: qsTr("Log", "verb: record an entry")
     property Item firstField
     default property alias fields: column.data
 

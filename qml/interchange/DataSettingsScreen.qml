@@ -188,7 +188,7 @@ Page {
         objectName: "importDialog"
         title: qsTr("Import")
         hint: qsTr("An iCalendar file (.ics), a Taskwarrior export (task export > tasks.json), or a folder of them. Nothing is written before you confirm.")
-        acceptText: qsTr("Read")
+        acceptText: qsTr("Read", "verb: read the chosen files")
         path: transfer.documentsFolder + "/"
         onChosen: path => transfer.prepareImport([path], importTarget.currentValue)
     }
@@ -206,7 +206,7 @@ Page {
         objectName: "restoreDialog"
         title: qsTr("Restore from backup")
         hint: qsTr("The backup is checked before anything is replaced; you are asked once more.")
-        acceptText: qsTr("Check")
+        acceptText: qsTr("Check", "verb: check the backup")
         path: transfer.documentsFolder + "/"
         onChosen: path => {
             confirmRestore.backup = path;

@@ -199,7 +199,7 @@ Dialog {
         }
         TextButton {
             objectName: "recurrenceSetButton"
-            text: qsTr("Set")
+            text: qsTr("Set", "button: apply the recurrence")
             DialogButtonBox.buttonRole: DialogButtonBox.AcceptRole
         }
     }

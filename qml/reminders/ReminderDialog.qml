@@ -169,7 +169,7 @@ Dialog {
         }
         TextButton {
             objectName: "reminderDoneButton"
-            text: qsTr("Done")
+            text: qsTr("Done", "button: close the dialog with the reminder")
             enabled: inputs !== null && inputs.canFinish
             DialogButtonBox.buttonRole: DialogButtonBox.AcceptRole
         }

@@ -119,7 +119,7 @@ Page {
                 Layout.topMargin: -8
                 spacing: 4
                 Repeater {
-                    model: [qsTr("Todo"), qsTr("Idea"), qsTr("Note")]
+                    model: [qsTr("Todo"), qsTr("Idea"), qsTr("Note", "task type")]
                     ChoiceChip {
                         required property string modelData
                         required property int index
