@@ -1174,6 +1174,36 @@
             <numerusform>Zuletzt vor %n Tagen erfasst</numerusform>
         </translation>
     </message>
+    <message>
+        <source>total</source>
+        <comment>goal period</comment>
+        <translation>gesamt</translation>
+    </message>
+    <message>
+        <source>daily</source>
+        <comment>goal period</comment>
+        <translation>täglich</translation>
+    </message>
+    <message>
+        <source>weekly</source>
+        <comment>goal period</comment>
+        <translation>wöchentlich</translation>
+    </message>
+    <message>
+        <source>monthly</source>
+        <comment>goal period</comment>
+        <translation>monatlich</translation>
+    </message>
+    <message>
+        <source>yearly</source>
+        <comment>goal period</comment>
+        <translation>jährlich</translation>
+    </message>
+    <message>
+        <source>h</source>
+        <comment>hours</comment>
+        <translation>h</translation>
+    </message>
 </context>
 <context>
     <name>GraphRangeSelector</name>
@@ -1497,6 +1527,42 @@
     <message>
         <source>Title is required</source>
         <translation>Ein Titel ist erforderlich</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Keine</translation>
+    </message>
+    <message>
+        <source>Pinned</source>
+        <translation>Angeheftet</translation>
+    </message>
+    <message>
+        <source>On Fire</source>
+        <translation>Brennt</translation>
+    </message>
+    <message>
+        <source>Hot</source>
+        <translation>Heiß</translation>
+    </message>
+    <message>
+        <source>Flag</source>
+        <translation>Fahne</translation>
+    </message>
+    <message>
+        <source>Star</source>
+        <translation>Stern</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>Runter</translation>
+    </message>
+    <message>
+        <source>Cold</source>
+        <translation>Kalt</translation>
+    </message>
+    <message>
+        <source>Dropped</source>
+        <translation>Fallen gelassen</translation>
     </message>
 </context>
 <context>
@@ -2727,17 +2793,7 @@
         <translation>Sehr niedrig</translation>
     </message>
     <message>
-        <source>V.Low</source>
-        <comment>short priority</comment>
-        <translation>S. niedr.</translation>
-    </message>
-    <message>
         <source>Low</source>
-        <translation>Niedrig</translation>
-    </message>
-    <message>
-        <source>Low</source>
-        <comment>short priority</comment>
         <translation>Niedrig</translation>
     </message>
     <message>
@@ -2745,27 +2801,12 @@
         <translation>Mittel</translation>
     </message>
     <message>
-        <source>Med</source>
-        <comment>short priority</comment>
-        <translation>Mittel</translation>
-    </message>
-    <message>
         <source>High</source>
-        <translation>Hoch</translation>
-    </message>
-    <message>
-        <source>High</source>
-        <comment>short priority</comment>
         <translation>Hoch</translation>
     </message>
     <message>
         <source>Very High</source>
         <translation>Sehr hoch</translation>
-    </message>
-    <message>
-        <source>V.High</source>
-        <comment>short priority</comment>
-        <translation>S. hoch</translation>
     </message>
     <message>
         <source>MMM d</source>
@@ -2840,6 +2881,18 @@
     <message>
         <source>Due: %1</source>
         <translation>Fällig: %1</translation>
+    </message>
+    <message>
+        <source>V.Low</source>
+        <translation>S. niedr.</translation>
+    </message>
+    <message>
+        <source>Med</source>
+        <translation>Mittel</translation>
+    </message>
+    <message>
+        <source>V.High</source>
+        <translation>S. hoch</translation>
     </message>
 </context>
 <context>

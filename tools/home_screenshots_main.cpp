@@ -423,8 +423,9 @@ bool showGoalShot(QQmlApplicationEngine& engine, QQuickWindow* window, state::Co
     return true;
 }
 
-// The data file the tool seeded, for the pseudo-translation check.
+// The data file the tool seeded and the texts it typed, for the pseudo-translation check.
 QString shotDatabaseFile;
+QStringList shotTypedTexts{QStringLiteral("Shin splints again?"), QStringLiteral("Longest run so far, felt easy.")};
 
 // Saves what the window shows; the exit code of the program.
 int saveShot(QQuickWindow& window, const QString& out)
@@ -435,7 +436,7 @@ int saveShot(QQuickWindow& window, const QString& out)
         return 1;
     }
     std::printf("saved %s (%dx%d)\n", qPrintable(out), image.width(), image.height());
-    return text_audit::auditWhenAsked(window, shotDatabaseFile);
+    return text_audit::auditWhenAsked(window, shotDatabaseFile, shotTypedTexts);
 }
 
 // The visual item named `name` under `item` (delegates of repeaters are not QObject children).

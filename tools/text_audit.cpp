@@ -1,11 +1,18 @@
 #include "text_audit.h"
 
+#include "foundation/text_locale.h"
+
 #include <QAccessible>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QRegularExpression>
+#include <QSet>
 #include <algorithm>
 #include <cstdio>
+#include <functional>
 #include <sqlite3.h>
 
 namespace text_audit {
@@ -60,9 +67,34 @@ QString withoutMarkedParts(const QString& text)
 
 QString plainText(QString text)
 {
-    // Rich text (a search result's marked words): its tags and entities are not words.
+    // Rich text (a search result's marked words, a rendered description): its head, tags and entities
+    // are not words; nor are a file's path and a web address.
+    static const QRegularExpression head(QStringLiteral("<head>.*</head>"),
+                                         QRegularExpression::DotMatchesEverythingOption);
     static const QRegularExpression tags(QStringLiteral("<[^>]*>|&[a-z]+;"));
-    return text.replace(tags, QStringLiteral(" "));
+    static const QRegularExpression addresses(QStringLiteral("[a-z]+://\\S+|(?:/[^\\s/]+)+/?"));
+    return text.replace(head, QStringLiteral(" ")).replace(tags, QStringLiteral(" ")).replace(addresses, QStringLiteral(" "));
+}
+
+// The string values of a JSON text, also of JSON kept inside one of its strings (an item's reminder).
+void addJsonStrings(const QString& text, QStringList& texts, int depth = 0)
+{
+    if (depth > 4 || !(text.startsWith(QLatin1Char('{')) || text.startsWith(QLatin1Char('['))))
+        return;
+    const QJsonDocument document = QJsonDocument::fromJson(text.toUtf8());
+    std::function<void(const QJsonValue&)> walk = [&](const QJsonValue& value) {
+        if (value.isString()) {
+            texts << value.toString();
+            addJsonStrings(value.toString(), texts, depth + 1);
+        } else if (value.isArray()) {
+            for (const QJsonValue& element : value.toArray())
+                walk(element);
+        } else if (value.isObject()) {
+            for (const QJsonValue& member : value.toObject())
+                walk(member);
+        }
+    };
+    walk(document.isArray() ? QJsonValue(document.array()) : QJsonValue(document.object()));
 }
 
 } // namespace
@@ -81,6 +113,14 @@ QStringList unmarkedTexts(const QStringList& texts, const QStringList& data)
 {
     QStringList pieces = data;
     std::sort(pieces.begin(), pieces.end(), [](const QString& a, const QString& b) { return a.size() > b.size(); });
+    // A screen may show a piece of the data cut short or rendered (a description's first lines), so a
+    // word that the data holds counts as data too.
+    static const QRegularExpression word(QStringLiteral("\\p{L}+"));
+    QSet<QString> dataWords;
+    for (const QString& piece : std::as_const(pieces)) {
+        for (auto it = word.globalMatch(piece); it.hasNext();)
+            dataWords.insert(it.next().captured().toLower());
+    }
     QStringList unmarked;
     for (const QString& text : texts) {
         QString rest = plainText(withoutMarkedParts(text));
@@ -88,8 +128,14 @@ QStringList unmarkedTexts(const QStringList& texts, const QStringList& data)
             if (!piece.trimmed().isEmpty())
                 rest.replace(piece, QStringLiteral(" "));
         }
-        if (std::any_of(rest.cbegin(), rest.cend(), [](QChar c) { return c.isLetter(); }))
-            unmarked << text;
+        for (auto it = word.globalMatch(rest); it.hasNext();) {
+            const QString found = it.next().captured();
+            // A single letter is an initial or a weekday's first letter, not a text.
+            if (found.size() > 1 && !dataWords.contains(found.toLower())) {
+                unmarked << text;
+                break;
+            }
+        }
     }
     return unmarked;
 }
@@ -108,8 +154,6 @@ QStringList storedTexts(const QString& databaseFile)
     while (sqlite3_step(statement) == SQLITE_ROW)
         tables << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(statement, 0)));
     sqlite3_finalize(statement);
-    // JSON values, not keys.
-    static const QRegularExpression jsonString(QStringLiteral(R"re("((?:[^"\\]|\\.)*)"(?!\s*:))re"));
     for (const QString& table : std::as_const(tables)) {
         const QByteArray sql = "SELECT * FROM \"" + table.toUtf8() + "\"";
         if (sqlite3_prepare_v2(db, sql.constData(), -1, &statement, nullptr) != SQLITE_OK)
@@ -121,10 +165,7 @@ QStringList storedTexts(const QString& databaseFile)
                 const QString value =
                     QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(statement, column)));
                 texts << value;
-                if (value.startsWith(QLatin1Char('{')) || value.startsWith(QLatin1Char('['))) {
-                    for (auto it = jsonString.globalMatch(value); it.hasNext();)
-                        texts << it.next().captured(1);
-                }
+                addJsonStrings(value, texts);
             }
         }
         sqlite3_finalize(statement);
@@ -145,7 +186,14 @@ int auditWhenAsked(QQuickWindow& window, const QString& databaseFile, const QStr
     if (!qEnvironmentVariableIsSet("ORVANTI_TEXT_AUDIT"))
         return 0;
     const QStringList texts = shownTexts(window);
-    const QStringList unmarked = unmarkedTexts(texts, storedTexts(databaseFile) + typed);
+    // Weekday and month names come from the locale, not from a text of ours.
+    QStringList names;
+    const QLocale locale = textLocale();
+    for (int day = 1; day <= 7; ++day)
+        names << locale.dayName(day, QLocale::LongFormat) << locale.dayName(day, QLocale::ShortFormat);
+    for (int month = 1; month <= 12; ++month)
+        names << locale.monthName(month, QLocale::LongFormat) << locale.monthName(month, QLocale::ShortFormat);
+    const QStringList unmarked = unmarkedTexts(texts, storedTexts(databaseFile) + typed + names);
     for (const QString& text : unmarked)
         std::fprintf(stderr, "not translated: \"%s\"\n", qPrintable(text));
     std::printf("checked %lld texts, %lld not translated\n", static_cast<long long>(texts.size()),

@@ -17,8 +17,9 @@ inline constexpr QChar kClose = QChar(0x27E7);
 [[nodiscard]] QStringList shownTexts(QQuickWindow& window);
 
 // The texts that carry words outside any "⟦…⟧": each marked part and each piece of `data` (the
-// user's own texts, which are never translated) is taken out first, and a text is kept when a
-// letter remains. Numbers, times, punctuation and icon glyphs are not words.
+// user's own texts, which are never translated) is taken out first, and a text is kept when a word
+// remains that the data does not hold either. Numbers, times, punctuation, icon glyphs, single
+// letters, file paths and web addresses are not words.
 [[nodiscard]] QStringList unmarkedTexts(const QStringList& texts, const QStringList& data);
 
 // Every text value stored in an SQLite file, and the strings inside its JSON values: the data the

@@ -61,7 +61,7 @@ ComboBox {
         id: entry
         required property string modelData
         required property int index
-        objectName: "activityFilter_" + modelData
+        objectName: "activityFilter_" + ["All", "Comments", "Tracking"][index]
         width: combo.popup.width
         text: modelData
         font.pixelSize: 14

@@ -64,7 +64,7 @@ Dialog {
                         ChoiceChip {
                             required property string modelData
                             required property int index
-                            objectName: "recurrenceKind" + modelData
+                            objectName: "recurrenceKind" + ["Daily", "Weekly", "Monthly", "Yearly"][index]
                             text: modelData
                             radio: true
                             checked: inputs.kind === index

@@ -123,7 +123,7 @@ Page {
                     ChoiceChip {
                         required property string modelData
                         required property int index
-                        objectName: "type" + modelData
+                        objectName: "type" + ["Todo", "Idea", "Note"][index]
                         text: modelData
                         radio: true
                         enabled: form.statusEditable

@@ -26,13 +26,18 @@ TEST(TextAudit, KeepsOnlyTextsWithWordsOutsideTheMarksAndTheData)
         {QStringLiteral("⟦Actions for Buy milk⟧"), false},
         {QStringLiteral("⟦Deleted \"⟦Milk⟧\"⟧"), false},   // a translated text inside another
         {QStringLiteral("Buy milk"), false},                   // the user's own title
-        {QStringLiteral("Work · WORK-12"), true},              // "WORK" is not stored as data here
+        {QStringLiteral("Work · WORK-12"), false},             // a space and an item code
         {QStringLiteral("12:30 — 3.5"), false},                // numbers and times carry no words
         {QStringLiteral("\ue5cd"), false},                     // an icon glyph
         {QStringLiteral("Cancel"), true},                      // a forgotten literal
         {QStringLiteral("⟦Due: %1⟧ tomorrow"), true},          // a literal glued to a translated text
         {QStringLiteral("<b>Buy</b> milk"), false},            // rich text of the data
         {QStringLiteral("Buy milk later"), true},
+        {QStringLiteral("Milk, buy"), false},                  // the data's words, cut or reordered
+        {QStringLiteral("Work later"), true},
+        {QStringLiteral("E"), false},                           // a space's initial
+        {QStringLiteral("/home/me/Documents/orvanti-export.ics"), false},
+        {QStringLiteral("https://orvanti.example"), false},
     };
     for (const auto& c : cases) {
         const QStringList unmarked = text_audit::unmarkedTexts({c.text}, data);

@@ -28,22 +28,26 @@ RowLayout {
     Repeater {
         id: segments
         model: [{
+                "key": "1M",
                 "label": qsTr("1M"),
                 "name": qsTr("One month")
             }, {
+                "key": "6M",
                 "label": qsTr("6M"),
                 "name": qsTr("Six months")
             }, {
+                "key": "1Y",
                 "label": qsTr("1Y"),
                 "name": qsTr("One year")
             }, {
+                "key": "All",
                 "label": qsTr("All"),
                 "name": qsTr("All time")
             }]
         ChoiceChip {
             required property var modelData
             required property int index
-            objectName: "range" + modelData.label
+            objectName: "range" + modelData.key
             text: modelData.label
             accessibleName: modelData.name
             radio: true

@@ -11,6 +11,7 @@
 #include "ui/items/space_item_list_model.h"
 #include "ui/reminders/reminder_texts.h"
 
+#include <QMap>
 #include <QPointer>
 #include <array>
 
@@ -200,10 +201,17 @@ QStringList GoalFormViewModel::directionLabels() const
 
 QStringList GoalFormViewModel::periodNames() const
 {
-    // The periods as they are spelled.
+    // The periods as they are spelled ("total", "daily" …), in the language of the texts.
+    const QMap<QString, QString> spelled{
+        {QStringLiteral("total"), GoalTexts::tr("total", "goal period")},
+        {QStringLiteral("daily"), GoalTexts::tr("daily", "goal period")},
+        {QStringLiteral("weekly"), GoalTexts::tr("weekly", "goal period")},
+        {QStringLiteral("monthly"), GoalTexts::tr("monthly", "goal period")},
+        {QStringLiteral("yearly"), GoalTexts::tr("yearly", "goal period")},
+    };
     QStringList names;
     for (const GoalPeriod period : allGoalPeriods())
-        names << toName(period);
+        names << spelled.value(toName(period), toName(period));
     return names;
 }
 

@@ -87,7 +87,7 @@ std::optional<ProgressStatus> IntervalGoalModelView::todayProgress(const BuildRe
     const auto hours = todayHours(ref);
     if (!hours)
         return std::nullopt;
-    return ProgressStatus{QStringLiteral("h"), *hours, *m_goal.targetHoursPerDay,
+    return ProgressStatus{GoalTexts::tr("h", "hours"), *hours, *m_goal.targetHoursPerDay,
                           *hours >= *m_goal.targetHoursPerDay};
 }
 

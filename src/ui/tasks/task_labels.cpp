@@ -31,14 +31,14 @@ struct PriorityText {
 };
 
 constexpr std::array<PriorityText, 5> kPriorityTexts{{
-    {QT_TRANSLATE_NOOP("TaskTexts", "Very Low"), QT_TRANSLATE_NOOP3("TaskTexts", "V.Low", "short priority"),
+    {QT_TRANSLATE_NOOP("TaskTexts", "Very Low"), QT_TRANSLATE_NOOP("TaskTexts", "V.Low"),
      "keyboard_double_arrow_down"},
-    {QT_TRANSLATE_NOOP("TaskTexts", "Low"), QT_TRANSLATE_NOOP3("TaskTexts", "Low", "short priority"),
+    {QT_TRANSLATE_NOOP("TaskTexts", "Low"), QT_TRANSLATE_NOOP("TaskTexts", "Low"),
      "keyboard_arrow_down"},
-    {QT_TRANSLATE_NOOP("TaskTexts", "Medium"), QT_TRANSLATE_NOOP3("TaskTexts", "Med", "short priority"), "drag_handle"},
-    {QT_TRANSLATE_NOOP("TaskTexts", "High"), QT_TRANSLATE_NOOP3("TaskTexts", "High", "short priority"),
+    {QT_TRANSLATE_NOOP("TaskTexts", "Medium"), QT_TRANSLATE_NOOP("TaskTexts", "Med"), "drag_handle"},
+    {QT_TRANSLATE_NOOP("TaskTexts", "High"), QT_TRANSLATE_NOOP("TaskTexts", "High"),
      "keyboard_arrow_up"},
-    {QT_TRANSLATE_NOOP("TaskTexts", "Very High"), QT_TRANSLATE_NOOP3("TaskTexts", "V.High", "short priority"),
+    {QT_TRANSLATE_NOOP("TaskTexts", "Very High"), QT_TRANSLATE_NOOP("TaskTexts", "V.High"),
      "keyboard_double_arrow_up"},
 }};
 
@@ -77,7 +77,7 @@ QString taskPriorityLabel(TaskPriority priority)
 
 QString taskPriorityShortLabel(TaskPriority priority)
 {
-    return TaskTexts::tr(kPriorityTexts[static_cast<std::size_t>(priority)].shortLabel, "short priority");
+    return TaskTexts::tr(kPriorityTexts[static_cast<std::size_t>(priority)].shortLabel);
 }
 
 QString taskPriorityIcon(TaskPriority priority)
