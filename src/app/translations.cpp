@@ -20,13 +20,15 @@ QTranslator* loadCatalogue(QCoreApplication& app, const QString& file)
     return nullptr;
 }
 
-// The text locale of a catalogue's language: the system's own when it speaks that language (its
-// country's forms), else the language's main one.
+// The text locale of a catalogue's language: the system's country when it speaks that language (de_AT
+// for Austrian forms), else the language's main one. Qt's own data for that locale, not the system
+// locale object: that one takes its month names from LC_TIME, which may be set to another language
+// (or to C) than the texts.
 QLocale localeFor(const QString& language)
 {
     const QLocale translated(language);
     const QLocale system = QLocale::system();
-    return system.language() == translated.language() ? system : translated;
+    return system.language() == translated.language() ? QLocale(system.name()) : translated;
 }
 
 } // namespace
