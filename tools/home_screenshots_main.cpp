@@ -27,9 +27,9 @@
 #include "data/repositories/space_item_repository.h"
 #include "data/repositories/space_repository.h"
 #include "data/repositories/task_item_repository.h"
+#include "data/repositories/tracker_repository.h"
 #include "data/serializers/recurrence_serializer.h"
 #include "data/serializers/reminder_serializer.h"
-#include "data/repositories/tracker_repository.h"
 #include "domain/providers/item_providers.h"
 #include "domain/providers/repository_providers.h"
 #include "domain/trackers/tracker_names.h"
@@ -38,9 +38,9 @@
 #include "foundation/sqlite.h"
 #include "state/container.h"
 #include "state/seams.h"
+#include "text_audit.h"
 #include "ui/items/space_item_list_model.h"
 #include "ui/items/space_item_screen.h"
-#include "text_audit.h"
 #include "ui/shell/app_services.h"
 
 #include <QElapsedTimer>
@@ -425,7 +425,8 @@ bool showGoalShot(QQmlApplicationEngine& engine, QQuickWindow* window, state::Co
 
 // The data file the tool seeded and the texts it typed, for the pseudo-translation check.
 QString shotDatabaseFile;
-QStringList shotTypedTexts{QStringLiteral("Shin splints again?"), QStringLiteral("Longest run so far, felt easy.")};
+QStringList shotTypedTexts{QStringLiteral("Shin splints again?"),
+                           QStringLiteral("Longest run so far, felt easy.")};
 
 // Saves what the window shows; the exit code of the program.
 int saveShot(QQuickWindow& window, const QString& out)
@@ -743,8 +744,8 @@ int main(int argc, char* argv[])
             }
             QMetaObject::invokeMethod(segment, "clicked");
             settle(1200);
-            if (const int failed =
-                    saveShot(*window, stem + QLatin1Char('-') + QLatin1String(range) + QStringLiteral(".png")))
+            if (const int failed = saveShot(*window, stem + QLatin1Char('-') + QLatin1String(range) +
+                                                         QStringLiteral(".png")))
                 return failed;
         }
         return 0;

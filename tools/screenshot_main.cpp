@@ -27,8 +27,8 @@
 #include "app/application.h"
 #include "app/quick_renderer.h"
 #include "app/translations.h"
-#include "data/database/database_connection.h"
 #include "data/database/app_database.h"
+#include "data/database/database_connection.h"
 #include "data/repositories/comment_repository.h"
 #include "data/repositories/context_repository.h"
 #include "data/repositories/item_list_repository.h"
@@ -43,12 +43,12 @@
 #include "text_audit.h"
 #include "ui/shell/app_services.h"
 
+#include <QAbstractItemModel>
 #include <QDateTime>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QGuiApplication>
-#include <QAbstractItemModel>
 #include <QQmlApplicationEngine>
 #include <QQmlContext>
 #include <QQmlExpression>
@@ -346,8 +346,7 @@ int main(int argc, char* argv[])
         auto* model = screen->property("model").value<QObject*>();
         const QString file = importFile.isEmpty() ? importNow : importFile;
         if (!file.isEmpty()) {
-            QMetaObject::invokeMethod(model, "prepareImport",
-                                      Q_ARG(QStringList, QStringList{file}),
+            QMetaObject::invokeMethod(model, "prepareImport", Q_ARG(QStringList, QStringList{file}),
                                       Q_ARG(QString, QString()));
             settle(1500);
         }
@@ -355,7 +354,8 @@ int main(int argc, char* argv[])
             QMetaObject::invokeMethod(model, "confirmImport");
             settle(1500);
             // The space the import made is the last in the sidebar.
-            auto* spaces = sidebar->property("model").value<QObject*>()->property("spaces").value<QAbstractItemModel*>();
+            auto* spaces =
+                sidebar->property("model").value<QObject*>()->property("spaces").value<QAbstractItemModel*>();
             const int row = spaces ? spaces->rowCount() - 1 : -1;
             if (row < 0) {
                 std::fprintf(stderr, "no space after the import\n");

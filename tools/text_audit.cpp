@@ -73,7 +73,9 @@ QString plainText(QString text)
                                          QRegularExpression::DotMatchesEverythingOption);
     static const QRegularExpression tags(QStringLiteral("<[^>]*>|&[a-z]+;"));
     static const QRegularExpression addresses(QStringLiteral("[a-z]+://\\S+|(?:/[^\\s/]+)+/?"));
-    return text.replace(head, QStringLiteral(" ")).replace(tags, QStringLiteral(" ")).replace(addresses, QStringLiteral(" "));
+    return text.replace(head, QStringLiteral(" "))
+        .replace(tags, QStringLiteral(" "))
+        .replace(addresses, QStringLiteral(" "));
 }
 
 // The string values of a JSON text, also of JSON kept inside one of its strings (an item's reminder).
@@ -112,7 +114,8 @@ QStringList shownTexts(QQuickWindow& window)
 QStringList unmarkedTexts(const QStringList& texts, const QStringList& data)
 {
     QStringList pieces = data;
-    std::sort(pieces.begin(), pieces.end(), [](const QString& a, const QString& b) { return a.size() > b.size(); });
+    std::sort(pieces.begin(), pieces.end(),
+              [](const QString& a, const QString& b) { return a.size() > b.size(); });
     // A screen may show a piece of the data cut short or rendered (a description's first lines), so a
     // word that the data holds counts as data too.
     static const QRegularExpression word(QStringLiteral("\\p{L}+"));
@@ -192,7 +195,8 @@ int auditWhenAsked(QQuickWindow& window, const QString& databaseFile, const QStr
     for (int day = 1; day <= 7; ++day)
         names << locale.dayName(day, QLocale::LongFormat) << locale.dayName(day, QLocale::ShortFormat);
     for (int month = 1; month <= 12; ++month)
-        names << locale.monthName(month, QLocale::LongFormat) << locale.monthName(month, QLocale::ShortFormat);
+        names << locale.monthName(month, QLocale::LongFormat)
+              << locale.monthName(month, QLocale::ShortFormat);
     const QStringList unmarked = unmarkedTexts(texts, storedTexts(databaseFile) + typed + names);
     for (const QString& text : unmarked)
         std::fprintf(stderr, "not translated: \"%s\"\n", qPrintable(text));

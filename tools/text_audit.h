@@ -33,6 +33,7 @@ namespace text_audit {
 // For the screenshot tools: with ORVANTI_TEXT_AUDIT set in the environment, checks the window's
 // texts against the data stored in `databaseFile` and the texts a tool typed itself, prints each
 // unmarked text and returns 3 when there is one. Returns 0 otherwise.
-[[nodiscard]] int auditWhenAsked(QQuickWindow& window, const QString& databaseFile, const QStringList& typed = {});
+[[nodiscard]] int auditWhenAsked(QQuickWindow& window, const QString& databaseFile,
+                                 const QStringList& typed = {});
 
 } // namespace text_audit

@@ -40,9 +40,11 @@ QString installTranslations(QCoreApplication& app, const QStringList& uiLanguage
     if (!file.isEmpty()) {
         auto* translator = new QTranslator(&app);
         if (translator->load(file) && QCoreApplication::installTranslator(translator)) {
-            const QString language = translator->language().isEmpty() ? QStringLiteral("en") : translator->language();
-            setTextLocale(language.startsWith(QStringLiteral("en")) ? QLocale(QLocale::English, QLocale::UnitedStates)
-                                                                   : localeFor(language));
+            const QString language =
+                translator->language().isEmpty() ? QStringLiteral("en") : translator->language();
+            setTextLocale(language.startsWith(QStringLiteral("en"))
+                              ? QLocale(QLocale::English, QLocale::UnitedStates)
+                              : localeFor(language));
             return language;
         }
         qCWarning(lcApp) << "Could not load the translation" << file;

@@ -24,18 +24,18 @@ TEST(TextAudit, KeepsOnlyTextsWithWordsOutsideTheMarksAndTheData)
     } cases[] = {
         {QStringLiteral("⟦Cancel⟧"), false},
         {QStringLiteral("⟦Actions for Buy milk⟧"), false},
-        {QStringLiteral("⟦Deleted \"⟦Milk⟧\"⟧"), false},   // a translated text inside another
-        {QStringLiteral("Buy milk"), false},                   // the user's own title
-        {QStringLiteral("Work · WORK-12"), false},             // a space and an item code
-        {QStringLiteral("12:30 — 3.5"), false},                // numbers and times carry no words
-        {QStringLiteral("\ue5cd"), false},                     // an icon glyph
-        {QStringLiteral("Cancel"), true},                      // a forgotten literal
-        {QStringLiteral("⟦Due: %1⟧ tomorrow"), true},          // a literal glued to a translated text
-        {QStringLiteral("<b>Buy</b> milk"), false},            // rich text of the data
+        {QStringLiteral("⟦Deleted \"⟦Milk⟧\"⟧"), false}, // a translated text inside another
+        {QStringLiteral("Buy milk"), false},             // the user's own title
+        {QStringLiteral("Work · WORK-12"), false},       // a space and an item code
+        {QStringLiteral("12:30 — 3.5"), false},          // numbers and times carry no words
+        {QStringLiteral("\ue5cd"), false},               // an icon glyph
+        {QStringLiteral("Cancel"), true},                // a forgotten literal
+        {QStringLiteral("⟦Due: %1⟧ tomorrow"), true},    // a literal glued to a translated text
+        {QStringLiteral("<b>Buy</b> milk"), false},      // rich text of the data
         {QStringLiteral("Buy milk later"), true},
-        {QStringLiteral("Milk, buy"), false},                  // the data's words, cut or reordered
+        {QStringLiteral("Milk, buy"), false}, // the data's words, cut or reordered
         {QStringLiteral("Work later"), true},
-        {QStringLiteral("E"), false},                           // a space's initial
+        {QStringLiteral("E"), false}, // a space's initial
         {QStringLiteral("/home/me/Documents/orvanti-export.ics"), false},
         {QStringLiteral("https://orvanti.example"), false},
     };
@@ -95,11 +95,14 @@ TEST(Translations, EnglishPluralsAndGermanTexts)
     EXPECT_EQ(localDate(QDate(2025, 3, 12), TaskTexts::tr("MMM d", "date format")), QStringLiteral("Mar 12"));
 
     QCoreApplication& app = *QCoreApplication::instance();
-    ASSERT_EQ(installTranslations(app, {QStringLiteral("de-DE"), QStringLiteral("en")}), QStringLiteral("de"));
+    ASSERT_EQ(installTranslations(app, {QStringLiteral("de-DE"), QStringLiteral("en")}),
+              QStringLiteral("de"));
     for (const auto& c : cases)
         EXPECT_EQ(GoalTexts::tr("%n time(s)", nullptr, c.n), QString::fromUtf8(c.german)) << c.n;
-    EXPECT_EQ(ReminderTexts::tr("Overdue by %n day(s)", nullptr, 3), QStringLiteral("Seit 3 Tagen überfällig"));
-    EXPECT_EQ(localDate(QDate(2025, 3, 12), TaskTexts::tr("MMM d", "date format")), QStringLiteral("12. März"));
+    EXPECT_EQ(ReminderTexts::tr("Overdue by %n day(s)", nullptr, 3),
+              QStringLiteral("Seit 3 Tagen überfällig"));
+    EXPECT_EQ(localDate(QDate(2025, 3, 12), TaskTexts::tr("MMM d", "date format")),
+              QStringLiteral("12. März"));
     EXPECT_EQ(TaskTexts::tr("Done"), QStringLiteral("Erledigt"));
     // Typed numbers: the German decimal comma as well as the point.
     EXPECT_EQ(readNumber(QStringLiteral("2,5")), 2.5);

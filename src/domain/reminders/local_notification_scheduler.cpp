@@ -84,7 +84,8 @@ Task<void> LocalNotificationScheduler::show(ReminderOccurrence occurrence)
             notification.actions.append({markDoneKey, ReminderTexts::tr("Mark done")});
             break;
         case ReminderQuickAction::log:
-            notification.actions.append({logKey, ReminderTexts::tr("Log", "notification action: log an occurrence")});
+            notification.actions.append(
+                {logKey, ReminderTexts::tr("Log", "notification action: log an occurrence")});
             break;
         }
     }

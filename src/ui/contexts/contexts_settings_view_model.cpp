@@ -80,8 +80,7 @@ Task<void> ContextsSettingsViewModel::deleteTask(QString contextId)
     if (!c)
         co_return;
     const auto repo = c->read(contextRepositoryProvider);
-    co_await state::writeThenRefresh(c, repo->remove(contextId), &contextsProvider,
-                                     &activeSpaces);
+    co_await state::writeThenRefresh(c, repo->remove(contextId), &contextsProvider, &activeSpaces);
     if (c)
         ActiveContextIdNotifier(*c).contextDeleted(contextId);
 }

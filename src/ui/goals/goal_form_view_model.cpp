@@ -217,13 +217,13 @@ QStringList GoalFormViewModel::periodNames() const
 
 QStringList GoalFormViewModel::orientationLabels() const
 {
-    return {GoalTexts::tr("Higher is better"), GoalTexts::tr("Lower is better"), GoalTexts::tr("Closer to target")};
+    return {GoalTexts::tr("Higher is better"), GoalTexts::tr("Lower is better"),
+            GoalTexts::tr("Closer to target")};
 }
 
 bool GoalFormViewModel::validate()
 {
-    const QString error =
-        m_values.title.trimmed().isEmpty() ? GoalTexts::tr("Title is required") : QString();
+    const QString error = m_values.title.trimmed().isEmpty() ? GoalTexts::tr("Title is required") : QString();
     if (error != m_titleError) {
         m_titleError = error;
         Q_EMIT changed();

@@ -29,8 +29,8 @@ QString fmtDelta(double x)
 
 QString valueChangeText(double delta)
 {
-    return GoalTexts::tr("%1 since last", "a reading's change").arg((delta >= 0 ? QStringLiteral("↑ +") : QStringLiteral("↓ −")) +
-                                                                    fmtNum(std::abs(delta)));
+    return GoalTexts::tr("%1 since last", "a reading's change")
+        .arg((delta >= 0 ? QStringLiteral("↑ +") : QStringLiteral("↓ −")) + fmtNum(std::abs(delta)));
 }
 
 QString describeSpan(const IntervalValue& span)

@@ -485,9 +485,11 @@ bool GoalViewModel::cancelSpan(const QString& entryId)
 {
     if (kind() != Kind::Interval || entryId.isEmpty())
         return false;
-    const QString label = GoalTexts::tr("Removed a span of %1").arg(m_item ? itemBase(*m_item).title : QString());
+    const QString label =
+        GoalTexts::tr("Removed a span of %1").arg(m_item ? itemBase(*m_item).title : QString());
     return write([entryId, label](QPointer<state::Container> c) {
-        return recordUndoable(c, label, [c, entryId] { return IntervalGoalModelView::cancelSpan(c, entryId); });
+        return recordUndoable(c, label,
+                              [c, entryId] { return IntervalGoalModelView::cancelSpan(c, entryId); });
     });
 }
 

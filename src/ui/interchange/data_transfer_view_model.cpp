@@ -190,9 +190,9 @@ void DataTransferViewModel::prepareImport(const QStringList& chosen, const QStri
         }
     }
     if (paths.isEmpty()) {
-        finish(
-            DataTransferTexts::tr("Import: %1 holds no .ics or .json files").arg(chosen.join(QStringLiteral(", "))),
-            true);
+        finish(DataTransferTexts::tr("Import: %1 holds no .ics or .json files")
+                   .arg(chosen.join(QStringLiteral(", "))),
+               true);
         return;
     }
     setBusy(true, -1);
@@ -200,7 +200,8 @@ void DataTransferViewModel::prepareImport(const QStringList& chosen, const QStri
         QList<ImportSource> sources = import_source::readFiles(paths);
         [[maybe_unused]] Task<void> task = previewTask(std::move(sources), spaceCode);
     } catch (...) {
-        finish(DataTransferTexts::tr("Import failed, nothing was changed: %1").arg(errorText(std::current_exception())),
+        finish(DataTransferTexts::tr("Import failed, nothing was changed: %1")
+                   .arg(errorText(std::current_exception())),
                true);
     }
 }
@@ -233,14 +234,16 @@ Task<void> DataTransferViewModel::previewTask(QList<ImportSource> sources, QStri
             QStringList names;
             for (auto it = summary.unknownProperties.cbegin(); it != summary.unknownProperties.cend(); ++it)
                 names << QStringLiteral("%1 (%2)").arg(it.key()).arg(it.value());
-            m_skippedLines << DataTransferTexts::tr("Not imported, no place for them: %1").arg(names.join(QStringLiteral(", ")));
+            m_skippedLines << DataTransferTexts::tr("Not imported, no place for them: %1")
+                                  .arg(names.join(QStringLiteral(", ")));
         }
         m_busy = false;
         Q_EMIT stateChanged();
         Q_EMIT summaryReady();
     } catch (...) {
         if (self)
-            finish(DataTransferTexts::tr("Import failed, nothing was changed: %1").arg(errorText(std::current_exception())),
+            finish(DataTransferTexts::tr("Import failed, nothing was changed: %1")
+                       .arg(errorText(std::current_exception())),
                    true);
     }
 }
@@ -282,12 +285,14 @@ Task<void> DataTransferViewModel::importTask()
         QStringList spaces;
         for (const ImportTargetSummary& t : done.targets)
             spaces << t.spaceName;
-        finish(DataTransferTexts::tr("Imported %n item(s) into %1", nullptr, static_cast<int>(done.itemCount()))
-                   .arg(spaces.join(QStringLiteral(", "))),
-               false);
+        finish(
+            DataTransferTexts::tr("Imported %n item(s) into %1", nullptr, static_cast<int>(done.itemCount()))
+                .arg(spaces.join(QStringLiteral(", "))),
+            false);
     } catch (...) {
         if (self)
-            finish(DataTransferTexts::tr("Import failed, nothing was changed: %1").arg(errorText(std::current_exception())),
+            finish(DataTransferTexts::tr("Import failed, nothing was changed: %1")
+                       .arg(errorText(std::current_exception())),
                    true);
     }
 }
@@ -342,10 +347,12 @@ Task<void> DataTransferViewModel::restoreTask(QString backup)
         if (!self)
             co_return;
         refreshAll(true);
-        finish(DataTransferTexts::tr("Restored %1. The data from before is kept in %2").arg(backup, keep), false);
+        finish(DataTransferTexts::tr("Restored %1. The data from before is kept in %2").arg(backup, keep),
+               false);
     } catch (...) {
         if (self)
-            finish(DataTransferTexts::tr("Restore failed, nothing was changed: %1").arg(errorText(std::current_exception())),
+            finish(DataTransferTexts::tr("Restore failed, nothing was changed: %1")
+                       .arg(errorText(std::current_exception())),
                    true);
     }
 }

@@ -1,9 +1,9 @@
 #include "ui/items/activity_merged_list.h"
 
 #include "domain/item/comment_writes.h"
-#include "domain/undo/undo_history.h"
 #include "domain/providers/tracker_providers.h"
 #include "domain/trackers/tracker_entry_deletion.h"
+#include "domain/undo/undo_history.h"
 #include "foundation/log_categories.h"
 #include "foundation/overloaded.h"
 #include "foundation/translated_texts.h"
@@ -240,8 +240,9 @@ bool CommentActions::remove(const QString& commentId)
     if (m_itemId.isEmpty() || commentId.isEmpty() || !container())
         return false;
     const QPointer<state::Container> c(container());
-    [[maybe_unused]] Task<void> task = finish(recordUndoable(c, ItemTexts::tr("Deleted a comment"), [c, itemId = m_itemId, commentId] {
-        return deleteComment(c, itemId, commentId);
-    }));
+    [[maybe_unused]] Task<void> task =
+        finish(recordUndoable(c, ItemTexts::tr("Deleted a comment"), [c, itemId = m_itemId, commentId] {
+            return deleteComment(c, itemId, commentId);
+        }));
     return true;
 }

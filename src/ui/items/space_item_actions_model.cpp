@@ -81,7 +81,8 @@ QString SpaceItemActionsModel::deleteText() const
                 const int n = TaskModelView(task).descendantCount();
                 if (n == 0)
                     return plain;
-                return ItemTexts::tr("This will delete %1 and its %n subtask(s). This cannot be undone.", nullptr, n)
+                return ItemTexts::tr("This will delete %1 and its %n subtask(s). This cannot be undone.",
+                                     nullptr, n)
                     .arg(title);
             },
             [&](const CompoundGoalItem&) {

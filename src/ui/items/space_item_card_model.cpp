@@ -100,8 +100,8 @@ bool SpaceItemCardModel::setFlagged(const QString& name)
     const QString title = itemBase(*m_item).title;
     const QString label = flag == SpaceItemFlag::none ? ItemTexts::tr("Removed the flag of %1").arg(title)
                                                       : ItemTexts::tr("Flagged %1").arg(title);
-    [[maybe_unused]] auto writing =
-        recordUndoable(container(), label, [c = QPointer<state::Container>(container()), item = *m_item, flag] {
+    [[maybe_unused]] auto writing = recordUndoable(
+        container(), label, [c = QPointer<state::Container>(container()), item = *m_item, flag] {
             return storeFlag(c, item, flag);
         });
     return true;

@@ -158,8 +158,8 @@ QStringList RecurrenceDialogModel::weekdayLabels() const
 
 QStringList RecurrenceDialogModel::ordinalLabels() const
 {
-    return {ReminderTexts::tr("1st"), ReminderTexts::tr("2nd"), ReminderTexts::tr("3rd"), ReminderTexts::tr("4th"),
-            ReminderTexts::tr("Last", "the last weekday of a month")};
+    return {ReminderTexts::tr("1st"), ReminderTexts::tr("2nd"), ReminderTexts::tr("3rd"),
+            ReminderTexts::tr("4th"), ReminderTexts::tr("Last", "the last weekday of a month")};
 }
 
 QStringList RecurrenceDialogModel::monthNames() const

@@ -94,34 +94,32 @@ QString reminderSummary(const Reminder& reminder)
 
 QString recurrenceDescription(const Recurrence& recurrence)
 {
-    return std::visit(Overloaded{
-                          [](const DailyRecurrence& r) {
-                              return r.interval == 1 ? ReminderTexts::tr("Every day")
-                                                     : ReminderTexts::tr("Every %n day(s)", nullptr, r.interval);
-                          },
-                          [](const WeeklyRecurrence& r) {
-                              if (r.days.isEmpty())
-                                  return r.interval == 1
-                                             ? ReminderTexts::tr("Every week")
-                                             : ReminderTexts::tr("Every %n week(s)", nullptr, r.interval);
-                              QStringList days;
-                              for (const Weekday day : r.days)
-                                  days << weekdayLabel(day);
-                              return (r.interval == 1
-                                          ? ReminderTexts::tr("Weekly on %1")
-                                          : ReminderTexts::tr("Every %n week(s) on %1", nullptr, r.interval))
-                                  .arg(days.join(QStringLiteral(", ")));
-                          },
-                          [](const MonthlyRecurrence& r) {
-                              return (r.interval == 1
-                                          ? ReminderTexts::tr("Monthly on %1")
-                                          : ReminderTexts::tr("Every %n month(s) on %1", nullptr, r.interval))
-                                  .arg(dayDescription(r.daySpec));
-                          },
-                          [](const YearlyRecurrence& r) {
-                              return ReminderTexts::tr("Yearly in %1 on %2")
-                                  .arg(monthAbbr(r.month), dayDescription(r.daySpec));
-                          },
-                      },
-                      recurrence);
+    return std::visit(
+        Overloaded{
+            [](const DailyRecurrence& r) {
+                return r.interval == 1 ? ReminderTexts::tr("Every day")
+                                       : ReminderTexts::tr("Every %n day(s)", nullptr, r.interval);
+            },
+            [](const WeeklyRecurrence& r) {
+                if (r.days.isEmpty())
+                    return r.interval == 1 ? ReminderTexts::tr("Every week")
+                                           : ReminderTexts::tr("Every %n week(s)", nullptr, r.interval);
+                QStringList days;
+                for (const Weekday day : r.days)
+                    days << weekdayLabel(day);
+                return (r.interval == 1 ? ReminderTexts::tr("Weekly on %1")
+                                        : ReminderTexts::tr("Every %n week(s) on %1", nullptr, r.interval))
+                    .arg(days.join(QStringLiteral(", ")));
+            },
+            [](const MonthlyRecurrence& r) {
+                return (r.interval == 1 ? ReminderTexts::tr("Monthly on %1")
+                                        : ReminderTexts::tr("Every %n month(s) on %1", nullptr, r.interval))
+                    .arg(dayDescription(r.daySpec));
+            },
+            [](const YearlyRecurrence& r) {
+                return ReminderTexts::tr("Yearly in %1 on %2")
+                    .arg(monthAbbr(r.month), dayDescription(r.daySpec));
+            },
+        },
+        recurrence);
 }

@@ -42,7 +42,8 @@ QVariant QuickFindResults::data(const QModelIndex& index, int role) const
     case ClosedRole:
         return hit.closed;
     case AccessibleNameRole:
-        return SearchTexts::tr("%1 %2 in %3", "kind, title, space").arg(searchKindName(hit.itemType), hit.title, hit.spaceName);
+        return SearchTexts::tr("%1 %2 in %3", "kind, title, space")
+            .arg(searchKindName(hit.itemType), hit.title, hit.spaceName);
     default:
         return {};
     }

@@ -54,7 +54,8 @@ QString TaskActionsModel::deleteText() const
     const int n = TaskModelView(*m_task).descendantCount();
     if (n == 0)
         return TaskTexts::tr("This will delete %1. This cannot be undone.").arg(title);
-    return TaskTexts::tr("This will delete %1 and its %n subtask(s). This cannot be undone.", nullptr, n).arg(title);
+    return TaskTexts::tr("This will delete %1 and its %n subtask(s). This cannot be undone.", nullptr, n)
+        .arg(title);
 }
 
 QString TaskActionsModel::cascadeText() const

@@ -33,11 +33,9 @@ struct PriorityText {
 constexpr std::array<PriorityText, 5> kPriorityTexts{{
     {QT_TRANSLATE_NOOP("TaskTexts", "Very Low"), QT_TRANSLATE_NOOP("TaskTexts", "V.Low"),
      "keyboard_double_arrow_down"},
-    {QT_TRANSLATE_NOOP("TaskTexts", "Low"), QT_TRANSLATE_NOOP("TaskTexts", "Low"),
-     "keyboard_arrow_down"},
+    {QT_TRANSLATE_NOOP("TaskTexts", "Low"), QT_TRANSLATE_NOOP("TaskTexts", "Low"), "keyboard_arrow_down"},
     {QT_TRANSLATE_NOOP("TaskTexts", "Medium"), QT_TRANSLATE_NOOP("TaskTexts", "Med"), "drag_handle"},
-    {QT_TRANSLATE_NOOP("TaskTexts", "High"), QT_TRANSLATE_NOOP("TaskTexts", "High"),
-     "keyboard_arrow_up"},
+    {QT_TRANSLATE_NOOP("TaskTexts", "High"), QT_TRANSLATE_NOOP("TaskTexts", "High"), "keyboard_arrow_up"},
     {QT_TRANSLATE_NOOP("TaskTexts", "Very High"), QT_TRANSLATE_NOOP("TaskTexts", "V.High"),
      "keyboard_double_arrow_up"},
 }};

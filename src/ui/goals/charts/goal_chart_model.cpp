@@ -105,9 +105,11 @@ std::optional<double> latest(const QList<std::optional<double>>& values)
 
 QString span(int n, bool weekly, const QString& first, const QString& last)
 {
-    QString text = weekly ? ChartTexts::tr("%n week(s)", nullptr, n) : ChartTexts::tr("%n day(s)", nullptr, n);
+    QString text =
+        weekly ? ChartTexts::tr("%n week(s)", nullptr, n) : ChartTexts::tr("%n day(s)", nullptr, n);
     if (!first.isEmpty() && !last.isEmpty())
-        text = ChartTexts::tr("%1 from %2 to %3", "a number of days or weeks between two dates").arg(text, first, last);
+        text = ChartTexts::tr("%1 from %2 to %3", "a number of days or weeks between two dates")
+                   .arg(text, first, last);
     return text;
 }
 
@@ -134,7 +136,8 @@ QString chartDescription(GoalChartModel::Chart kind, const chart::Series& series
     QString text;
     switch (kind) {
     case Chart::Bars:
-        text = (weekly ? ChartTexts::tr("Bars of entries per week over %1.") : ChartTexts::tr("Bars of entries per day over %1."))
+        text = (weekly ? ChartTexts::tr("Bars of entries per week over %1.")
+                       : ChartTexts::tr("Bars of entries per day over %1."))
                    .arg(span(n, weekly, first, last));
         break;
     case Chart::Increment:
