@@ -232,7 +232,7 @@
         <translation>Info</translation>
     </message>
     <message>
-        <source>The space's tasks, lists and goals as one iCalendar file.</source>
+        <source>The space&apos;s tasks, lists and goals as one iCalendar file.</source>
         <translation>Die Aufgaben, Listen und Ziele des Bereichs als eine iCalendar-Datei.</translation>
     </message>
     <message>
@@ -349,7 +349,7 @@
 <context>
     <name>CompoundGoalFormScreen</name>
     <message>
-        <source>Sub-goals (e.g. one per book) are added afterwards, from the goal's detail screen.</source>
+        <source>Sub-goals (e.g. one per book) are added afterwards, from the goal&apos;s detail screen.</source>
         <translation>Teilziele (z. B. eines pro Buch) werden danach in der Detailansicht des Ziels hinzugefügt.</translation>
     </message>
     <message>
@@ -477,7 +477,7 @@
         <translation>Kontext löschen</translation>
     </message>
     <message>
-        <source>Delete "%1"? This cannot be undone.</source>
+        <source>Delete &quot;%1&quot;? This cannot be undone.</source>
         <translation>„%1“ löschen? Dies kann nicht rückgängig gemacht werden.</translation>
     </message>
     <message>
@@ -565,7 +565,7 @@
         <translation>In eine Datei exportieren</translation>
     </message>
     <message>
-        <source>Every space's calendar goes into this one iCalendar file.</source>
+        <source>Every space&apos;s calendar goes into this one iCalendar file.</source>
         <translation>Die Kalender aller Bereiche kommen in diese eine iCalendar-Datei.</translation>
     </message>
     <message>
@@ -936,7 +936,7 @@
 <context>
     <name>GoalGraphSection</name>
     <message>
-        <source>Chart of the goal's history</source>
+        <source>Chart of the goal&apos;s history</source>
         <translation>Diagramm des Zielverlaufs</translation>
     </message>
 </context>
@@ -1002,23 +1002,23 @@
         <translation>Einfaches Ziel erstellen</translation>
     </message>
     <message>
-        <source>Create "Do Some Of It" Goal</source>
+        <source>Create &quot;Do Some Of It&quot; Goal</source>
         <translation>Ziel „Etwas davon schaffen“ erstellen</translation>
     </message>
     <message>
-        <source>Create "Keep Going" Goal</source>
+        <source>Create &quot;Keep Going&quot; Goal</source>
         <translation>Ziel „Dranbleiben“ erstellen</translation>
     </message>
     <message>
-        <source>Create "To The End, Again" Goal</source>
+        <source>Create &quot;To The End, Again&quot; Goal</source>
         <translation>Ziel „Bis zum Ende, immer wieder“ erstellen</translation>
     </message>
     <message>
-        <source>Create "Let's Get There" Goal</source>
+        <source>Create &quot;Let&apos;s Get There&quot; Goal</source>
         <translation>Ziel „Da wollen wir hin“ erstellen</translation>
     </message>
     <message>
-        <source>Create "It Takes Time" Goal</source>
+        <source>Create &quot;It Takes Time&quot; Goal</source>
         <translation>Ziel „Das braucht Zeit“ erstellen</translation>
     </message>
     <message>
@@ -1026,23 +1026,23 @@
         <translation>Einfaches Ziel bearbeiten</translation>
     </message>
     <message>
-        <source>Edit "Do Some Of It" Goal</source>
+        <source>Edit &quot;Do Some Of It&quot; Goal</source>
         <translation>Ziel „Etwas davon schaffen“ bearbeiten</translation>
     </message>
     <message>
-        <source>Edit "Keep Going" Goal</source>
+        <source>Edit &quot;Keep Going&quot; Goal</source>
         <translation>Ziel „Dranbleiben“ bearbeiten</translation>
     </message>
     <message>
-        <source>Edit "To The End, Again" Goal</source>
+        <source>Edit &quot;To The End, Again&quot; Goal</source>
         <translation>Ziel „Bis zum Ende, immer wieder“ bearbeiten</translation>
     </message>
     <message>
-        <source>Edit "Let's Get There" Goal</source>
+        <source>Edit &quot;Let&apos;s Get There&quot; Goal</source>
         <translation>Ziel „Da wollen wir hin“ bearbeiten</translation>
     </message>
     <message>
-        <source>Edit "It Takes Time" Goal</source>
+        <source>Edit &quot;It Takes Time&quot; Goal</source>
         <translation>Ziel „Das braucht Zeit“ bearbeiten</translation>
     </message>
     <message>
@@ -1063,7 +1063,7 @@
     </message>
     <message>
         <source>%1 since last</source>
-        <comment>a reading's change</comment>
+        <comment>a reading&apos;s change</comment>
         <translation>%1 seit dem letzten Mal</translation>
     </message>
     <message>
@@ -1390,7 +1390,7 @@
         <translation>Titel</translation>
     </message>
     <message>
-        <source>e.g. It's shopping o'clock</source>
+        <source>e.g. It&apos;s shopping o&apos;clock</source>
         <translation>z. B. Zeit zum Einkaufen</translation>
     </message>
 </context>
@@ -1462,11 +1462,11 @@
         <translation>Bis zum Ende, immer wieder</translation>
     </message>
     <message>
-        <source>A shared target across several "keep going" sub-goals</source>
+        <source>A shared target across several &quot;keep going&quot; sub-goals</source>
         <translation>Ein gemeinsames Ziel über mehrere „Dranbleiben“-Teilziele</translation>
     </message>
     <message>
-        <source>Let's get there</source>
+        <source>Let&apos;s get there</source>
         <translation>Da wollen wir hin</translation>
     </message>
     <message>
@@ -1579,7 +1579,7 @@
         <translation>Noch keine Bereiche</translation>
     </message>
     <message>
-        <source>Spaces organize your tasks and goals into the different parts of your life or your projects, like work, health, or a side project. Use "Add Space" in the sidebar to create your first one.</source>
+        <source>Spaces organize your tasks and goals into the different parts of your life or your projects, like work, health, or a side project. Use &quot;Add Space&quot; in the sidebar to create your first one.</source>
         <translation>Bereiche ordnen Ihre Aufgaben und Ziele nach den verschiedenen Teilen Ihres Lebens oder Ihren Projekten, etwa Arbeit, Gesundheit oder ein Nebenprojekt. Legen Sie mit „Bereich hinzufügen“ in der Seitenleiste Ihren ersten an.</translation>
     </message>
 </context>
@@ -2007,7 +2007,7 @@
 <context>
     <name>ShellTexts</name>
     <message>
-        <source>Can't undo: %1</source>
+        <source>Can&apos;t undo: %1</source>
         <translation>Rückgängig nicht möglich: %1</translation>
     </message>
     <message>
@@ -2059,11 +2059,11 @@
         <translation>ein unbekannter Fehler</translation>
     </message>
     <message>
-        <source>Couldn't save: %1</source>
+        <source>Couldn&apos;t save: %1</source>
         <translation>Speichern nicht möglich: %1</translation>
     </message>
     <message>
-        <source>Couldn't open the data file: %1</source>
+        <source>Couldn&apos;t open the data file: %1</source>
         <translation>Die Datendatei konnte nicht geöffnet werden: %1</translation>
     </message>
 </context>
@@ -2134,7 +2134,7 @@
         <translation>Menütaste, Umschalt+F10</translation>
     </message>
     <message>
-        <source>Open the task's status menu</source>
+        <source>Open the task&apos;s status menu</source>
         <translation>Das Statusmenü der Aufgabe öffnen</translation>
     </message>
     <message>
