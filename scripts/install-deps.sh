@@ -14,6 +14,7 @@ PKGS=(
   xvfb xauth libgl1-mesa-dri imagemagick dbus dbus-daemon x11-utils libglib2.0-bin
   desktop-file-utils appstream
   libical-dev todoman taskwarrior
+  qt6-l10n-tools qt6-tools-dev qt6-tools-dev-tools python3
 )
 missing=()
 for p in "${PKGS[@]}"; do

@@ -20,6 +20,9 @@ appstreamcli validate --no-net build/packaging/org.orvanti.Orvanti.metainfo.xml
 (cd build && ctest --output-on-failure -j "$jobs")
 # Kills a writer at random moments over fresh, growing and upgrading files, for a bounded time.
 bash scripts/crash_test.sh build --seconds 20
+# Every screen of the screenshot tools in the pseudo locale: a text that shows without its marks is a
+# literal that never went through qsTr()/tr().
+bash scripts/pseudo_locale_check.sh build
 
 ORVANTI_TARGETS="orvanti_tests orvanti_qml_tests" \
   build build-asan -DORVANTI_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug

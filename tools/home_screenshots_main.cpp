@@ -19,15 +19,17 @@
 
 #include "app/application.h"
 #include "app/quick_renderer.h"
+#include "app/translations.h"
+#include "data/database/database_connection.h"
 #include "data/repositories/comment_repository.h"
 #include "data/repositories/context_repository.h"
 #include "data/repositories/item_list_repository.h"
 #include "data/repositories/space_item_repository.h"
 #include "data/repositories/space_repository.h"
 #include "data/repositories/task_item_repository.h"
+#include "data/repositories/tracker_repository.h"
 #include "data/serializers/recurrence_serializer.h"
 #include "data/serializers/reminder_serializer.h"
-#include "data/repositories/tracker_repository.h"
 #include "domain/providers/item_providers.h"
 #include "domain/providers/repository_providers.h"
 #include "domain/trackers/tracker_names.h"
@@ -36,6 +38,7 @@
 #include "foundation/sqlite.h"
 #include "state/container.h"
 #include "state/seams.h"
+#include "text_audit.h"
 #include "ui/items/space_item_list_model.h"
 #include "ui/items/space_item_screen.h"
 #include "ui/shell/app_services.h"
@@ -420,6 +423,11 @@ bool showGoalShot(QQmlApplicationEngine& engine, QQuickWindow* window, state::Co
     return true;
 }
 
+// The data file the tool seeded and the texts it typed, for the pseudo-translation check.
+QString shotDatabaseFile;
+QStringList shotTypedTexts{QStringLiteral("Shin splints again?"),
+                           QStringLiteral("Longest run so far, felt easy.")};
+
 // Saves what the window shows; the exit code of the program.
 int saveShot(QQuickWindow& window, const QString& out)
 {
@@ -429,7 +437,7 @@ int saveShot(QQuickWindow& window, const QString& out)
         return 1;
     }
     std::printf("saved %s (%dx%d)\n", qPrintable(out), image.width(), image.height());
-    return 0;
+    return text_audit::auditWhenAsked(window, shotDatabaseFile, shotTypedTexts);
 }
 
 // The visual item named `name` under `item` (delegates of repeaters are not QObject children).
@@ -552,6 +560,7 @@ std::optional<SpaceItem> seedChartGoal(state::Container& c, const Space& space, 
 int main(int argc, char* argv[])
 {
     QGuiApplication app(argc, argv);
+    installTranslations(app);
     const QStringList args = QGuiApplication::arguments();
     if (args.size() < 4) {
         std::fprintf(stderr, "usage: %s WIDTH HEIGHT OUT.png [--space | --task | --goal | --field]\n",
@@ -602,6 +611,7 @@ int main(int argc, char* argv[])
     configureQuickStyle();
     configureQuickRenderer();
     const auto services = AppServices::createDefault();
+    shotDatabaseFile = appDatabaseFile(services->paths());
     const Space shown = seed(services->container());
     const GoalShots goalShots = goalShot ? seedGoals(services->container()) : GoalShots{};
 
@@ -734,8 +744,8 @@ int main(int argc, char* argv[])
             }
             QMetaObject::invokeMethod(segment, "clicked");
             settle(1200);
-            if (const int failed =
-                    saveShot(*window, stem + QLatin1Char('-') + QLatin1String(range) + QStringLiteral(".png")))
+            if (const int failed = saveShot(*window, stem + QLatin1Char('-') + QLatin1String(range) +
+                                                         QStringLiteral(".png")))
                 return failed;
         }
         return 0;

@@ -26,7 +26,9 @@
 
 #include "app/application.h"
 #include "app/quick_renderer.h"
+#include "app/translations.h"
 #include "data/database/app_database.h"
+#include "data/database/database_connection.h"
 #include "data/repositories/comment_repository.h"
 #include "data/repositories/context_repository.h"
 #include "data/repositories/item_list_repository.h"
@@ -38,14 +40,15 @@
 #include "foundation/clock.h"
 #include "foundation/id_generator.h"
 #include "state/seams.h"
+#include "text_audit.h"
 #include "ui/shell/app_services.h"
 
+#include <QAbstractItemModel>
 #include <QDateTime>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QGuiApplication>
-#include <QAbstractItemModel>
 #include <QQmlApplicationEngine>
 #include <QQmlContext>
 #include <QQmlExpression>
@@ -174,6 +177,7 @@ int main(int argc, char* argv[])
     QElapsedTimer sinceMain;
     sinceMain.start();
     QGuiApplication app(argc, argv);
+    installTranslations(app);
     const QStringList args = QGuiApplication::arguments();
     if (args.size() < 4) {
         std::fprintf(stderr,
@@ -342,8 +346,7 @@ int main(int argc, char* argv[])
         auto* model = screen->property("model").value<QObject*>();
         const QString file = importFile.isEmpty() ? importNow : importFile;
         if (!file.isEmpty()) {
-            QMetaObject::invokeMethod(model, "prepareImport",
-                                      Q_ARG(QStringList, QStringList{file}),
+            QMetaObject::invokeMethod(model, "prepareImport", Q_ARG(QStringList, QStringList{file}),
                                       Q_ARG(QString, QString()));
             settle(1500);
         }
@@ -351,7 +354,8 @@ int main(int argc, char* argv[])
             QMetaObject::invokeMethod(model, "confirmImport");
             settle(1500);
             // The space the import made is the last in the sidebar.
-            auto* spaces = sidebar->property("model").value<QObject*>()->property("spaces").value<QAbstractItemModel*>();
+            auto* spaces =
+                sidebar->property("model").value<QObject*>()->property("spaces").value<QAbstractItemModel*>();
             const int row = spaces ? spaces->rowCount() - 1 : -1;
             if (row < 0) {
                 std::fprintf(stderr, "no space after the import\n");
@@ -521,5 +525,5 @@ int main(int argc, char* argv[])
         return 1;
     }
     std::printf("saved %s (%dx%d)\n", qPrintable(out), image.width(), image.height());
-    return 0;
+    return text_audit::auditWhenAsked(*window, appDatabaseFile(services->paths()), {findText, taskFormText});
 }

@@ -55,7 +55,7 @@ Page {
             spacing: 8
 
             FieldCaption {
-                text: "Name *"
+                text: qsTr("Name *")
             }
             TextField {
                 id: nameField
@@ -63,7 +63,7 @@ Page {
                 Layout.fillWidth: true
                 Layout.topMargin: -8
                 focus: true
-                Accessible.name: "Name"
+                Accessible.name: qsTr("Name")
                 Accessible.description: form.nameError
                 text: form.name
                 onTextEdited: form.name = text
@@ -79,7 +79,7 @@ Page {
                 font.pixelSize: 12
             }
             Label {
-                text: "Spaces"
+                text: qsTr("Spaces")
                 font.pixelSize: 14
                 font.weight: Font.Medium
                 color: AppTheme.onSurfaceVariant
@@ -90,7 +90,7 @@ Page {
             }
             Label {
                 visible: form.spacesStatus === LoadState.Error
-                text: "Failed to load spaces"
+                text: qsTr("Failed to load spaces")
                 color: AppTheme.error
             }
             // The rows sit in a positioner: a layout would keep pointers to rows a new choice freed.

@@ -12,7 +12,7 @@ Page {
 
     readonly property alias model: settings
 
-    title: "Contexts"
+    title: qsTr("Contexts")
     Accessible.name: title
     StackView.onActivated: forceActiveFocus()
     Keys.onEscapePressed: done()
@@ -63,12 +63,12 @@ Page {
             IconButton {
                 objectName: "backButton"
                 iconName: "arrow_back"
-                toolTip: "Back"
+                toolTip: qsTr("Back")
                 onClicked: screen.done()
             }
             Label {
                 Layout.fillWidth: true
-                text: "Contexts"
+                text: qsTr("Contexts")
                 font.pixelSize: 22
                 color: AppTheme.onSurface
             }
@@ -83,7 +83,7 @@ Page {
     Label {
         anchors.centerIn: parent
         visible: settings.status === LoadState.Error || settings.status === LoadState.Empty
-        text: settings.status === LoadState.Error ? "Failed to load contexts" : "No contexts yet. Tap + to create one."
+        text: settings.status === LoadState.Error ? qsTr("Failed to load contexts") : qsTr("No contexts yet. Tap + to create one.")
         color: AppTheme.onSurfaceVariant
         font.pixelSize: 14
     }
@@ -97,7 +97,7 @@ Page {
         clip: true
         focus: true
         Accessible.role: Accessible.List
-        Accessible.name: "Contexts"
+        Accessible.name: qsTr("Contexts")
 
         // A row reads as the context and its count; Tab goes to its buttons, which say which context
         // they act on.
@@ -143,22 +143,22 @@ Page {
                 IconButton {
                     objectName: "duplicateButton"
                     iconName: "content_copy_outlined"
-                    toolTip: "Duplicate"
-                    accessibleName: "Duplicate context " + row.modelData.name
-                    onClicked: screen.openForm("", row.modelData.name + " copy", row.modelData.spaceIds, row.modelData.contextId)
+                    toolTip: qsTr("Duplicate", "verb")
+                    accessibleName: qsTr("Duplicate context %1").arg(row.modelData.name)
+                    onClicked: screen.openForm("", qsTr("%1 copy").arg(row.modelData.name), row.modelData.spaceIds, row.modelData.contextId)
                 }
                 IconButton {
                     objectName: "editButton"
                     iconName: "edit_outlined"
-                    toolTip: "Edit"
-                    accessibleName: "Edit context " + row.modelData.name
+                    toolTip: qsTr("Edit")
+                    accessibleName: qsTr("Edit context %1").arg(row.modelData.name)
                     onClicked: screen.openForm(row.modelData.contextId, row.modelData.name, row.modelData.spaceIds, row.modelData.contextId)
                 }
                 IconButton {
                     objectName: "deleteButton"
                     iconName: "delete_outline"
-                    toolTip: "Delete"
-                    accessibleName: "Delete context " + row.modelData.name
+                    toolTip: qsTr("Delete")
+                    accessibleName: qsTr("Delete context %1").arg(row.modelData.name)
                     onClicked: {
                         deleteDialog.contextId = row.modelData.contextId;
                         deleteDialog.contextName = row.modelData.name;
@@ -182,14 +182,14 @@ Page {
         Keys.onReturnPressed: clicked()
         Keys.onEnterPressed: clicked()
         Accessible.role: Accessible.Button
-        Accessible.name: "Add context"
+        Accessible.name: qsTr("Add context")
         ButtonShadow {}
         FocusRing {
             control: parent
             inset: -3
             radius: width / 2
         }
-        ToolTip.text: "Add context"
+        ToolTip.text: qsTr("Add context")
         ToolTip.visible: hovered
         ToolTip.delay: 500
         contentItem: MaterialIcon {
@@ -207,8 +207,8 @@ Page {
         property string contextId
         property string contextName
 
-        title: "Delete Context"
-        text: "Delete \"" + contextName + "\"? This cannot be undone."
+        title: qsTr("Delete Context")
+        text: qsTr("Delete \"%1\"? This cannot be undone.").arg(contextName)
         onAccepted: settings.deleteContext(contextId)
     }
 }

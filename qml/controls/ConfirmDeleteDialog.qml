@@ -12,7 +12,7 @@ Dialog {
     // Whether "Delete" is drawn in the error colour.
     property bool destructive: false
     // The confirming button's text.
-    property string confirmText: "Delete"
+    property string confirmText: qsTr("Delete")
 
     parent: Overlay.overlay
     anchors.centerIn: parent
@@ -50,7 +50,7 @@ Dialog {
         TextButton {
             id: cancelButton
             objectName: "cancelDeleteButton"
-            text: "Cancel"
+            text: qsTr("Cancel")
             DialogButtonBox.buttonRole: DialogButtonBox.RejectRole
         }
         TextButton {

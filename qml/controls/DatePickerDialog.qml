@@ -53,7 +53,7 @@ Dialog {
     }
 
     objectName: "datePicker"
-    title: "Select date"
+    title: qsTr("Select date")
     parent: Overlay.overlay
     anchors.centerIn: parent
     modal: true
@@ -78,7 +78,7 @@ Dialog {
 
         Label {
             objectName: "datePickerHeadline"
-            text: Qt.formatDate(dialog.selected, "ddd, MMM d, yyyy")
+            text: TextLocale.formatDate(dialog.selected, qsTr("ddd, MMM d, yyyy", "date format"))
             font.pixelSize: 24
             color: AppTheme.onSurface
             Layout.bottomMargin: 8
@@ -88,7 +88,7 @@ Dialog {
             IconButton {
                 objectName: "previousMonthButton"
                 iconName: "chevron_left"
-                toolTip: "Previous month"
+                toolTip: qsTr("Previous month")
                 enabled: new Date(dialog.shownYear, dialog.shownMonth, 1) > dialog.dayOnly(dialog.from)
                 onClicked: dialog.moveMonths(-1)
             }
@@ -96,7 +96,7 @@ Dialog {
                 objectName: "datePickerMonth"
                 Layout.fillWidth: true
                 horizontalAlignment: Text.AlignHCenter
-                text: Qt.formatDate(new Date(dialog.shownYear, dialog.shownMonth, 1), "MMMM yyyy")
+                text: TextLocale.formatDate(new Date(dialog.shownYear, dialog.shownMonth, 1), qsTr("MMMM yyyy", "date format"))
                 font.pixelSize: 14
                 font.weight: Font.Medium
                 color: AppTheme.onSurface
@@ -104,7 +104,7 @@ Dialog {
             IconButton {
                 objectName: "nextMonthButton"
                 iconName: "chevron_right"
-                toolTip: "Next month"
+                toolTip: qsTr("Next month")
                 enabled: new Date(dialog.shownYear, dialog.shownMonth + 1, 1) <= dialog.dayOnly(dialog.to)
                 onClicked: dialog.moveMonths(1)
             }
@@ -126,9 +126,9 @@ Dialog {
             Layout.fillWidth: true
             implicitWidth: 7 * 40
             focusPolicy: Qt.StrongFocus
-            locale: Qt.locale("en_GB")
+            locale: Qt.locale(TextLocale.calendarLocaleName)
             Accessible.role: Accessible.Table
-            Accessible.name: "Calendar, " + Qt.formatDate(dialog.selected, "dddd d MMMM yyyy") + " selected"
+            Accessible.name: qsTr("Calendar, %1 selected").arg(TextLocale.formatDate(dialog.selected, qsTr("dddd d MMMM yyyy", "date format")))
             Keys.onLeftPressed: dialog.moveDays(-1)
             Keys.onRightPressed: dialog.moveDays(1)
             Keys.onUpPressed: dialog.moveDays(-7)
@@ -196,12 +196,12 @@ Dialog {
     footer: DialogButtonBox {
         TextButton {
             objectName: "dateCancelButton"
-            text: "Cancel"
+            text: qsTr("Cancel")
             DialogButtonBox.buttonRole: DialogButtonBox.RejectRole
         }
         TextButton {
             objectName: "dateOkButton"
-            text: "OK"
+            text: qsTr("OK")
             DialogButtonBox.buttonRole: DialogButtonBox.AcceptRole
         }
     }

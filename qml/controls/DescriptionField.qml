@@ -20,7 +20,7 @@ ColumnLayout {
 
         Label {
             Layout.fillWidth: true
-            text: "Description"
+            text: qsTr("Description")
             font.pixelSize: 14
             font.weight: Font.Medium
             color: AppTheme.onSurface
@@ -40,10 +40,10 @@ ColumnLayout {
 
                 Repeater {
                     model: [{
-                            "label": "Write",
+                            "label": qsTr("Write"),
                             "preview": false
                         }, {
-                            "label": "Preview",
+                            "label": qsTr("Preview"),
                             "preview": true
                         }]
 
@@ -101,12 +101,12 @@ ColumnLayout {
         TextArea {
             id: editor
             objectName: "descriptionEditor"
-            placeholderText: "Markdown supported (GitHub flavored)"
+            placeholderText: qsTr("Markdown supported (GitHub flavored)")
             wrapMode: TextEdit.Wrap
             textFormat: TextEdit.PlainText
             selectByMouse: true
             font.pixelSize: 14
-            Accessible.name: "Description"
+            Accessible.name: qsTr("Description")
             // Tab leaves the field; the description is Markdown, where Tab is rarely wanted.
             Keys.onTabPressed: event => {
                 const next = editor.nextItemInFocusChain(true);
@@ -152,7 +152,7 @@ ColumnLayout {
             anchors.left: parent.left
             anchors.top: parent.top
             anchors.margins: 12
-            text: "Nothing to preview"
+            text: qsTr("Nothing to preview")
             font.pixelSize: 14
             color: AppTheme.onSurfaceVariant
         }

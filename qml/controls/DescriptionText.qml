@@ -59,7 +59,7 @@ Item {
         selectedTextColor: AppTheme.onSurface
 
         Accessible.role: Accessible.StaticText
-        Accessible.name: "Description"
+        Accessible.name: qsTr("Description")
         Accessible.description: getText(0, length)
 
         onLinkActivated: link => document.openLink(link)

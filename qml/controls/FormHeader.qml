@@ -31,7 +31,7 @@ ToolBar {
         IconButton {
             objectName: "formCloseButton"
             iconName: "close"
-            toolTip: "Close"
+            toolTip: qsTr("Close")
             onClicked: bar.closeClicked()
         }
         Label {
@@ -44,7 +44,7 @@ ToolBar {
         }
         TextButton {
             objectName: "saveButton"
-            text: "Save"
+            text: qsTr("Save")
             Material.foreground: AppTheme.primary
             enabled: bar.saveEnabled
             onClicked: bar.saveClicked()

@@ -32,7 +32,7 @@ Item {
     Keys.onEnterPressed: toggle()
     Keys.onSpacePressed: toggle()
     Accessible.role: Accessible.Button
-    Accessible.name: "Space " + spaceName
+    Accessible.name: qsTr("Space %1").arg(spaceName)
     Accessible.onPressAction: toggle()
 
     function toggle() {

@@ -20,7 +20,7 @@ Dialog {
     }
 
     objectName: "timePicker"
-    title: "Select time"
+    title: qsTr("Select time")
     parent: Overlay.overlay
     anchors.centerIn: parent
     modal: true
@@ -63,7 +63,7 @@ Dialog {
             objectName: "hourSpin"
             from: 0
             to: 23
-            Accessible.name: "Hour"
+            Accessible.name: qsTr("Hour")
         }
         Label {
             text: ":"
@@ -75,7 +75,7 @@ Dialog {
             objectName: "minuteSpin"
             from: 0
             to: 59
-            Accessible.name: "Minute"
+            Accessible.name: qsTr("Minute")
             Keys.onPressed: event => {
                 if (event.key === Qt.Key_PageUp)
                     value = (value + 10) % 60;
@@ -91,12 +91,12 @@ Dialog {
     footer: DialogButtonBox {
         TextButton {
             objectName: "timeCancelButton"
-            text: "Cancel"
+            text: qsTr("Cancel")
             DialogButtonBox.buttonRole: DialogButtonBox.RejectRole
         }
         TextButton {
             objectName: "timeOkButton"
-            text: "OK"
+            text: qsTr("OK")
             DialogButtonBox.buttonRole: DialogButtonBox.AcceptRole
         }
     }

@@ -64,7 +64,7 @@ Popup {
         }
         TextButton {
             objectName: "toastDismiss"
-            text: "Dismiss"
+            text: qsTr("Dismiss")
             focusPolicy: Qt.NoFocus
             Material.foreground: AppTheme.inverseOnSurface
             onClicked: toast.close()

@@ -42,17 +42,17 @@ EntryDialog {
         objectName: "amountModes"
         spacing: 8
         Accessible.role: Accessible.Grouping
-        Accessible.name: "How the number is read"
+        Accessible.name: qsTr("How the number is read")
         ChoiceChip {
             objectName: "incrementMode"
-            text: "Increment"
+            text: qsTr("Increment", "the number is added to the running total")
             radio: true
             checked: !dialog.positionMode
             onClicked: dialog.positionMode = false
         }
         ChoiceChip {
             objectName: "positionMode"
-            text: "Position"
+            text: qsTr("Position", "the number is where the running total stands now")
             radio: true
             checked: dialog.positionMode
             onClicked: dialog.positionMode = true

@@ -10,7 +10,7 @@ import Orvanti
 Dialog {
     id: dialog
 
-    property string submitText: "Log"
+    property string submitText: qsTr("Log", "verb: record an entry")
     property Item firstField
     default property alias fields: column.data
 
@@ -47,7 +47,7 @@ Dialog {
     footer: DialogButtonBox {
         TextButton {
             objectName: "cancelButton"
-            text: "Cancel"
+            text: qsTr("Cancel")
             DialogButtonBox.buttonRole: DialogButtonBox.RejectRole
         }
         FilledTextButton {

@@ -26,25 +26,25 @@ RowLayout {
 
     readonly property ItemMenuEntry editEntry: ItemMenuEntry {
         objectName: "editEntry"
-        text: "Edit"
+        text: qsTr("Edit")
         iconName: "edit_outlined"
         onTriggered: actions.edit()
     }
     readonly property ItemMenuEntry markDoneEntry: ItemMenuEntry {
         objectName: "markDoneEntry"
-        text: "Mark done"
+        text: qsTr("Mark done")
         iconName: "check"
         onTriggered: actions.goalModel.markDone()
     }
     readonly property ItemMenuEntry addCommentEntry: ItemMenuEntry {
         objectName: "addCommentEntry"
-        text: "Add comment"
+        text: qsTr("Add comment")
         iconName: "add_comment_outlined"
         onTriggered: actions.commentRequested()
     }
     readonly property ItemMenuEntry deleteEntry: ItemMenuEntry {
         objectName: "deleteEntry"
-        text: "Delete"
+        text: qsTr("Delete")
         iconName: "delete_outline"
         danger: true
         onTriggered: actions.confirmDelete()
@@ -76,11 +76,11 @@ RowLayout {
             break;
         case GoalViewModel.Interval:
             if (!m.running) {
-                actions.showSpanTimeDialog("Start " + m.title, time => m.startSpan(time));
+                actions.showSpanTimeDialog(qsTr("Start %1").arg(m.title), time => m.startSpan(time));
             } else {
                 const entryId = m.lastEntryId;
                 if (entryId !== "")
-                    actions.showSpanTimeDialog("Stop " + m.title, time => m.stopSpan(entryId, time));
+                    actions.showSpanTimeDialog(qsTr("Stop %1").arg(m.title), time => m.stopSpan(entryId, time));
             }
             break;
         }
@@ -163,18 +163,18 @@ RowLayout {
         toolTip: {
             switch (actions.goalModel.kind) {
             case GoalViewModel.Basic:
-                return "Log an occurrence";
+                return qsTr("Log an occurrence");
             case GoalViewModel.Accumulate:
-                return "Log an amount";
+                return qsTr("Log an amount");
             case GoalViewModel.Compound:
-                return "Add sub-goal";
+                return qsTr("Add sub-goal");
             case GoalViewModel.Interval:
-                return actions.goalModel.running ? "Stop" : "Start";
+                return actions.goalModel.running ? qsTr("Stop") : qsTr("Start");
             default:
-                return "Log reading";
+                return qsTr("Log reading");
             }
         }
-        accessibleName: toolTip + " for " + actions.goalModel.title
+        accessibleName: qsTr("%1 for %2", "action for goal").arg(toolTip).arg(actions.goalModel.title)
         Layout.rightMargin: 2
         onClicked: actions.primaryAction()
         onPressAndHold: actions.openRunningMenu(pressX, pressY)
@@ -195,7 +195,7 @@ RowLayout {
 
             ItemMenuEntry {
                 objectName: "restartEntry"
-                text: "Restart"
+                text: qsTr("Restart")
                 iconName: "replay"
                 onTriggered: {
                     if (actions.visible)
@@ -204,7 +204,7 @@ RowLayout {
             }
             ItemMenuEntry {
                 objectName: "cancelSpanEntry"
-                text: "Cancel"
+                text: qsTr("Cancel")
                 iconName: "close"
                 onTriggered: {
                     if (actions.visible)
@@ -218,8 +218,8 @@ RowLayout {
         objectName: "goalMenuButton"
         iconName: "more_vert"
         iconSize: actions.offersComment ? 24 : 20
-        toolTip: "Goal actions"
-        accessibleName: "Actions for " + actions.goalModel.title
+        toolTip: qsTr("Goal actions")
+        accessibleName: qsTr("Actions for %1").arg(actions.goalModel.title)
         enabled: !actions.goalModel.busy
         Accessible.role: Accessible.ButtonMenu
         onClicked: menu.open()
@@ -291,7 +291,7 @@ RowLayout {
         id: deleteComponent
         ConfirmDeleteDialog {
             objectName: "confirmDeleteGoal"
-            title: "Delete goal?"
+            title: qsTr("Delete goal?")
             destructive: true
             // Only while the control is still shown.
             onAccepted: {

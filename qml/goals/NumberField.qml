@@ -3,8 +3,8 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import Orvanti
 
-// A text field for a decimal number, read by the dialog with a decimal point in every locale. Enter
-// asks the dialog to submit.
+// A text field for a decimal number, read by the dialog with a decimal point, or the decimal separator
+// of the language of the texts ("2,5" in German). Enter asks the dialog to submit.
 TextField {
     id: field
 

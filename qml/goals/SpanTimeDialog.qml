@@ -44,8 +44,8 @@ EntryDialog {
         focusPolicy: Qt.StrongFocus
         text: GoalEntryRules.spanMoment(dialog.moment)
         Accessible.role: Accessible.Button
-        Accessible.name: "Time: " + text
-        Accessible.description: "Space changes it, Enter logs it"
+        Accessible.name: qsTr("Time: %1").arg(text)
+        Accessible.description: qsTr("Space changes it, Enter logs it")
         Keys.onReturnPressed: dialog.submit()
         Keys.onEnterPressed: dialog.submit()
         onClicked: dialog.changeMoment()

@@ -14,7 +14,7 @@ Item {
     objectName: "statusTargetBlock"
     implicitHeight: shown ? statusRow.implicitHeight + 16 : 0
     Accessible.role: Accessible.Grouping
-    Accessible.name: shown ? "Status " + (goalModel.statusTarget.statusValue || "") : ""
+    Accessible.name: shown ? qsTr("Status %1").arg(goalModel.statusTarget.statusValue || "") : ""
 
     StatusTargetRow {
         id: statusRow

@@ -30,40 +30,40 @@ EntryDialog {
     }
 
     objectName: "subGoalDialog"
-    title: editing ? "Edit sub-goal" : "New sub-goal"
-    submitText: editing ? "Save" : "Add"
+    title: editing ? qsTr("Edit sub-goal") : qsTr("New sub-goal")
+    submitText: editing ? qsTr("Save") : qsTr("Add")
     firstField: nameField
 
     FieldCaption {
-        text: "Name"
+        text: qsTr("Name")
     }
     TextField {
         id: nameField
         objectName: "subGoalName"
         Layout.fillWidth: true
         selectByMouse: true
-        Accessible.name: "Name"
+        Accessible.name: qsTr("Name")
         Keys.onReturnPressed: dialog.submit()
         Keys.onEnterPressed: dialog.submit()
     }
     FieldCaption {
-        text: "Target — finish at (optional)"
+        text: qsTr("Target — finish at (optional)")
     }
     NumberField {
         id: targetField
         objectName: "subGoalTarget"
-        label: "Target — finish at (optional)"
-        placeholderText: "e.g. 321 = finish at page 321"
+        label: qsTr("Target — finish at (optional)")
+        placeholderText: qsTr("e.g. 321 = finish at page 321")
         onSubmitted: dialog.submit()
     }
     FieldCaption {
-        text: "Starting point (optional)"
+        text: qsTr("Starting point (optional)")
     }
     NumberField {
         id: startField
         objectName: "subGoalStart"
-        label: "Starting point (optional)"
-        placeholderText: "e.g. already on page 40"
+        label: qsTr("Starting point (optional)")
+        placeholderText: qsTr("e.g. already on page 40")
         onSubmitted: dialog.submit()
     }
 }

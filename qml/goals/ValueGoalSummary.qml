@@ -17,7 +17,7 @@ Item {
         objectName: "noReadings"
         visible: !summary.hasReadings
         width: summary.width
-        text: "No readings yet"
+        text: qsTr("No readings yet")
         font.pixelSize: 12
         font.italic: true
         color: AppTheme.outline

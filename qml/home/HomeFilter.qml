@@ -45,7 +45,7 @@ Pane {
         flat: true
         focusPolicy: Qt.StrongFocus
         Accessible.role: Accessible.ComboBox
-        Accessible.name: "Show items of"
+        Accessible.name: qsTr("Show items of")
         Accessible.description: displayText
         // The style's indicator is an image; a glyph of the icon font needs no texture upload or
         // image shader on the first frame.

@@ -67,10 +67,10 @@ Page {
         anchors.top: parent.top
         anchors.bottom: filterBar.top
         focus: true
-        listName: "Items"
+        listName: qsTr("Items")
         visible: !model.noSpaces
         listModel: model
-        emptyText: "No active items for the selected context"
+        emptyText: qsTr("No active items for the selected context")
         onOpenItem: (screenName, item) => itemScreens.open(screen.navigator, screenName, item)
         onOpenForm: (formName, properties) => itemForms.open(screen.navigator, formName, properties)
         onOpenTaskForm: properties => taskForms.open(screen.navigator, properties)
@@ -91,7 +91,7 @@ Page {
         Keys.onEnterPressed: clicked()
         Keys.onPressed: event => itemList.backtabToLastCard(event)
         Accessible.role: Accessible.Button
-        Accessible.name: "Add item"
+        Accessible.name: qsTr("Add item")
         onClicked: screen.startAddItemFlow()
         ButtonShadow {}
         FocusRing {

@@ -17,7 +17,7 @@ Page {
 
     signal done
 
-    title: "Your data"
+    title: qsTr("Your data")
     Accessible.name: title
     StackView.onActivated: exportRow.forceActiveFocus(Qt.TabFocusReason)
     Keys.onEscapePressed: done()
@@ -55,7 +55,7 @@ Page {
             IconButton {
                 objectName: "backButton"
                 iconName: "arrow_back"
-                toolTip: "Back"
+                toolTip: qsTr("Back")
                 onClicked: screen.done()
             }
             Label {
@@ -80,21 +80,21 @@ Page {
             id: perSpaceSwitch
             objectName: "perSpaceSwitch"
             Layout.fillWidth: true
-            text: "Export one calendar file per space, into a folder"
+            text: qsTr("Export one calendar file per space, into a folder")
             checked: true
         }
         ListRow {
             id: exportRow
             objectName: "exportRow"
             Layout.fillWidth: true
-            text: "Export…"
-            Accessible.name: "Export every space as iCalendar"
+            text: qsTr("Export…")
+            Accessible.name: qsTr("Export every space as iCalendar")
             onClicked: perSpaceSwitch.checked ? exportFolderDialog.open() : exportFileDialog.open()
         }
 
         Label {
             Layout.topMargin: 12
-            text: "Import into"
+            text: qsTr("Import into")
             font.pixelSize: 13
             color: AppTheme.onSurfaceVariant
         }
@@ -102,11 +102,11 @@ Page {
             id: importTarget
             objectName: "importTargetBox"
             Layout.fillWidth: true
-            Accessible.name: "Space to import into"
+            Accessible.name: qsTr("Space to import into")
             textRole: "name"
             valueRole: "code"
             model: [{
-                    "name": "A space for each calendar or project",
+                    "name": qsTr("A space for each calendar or project"),
                     "code": ""
                 }].concat(transfer.spaceChoices)
         }
@@ -114,8 +114,8 @@ Page {
             id: importRow
             objectName: "importRow"
             Layout.fillWidth: true
-            text: "Import…"
-            Accessible.name: "Import iCalendar files or a Taskwarrior export"
+            text: qsTr("Import…")
+            Accessible.name: qsTr("Import iCalendar files or a Taskwarrior export")
             onClicked: importDialog.open()
         }
 
@@ -129,15 +129,15 @@ Page {
         ListRow {
             objectName: "backUpRow"
             Layout.fillWidth: true
-            text: "Back up now…"
-            Accessible.name: "Back up the data file now"
+            text: qsTr("Back up now…")
+            Accessible.name: qsTr("Back up the data file now")
             onClicked: backupDialog.open()
         }
         ListRow {
             objectName: "restoreRow"
             Layout.fillWidth: true
-            text: "Restore from backup…"
-            Accessible.name: "Restore the data from a backup"
+            text: qsTr("Restore from backup…")
+            Accessible.name: qsTr("Restore the data from a backup")
             onClicked: restoreDialog.open()
         }
 
@@ -149,7 +149,7 @@ Page {
             indeterminate: transfer.progress < 0
             value: Math.max(0, transfer.progress)
             Accessible.role: Accessible.ProgressBar
-            Accessible.name: "Working"
+            Accessible.name: qsTr("Working")
         }
         Label {
             objectName: "transferMessage"
@@ -168,45 +168,45 @@ Page {
     PathDialog {
         id: exportFolderDialog
         objectName: "exportFolderDialog"
-        title: "Export every space into a folder"
-        hint: "One calendar file (.ics) per space is written into this folder."
-        acceptText: "Export"
+        title: qsTr("Export every space into a folder")
+        hint: qsTr("One calendar file (.ics) per space is written into this folder.")
+        acceptText: qsTr("Export")
         path: transfer.documentsFolder + "/orvanti-export"
         onChosen: path => transfer.exportTo(path, screen.exportSpaceCode, true)
     }
     PathDialog {
         id: exportFileDialog
         objectName: "exportFileDialog"
-        title: "Export into one file"
-        hint: "Every space's calendar goes into this one iCalendar file."
-        acceptText: "Export"
+        title: qsTr("Export into one file")
+        hint: qsTr("Every space's calendar goes into this one iCalendar file.")
+        acceptText: qsTr("Export")
         path: transfer.documentsFolder + "/orvanti-export.ics"
         onChosen: path => transfer.exportTo(path, screen.exportSpaceCode, false)
     }
     PathDialog {
         id: importDialog
         objectName: "importDialog"
-        title: "Import"
-        hint: "An iCalendar file (.ics), a Taskwarrior export (task export > tasks.json), or a folder of them. Nothing is written before you confirm."
-        acceptText: "Read"
+        title: qsTr("Import")
+        hint: qsTr("An iCalendar file (.ics), a Taskwarrior export (task export > tasks.json), or a folder of them. Nothing is written before you confirm.")
+        acceptText: qsTr("Read", "verb: read the chosen files")
         path: transfer.documentsFolder + "/"
         onChosen: path => transfer.prepareImport([path], importTarget.currentValue)
     }
     PathDialog {
         id: backupDialog
         objectName: "backupDialog"
-        title: "Back up now"
-        hint: "A checked copy of all your data, readable by you alone."
-        acceptText: "Back up"
+        title: qsTr("Back up now")
+        hint: qsTr("A checked copy of all your data, readable by you alone.")
+        acceptText: qsTr("Back up")
         path: transfer.documentsFolder + "/" + transfer.suggestedBackupName
         onChosen: path => transfer.backUpTo(path)
     }
     PathDialog {
         id: restoreDialog
         objectName: "restoreDialog"
-        title: "Restore from backup"
-        hint: "The backup is checked before anything is replaced; you are asked once more."
-        acceptText: "Check"
+        title: qsTr("Restore from backup")
+        hint: qsTr("The backup is checked before anything is replaced; you are asked once more.")
+        acceptText: qsTr("Check", "verb: check the backup")
         path: transfer.documentsFolder + "/"
         onChosen: path => {
             confirmRestore.backup = path;
@@ -217,10 +217,10 @@ Page {
         id: confirmRestore
         property string backup
         objectName: "confirmRestoreDialog"
-        title: "Replace your data?"
-        text: "Everything now in Orvanti is replaced by the backup. The current data is kept as a backup beside the data file first."
+        title: qsTr("Replace your data?")
+        text: qsTr("Everything now in Orvanti is replaced by the backup. The current data is kept as a backup beside the data file first.")
         destructive: true
-        confirmText: "Replace"
+        confirmText: qsTr("Replace")
         onAccepted: transfer.restoreFrom(backup)
     }
     ImportSummaryDialog {

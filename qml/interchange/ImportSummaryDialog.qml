@@ -64,7 +64,7 @@ Dialog {
                 objectName: "skippedHeading"
                 Layout.topMargin: 8
                 visible: dialog.model && dialog.model.skippedLines.length > 0
-                text: "Skipped"
+                text: qsTr("Skipped")
                 font.pixelSize: 14
                 font.bold: true
                 color: AppTheme.onSurfaceVariant
@@ -90,14 +90,14 @@ Dialog {
     footer: DialogButtonBox {
         TextButton {
             objectName: "cancelImportButton"
-            text: "Cancel"
-            Accessible.name: "Cancel the import"
+            text: qsTr("Cancel")
+            Accessible.name: qsTr("Cancel the import")
             DialogButtonBox.buttonRole: DialogButtonBox.RejectRole
         }
         TextButton {
             id: importButton
             objectName: "confirmImportButton"
-            text: "Import"
+            text: qsTr("Import")
             DialogButtonBox.buttonRole: DialogButtonBox.AcceptRole
         }
     }

@@ -13,7 +13,7 @@ Dialog {
     // The proposal shown when the dialog opens.
     property string path
     property string hint
-    property string acceptText: "OK"
+    property string acceptText: qsTr("OK")
 
     signal chosen(string path)
 
@@ -58,7 +58,7 @@ Dialog {
             Layout.fillWidth: true
             selectByMouse: true
             inputMethodHints: Qt.ImhNoAutoUppercase | Qt.ImhNoPredictiveText
-            Accessible.name: dialog.title + ": path"
+            Accessible.name: qsTr("%1: path").arg(dialog.title)
             Accessible.description: dialog.hint
             onAccepted: if (acceptButton.enabled) dialog.accept()
         }
@@ -67,7 +67,7 @@ Dialog {
     footer: DialogButtonBox {
         TextButton {
             objectName: "pathCancelButton"
-            text: "Cancel"
+            text: qsTr("Cancel")
             DialogButtonBox.buttonRole: DialogButtonBox.RejectRole
         }
         TextButton {

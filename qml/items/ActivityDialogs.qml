@@ -53,8 +53,8 @@ Item {
         ConfirmDeleteDialog {
             property string entryId
             objectName: "confirmDeleteEntry"
-            title: "Delete entry?"
-            text: "This cannot be undone."
+            title: qsTr("Delete entry?")
+            text: qsTr("This cannot be undone.")
             destructive: true
             onAccepted: {
                 if (holder.list)

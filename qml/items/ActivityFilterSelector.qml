@@ -14,7 +14,7 @@ ComboBox {
     signal filterChosen(int filter)
 
     objectName: "activityFilterSelector"
-    model: ["All", "Comments", "Tracking"]
+    model: [qsTr("All"), qsTr("Comments"), qsTr("Tracking")]
     currentIndex: filter
     flat: true
     focusPolicy: Qt.StrongFocus
@@ -23,7 +23,7 @@ ComboBox {
     topInset: 0
     bottomInset: 0
     Accessible.role: Accessible.ComboBox
-    Accessible.name: "Show activity"
+    Accessible.name: qsTr("Show activity")
     Accessible.description: displayText
     indicator: MaterialIcon {
         x: combo.mirrored ? combo.padding : combo.width - width - combo.padding
@@ -61,7 +61,7 @@ ComboBox {
         id: entry
         required property string modelData
         required property int index
-        objectName: "activityFilter_" + modelData
+        objectName: "activityFilter_" + ["All", "Comments", "Tracking"][index]
         width: combo.popup.width
         text: modelData
         font.pixelSize: 14

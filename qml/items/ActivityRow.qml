@@ -31,7 +31,7 @@ FocusScope {
     activeFocusOnTab: true
     Accessible.role: Accessible.ListItem
     Accessible.name: text
-    Accessible.description: action === "" ? "" : (revealed ? "Action shown" : "Enter shows the action")
+    Accessible.description: action === "" ? "" : (revealed ? qsTr("Action shown") : qsTr("Enter shows the action"))
     // A reused delegate starts hidden again.
     ListView.onReused: revealed = false
     // A hidden button holds no focus: the row keeps it (the row would otherwise hand the focus on to
@@ -81,8 +81,8 @@ FocusScope {
         padding: 6
         implicitWidth: 28
         implicitHeight: 28
-        toolTip: row.action === "edit" ? "Edit comment" : "Delete entry"
-        accessibleName: (row.action === "edit" ? "Edit " : "Delete ") + row.subject + " " + row.text
+        toolTip: row.action === "edit" ? qsTr("Edit comment") : qsTr("Delete entry")
+        accessibleName: (row.action === "edit" ? qsTr("Edit %1 %2") : qsTr("Delete %1 %2")).arg(row.subject).arg(row.text)
         onClicked: row.actionTriggered()
     }
     FocusRing {

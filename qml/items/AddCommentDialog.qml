@@ -24,7 +24,7 @@ Dialog {
     }
 
     objectName: "addCommentDialog"
-    title: "Add comment"
+    title: qsTr("Add comment")
     parent: Overlay.overlay
     anchors.centerIn: parent
     modal: true
@@ -51,20 +51,20 @@ Dialog {
         id: field
         objectName: "addCommentField"
         width: dialog.availableWidth
-        placeholderText: "Comment"
-        accessibleName: "Comment"
+        placeholderText: qsTr("Comment")
+        accessibleName: qsTr("Comment")
         onSubmitted: dialog.save()
     }
 
     footer: DialogButtonBox {
         TextButton {
             objectName: "cancelCommentButton"
-            text: "Cancel"
+            text: qsTr("Cancel")
             DialogButtonBox.buttonRole: DialogButtonBox.RejectRole
         }
         FilledTextButton {
             objectName: "saveCommentButton"
-            text: "Save"
+            text: qsTr("Save")
             // It stores the text itself; a button-box role would only close the dialog.
             onClicked: dialog.save()
         }

@@ -41,13 +41,13 @@ Item {
         id: model
         onSpaceChoiceOffered: rows => {
             if (flow.stillShown())
-                flow.offer(spaceSheet, "Add to which space?", true, rows);
+                flow.offer(spaceSheet, qsTr("Add to which space?"), true, rows);
         }
         onKindChoiceOffered: (spaceId, rows) => {
             if (!flow.stillShown())
                 return;
             flow.chosenSpaceId = spaceId;
-            flow.offer(kindSheet, "Add item", false, rows);
+            flow.offer(kindSheet, qsTr("Add item"), false, rows);
         }
         onFormChosen: (formName, properties) => {
             if (flow.stillShown())

@@ -42,7 +42,7 @@ ScrollView {
         activeFocusOnTab: true
         Accessible.role: Accessible.EditableText
         Accessible.name: field.accessibleName
-        Accessible.description: "Enter sends, Shift+Enter starts a new line"
+        Accessible.description: qsTr("Enter sends, Shift+Enter starts a new line")
         function key(event) {
             if (event.modifiers & Qt.ShiftModifier) {
                 event.accepted = false;

@@ -29,7 +29,7 @@ Dialog {
     }
 
     objectName: "editCommentDialog"
-    title: "Edit comment"
+    title: qsTr("Edit comment")
     parent: Overlay.overlay
     anchors.centerIn: parent
     modal: true
@@ -56,26 +56,26 @@ Dialog {
         id: field
         objectName: "editCommentField"
         width: dialog.availableWidth
-        placeholderText: "Comment"
-        accessibleName: "Comment"
+        placeholderText: qsTr("Comment")
+        accessibleName: qsTr("Comment")
         onSubmitted: dialog.save()
     }
 
     footer: DialogButtonBox {
         TextButton {
             objectName: "cancelEditCommentButton"
-            text: "Cancel"
+            text: qsTr("Cancel")
             DialogButtonBox.buttonRole: DialogButtonBox.RejectRole
         }
         TextButton {
             objectName: "deleteCommentButton"
-            text: "Delete"
+            text: qsTr("Delete")
             Material.foreground: AppTheme.error
             onClicked: dialog.remove()
         }
         FilledTextButton {
             objectName: "saveEditedCommentButton"
-            text: "Save"
+            text: qsTr("Save")
             onClicked: dialog.save()
         }
     }

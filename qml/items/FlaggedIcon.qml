@@ -23,7 +23,7 @@ Item {
     Keys.onEnterPressed: openPicker(width / 2, height)
     Keys.onSpacePressed: openPicker(width / 2, height)
     Accessible.role: Accessible.ButtonMenu
-    Accessible.name: "Flag of " + itemTitle
+    Accessible.name: qsTr("Flag of %1").arg(itemTitle)
     Accessible.description: root.flag
     Accessible.onPressAction: openPicker(width / 2, height)
 
@@ -102,7 +102,7 @@ Item {
             contentItem: Row {
                 spacing: 2
                 Accessible.role: Accessible.PopupMenu
-                Accessible.name: "Flags for " + root.itemTitle
+                Accessible.name: qsTr("Flags for %1").arg(root.itemTitle)
 
                 Repeater {
                     id: options

@@ -28,8 +28,8 @@ RowLayout {
         objectName: "inlineCommentField"
         Layout.fillWidth: true
         Layout.alignment: Qt.AlignBottom
-        placeholderText: "Add a comment"
-        accessibleName: "Add a comment"
+        placeholderText: qsTr("Add a comment")
+        accessibleName: qsTr("Add a comment")
         onSubmitted: form.send()
     }
     IconButton {
@@ -37,7 +37,7 @@ RowLayout {
         Layout.alignment: Qt.AlignBottom | Qt.AlignRight
         iconName: "send_outlined"
         iconSize: 20
-        toolTip: "Send comment"
+        toolTip: qsTr("Send comment")
         onClicked: form.send()
     }
 }

@@ -35,8 +35,8 @@ SpaceItemCard {
             objectName: "cardActions"
             iconName: "more_vert"
             iconSize: 20
-            toolTip: "Actions"
-            accessibleName: "Actions for " + itemCard.cardModel.title
+            toolTip: qsTr("Actions")
+            accessibleName: qsTr("Actions for %1").arg(itemCard.cardModel.title)
             enabled: false
         }
     }

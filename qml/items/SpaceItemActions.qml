@@ -18,14 +18,14 @@ RowLayout {
 
     readonly property ItemMenuEntry markDoneEntry: ItemMenuEntry {
         objectName: "markDoneEntry"
-        text: "Mark done"
+        text: qsTr("Mark done")
         iconName: "check"
         shown: model.canMarkDone
         onTriggered: model.markDone()
     }
     readonly property ItemMenuEntry deleteCheckedEntry: ItemMenuEntry {
         objectName: "deleteCheckedEntry"
-        text: "Delete checked items"
+        text: qsTr("Delete checked items")
         iconName: "playlist_remove"
         shown: model.isList
         enabled: model.hasCheckedEntries
@@ -33,7 +33,7 @@ RowLayout {
     }
     readonly property ItemMenuEntry deleteItemEntry: ItemMenuEntry {
         objectName: "deleteItemEntry"
-        text: "Delete"
+        text: qsTr("Delete")
         iconName: "delete_outline"
         danger: true
         onTriggered: confirmDelete.open()
@@ -56,7 +56,7 @@ RowLayout {
         id: menuButton
         objectName: "itemActionsButton"
         iconName: "more_vert"
-        toolTip: "Item actions"
+        toolTip: qsTr("Item actions")
         enabled: actions.item !== undefined && !model.busy
         onClicked: menu.open()
         Accessible.role: Accessible.ButtonMenu
@@ -98,8 +98,8 @@ RowLayout {
     ConfirmDeleteDialog {
         id: confirmDeleteChecked
         objectName: "confirmDeleteChecked"
-        title: "Delete checked items?"
-        text: "Checked items will be removed from this list, and deleted entirely if not on any other list."
+        title: qsTr("Delete checked items?")
+        text: qsTr("Checked items will be removed from this list, and deleted entirely if not on any other list.")
         destructive: true
         onAccepted: model.deleteCheckedItems()
         onClosed: menuButton.forceActiveFocus()

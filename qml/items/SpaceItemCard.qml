@@ -25,7 +25,7 @@ Item {
     Keys.onSpacePressed: tapped()
     Accessible.role: Accessible.Button
     Accessible.name: cardModelObject.title
-    Accessible.description: cardModelObject.spaceKnown ? "In " + cardModelObject.spaceName : ""
+    Accessible.description: cardModelObject.spaceKnown ? qsTr("In %1").arg(cardModelObject.spaceName) : ""
     Accessible.onPressAction: tapped()
 
     SpaceItemCardModel {

@@ -89,7 +89,7 @@ Page {
             IconButton {
                 objectName: "backButton"
                 iconName: "arrow_back"
-                toolTip: "Back"
+                toolTip: qsTr("Back")
                 onClicked: screen.close()
             }
             SpaceIcon {

@@ -24,7 +24,7 @@ ColumnLayout {
         Label {
             objectName: "activityHeader"
             Layout.fillWidth: true
-            text: "Activity"
+            text: qsTr("Activity")
             font.pixelSize: 14
             font.weight: Font.Medium
             font.letterSpacing: 0.5

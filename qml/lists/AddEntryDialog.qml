@@ -31,7 +31,7 @@ Dialog {
     }
 
     objectName: "addEntryDialog"
-    title: "Add item"
+    title: qsTr("Add item")
     parent: Overlay.overlay
     anchors.centerIn: parent
     modal: true
@@ -54,9 +54,9 @@ Dialog {
         id: field
         objectName: "entryField"
         width: 320
-        placeholderText: "e.g. Bread"
-        Accessible.name: "Item"
-        Accessible.description: "Enter adds it, Shift+Enter adds it and stays for the next one"
+        placeholderText: qsTr("e.g. Bread")
+        Accessible.name: qsTr("Item")
+        Accessible.description: qsTr("Enter adds it, Shift+Enter adds it and stays for the next one")
         Keys.onReturnPressed: event => dialog.give(event.modifiers & Qt.ShiftModifier)
         Keys.onEnterPressed: event => dialog.give(event.modifiers & Qt.ShiftModifier)
     }
@@ -64,12 +64,12 @@ Dialog {
     footer: DialogButtonBox {
         TextButton {
             objectName: "cancelEntryButton"
-            text: "Cancel"
+            text: qsTr("Cancel")
             DialogButtonBox.buttonRole: DialogButtonBox.RejectRole
         }
         TextButton {
             objectName: "confirmAddEntryButton"
-            text: "Add"
+            text: qsTr("Add")
             Material.foreground: AppTheme.primary
             // It hands the text over itself; a button-box role would only close the dialog.
             onClicked: dialog.give(false)

@@ -13,7 +13,7 @@ SpaceItemActions {
 
     readonly property ItemMenuEntry editEntry: ItemMenuEntry {
         objectName: "editEntry"
-        text: "Edit"
+        text: qsTr("Edit")
         iconName: "edit_outlined"
         onTriggered: {
             if (listActions.canEdit)
@@ -26,7 +26,7 @@ SpaceItemActions {
 
     menuEntries: [editEntry, deleteCheckedEntry, deleteItemEntry]
     deleteCheckedEntry.shown: onDetailScreen
-    button.accessibleName: "Actions for " + listActions.title
+    button.accessibleName: qsTr("Actions for %1").arg(listActions.title)
 
     ItemListActionsModel {
         id: listActions

@@ -48,7 +48,7 @@ ColumnLayout {
         visible: entries.empty
         Layout.topMargin: 4
         Layout.bottomMargin: 4
-        text: "No items yet"
+        text: qsTr("No items yet")
         font.pixelSize: 12
         color: AppTheme.onSurfaceVariant
     }
@@ -79,7 +79,7 @@ ColumnLayout {
         visible: entries.moreCount > 0
         Layout.leftMargin: 4
         Layout.topMargin: 2
-        text: "+ " + entries.moreCount + " more"
+        text: qsTr("+ %1 more").arg(entries.moreCount)
         font.pixelSize: 12
         color: AppTheme.onSurfaceVariant
     }
@@ -87,8 +87,8 @@ ColumnLayout {
     TextButton {
         objectName: "showCheckedButton"
         visible: block.rowLimit < 0 && entries.hiddenCheckedCount > 0
-        text: "Show " + entries.hiddenCheckedCount + " more"
-        Accessible.name: "Show " + entries.hiddenCheckedCount + " more checked items"
+        text: qsTr("Show %1 more").arg(entries.hiddenCheckedCount)
+        Accessible.name: qsTr("Show %1 more checked items").arg(entries.hiddenCheckedCount)
         Material.foreground: AppTheme.primary
         onClicked: entries.showCheckedEntries()
     }
@@ -96,8 +96,8 @@ ColumnLayout {
     TextButton {
         id: addButton
         objectName: "addEntryButton"
-        text: "Add item"
-        Accessible.name: "Add item to " + entries.listTitle
+        text: qsTr("Add item")
+        Accessible.name: qsTr("Add item to %1").arg(entries.listTitle)
         Material.foreground: AppTheme.primary
         leftPadding: 8
         onClicked: addDialog.ask()

@@ -66,7 +66,7 @@ Page {
             spacing: 12
 
             FieldCaption {
-                text: "Title *"
+                text: qsTr("Title *")
             }
             TextField {
                 id: titleField
@@ -74,7 +74,7 @@ Page {
                 Layout.fillWidth: true
                 Layout.topMargin: -12
                 focus: true
-                Accessible.name: "Title"
+                Accessible.name: qsTr("Title")
                 Accessible.description: form.titleError
                 text: form.title
                 onTextEdited: form.title = text
@@ -105,7 +105,7 @@ Page {
                 Layout.fillWidth: true
                 reminder: form.reminder
                 dueDateOffered: false
-                titleHint: "e.g. It's shopping o'clock"
+                titleHint: qsTr("e.g. It's shopping o'clock")
                 onReminderEdited: r => form.setReminder(r)
             }
         }

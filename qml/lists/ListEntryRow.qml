@@ -46,7 +46,7 @@ SwipeDelegate {
     Keys.onUpPressed: event => moveFocus(event, false)
     Accessible.role: Accessible.CheckBox
     Accessible.name: entryTitle
-    Accessible.description: "Delete removes it"
+    Accessible.description: qsTr("Delete removes it")
     Accessible.checkable: true
     Accessible.checked: entryChecked
     // What stays true once a screen reader turns accessibility on (see ItemAccessibility).

@@ -19,7 +19,7 @@ Dialog {
     }
 
     objectName: "recurrenceDialog"
-    title: "Recurrence"
+    title: qsTr("Recurrence")
     parent: Overlay.overlay
     anchors.centerIn: parent
     width: Math.min(parent ? parent.width - 32 : 440, 440)
@@ -60,11 +60,11 @@ Dialog {
                     spacing: 4
                     Repeater {
                         id: kinds
-                        model: ["Daily", "Weekly", "Monthly", "Yearly"]
+                        model: [qsTr("Daily"), qsTr("Weekly"), qsTr("Monthly"), qsTr("Yearly")]
                         ChoiceChip {
                             required property string modelData
                             required property int index
-                            objectName: "recurrenceKind" + modelData
+                            objectName: "recurrenceKind" + ["Daily", "Weekly", "Monthly", "Yearly"][index]
                             text: modelData
                             radio: true
                             checked: inputs.kind === index
@@ -76,7 +76,7 @@ Dialog {
                     visible: inputs.kind !== RecurrenceDialogModel.Yearly
                     spacing: 8
                     Label {
-                        text: "Every"
+                        text: qsTr("Every")
                         font.pixelSize: 14
                         color: AppTheme.onSurface
                     }
@@ -86,7 +86,7 @@ Dialog {
                         text: inputs.intervalText
                         inputMethodHints: Qt.ImhDigitsOnly
                         horizontalAlignment: Text.AlignHCenter
-                        Accessible.name: "Every " + inputs.intervalUnit
+                        Accessible.name: qsTr("Every %1").arg(inputs.intervalUnit)
                         // Enter sets the recurrence, as "Set" does.
                         Keys.onReturnPressed: dialog.accept()
                         Keys.onEnterPressed: dialog.accept()
@@ -102,14 +102,14 @@ Dialog {
                     visible: inputs.kind === RecurrenceDialogModel.Yearly
                     spacing: 0
                     FieldCaption {
-                        text: "Month"
+                        text: qsTr("Month")
                     }
                     ComboBox {
                         objectName: "monthBox"
                         implicitWidth: 200
                         model: inputs.monthNames
                         currentIndex: inputs.month - 1
-                        Accessible.name: "Month"
+                        Accessible.name: qsTr("Month")
                         onActivated: index => inputs.month = index + 1
                     }
                 }
@@ -136,13 +136,13 @@ Dialog {
                     RowLayout {
                         RadioButton {
                             objectName: "dayOfMonthChoice"
-                            text: "Day of month"
+                            text: qsTr("Day of month")
                             checked: !inputs.weekdayMode
                             onClicked: inputs.weekdayMode = false
                         }
                         RadioButton {
                             objectName: "weekdayChoice"
-                            text: "Weekday"
+                            text: qsTr("Weekday")
                             checked: inputs.weekdayMode
                             onClicked: inputs.weekdayMode = true
                         }
@@ -151,7 +151,7 @@ Dialog {
                         visible: !inputs.weekdayMode
                         spacing: 8
                         Label {
-                            text: "Day"
+                            text: qsTr("Day")
                             font.pixelSize: 14
                             color: AppTheme.onSurface
                         }
@@ -161,7 +161,7 @@ Dialog {
                             text: inputs.dayText
                             inputMethodHints: Qt.ImhDigitsOnly
                             horizontalAlignment: Text.AlignHCenter
-                            Accessible.name: "Day"
+                            Accessible.name: qsTr("Day")
                             // Enter sets the recurrence, as "Set" does.
                             Keys.onReturnPressed: dialog.accept()
                             Keys.onEnterPressed: dialog.accept()
@@ -175,14 +175,14 @@ Dialog {
                             objectName: "ordinalBox"
                             model: inputs.ordinalLabels
                             currentIndex: inputs.ordinal
-                            Accessible.name: "Which week"
+                            Accessible.name: qsTr("Which week")
                             onActivated: index => inputs.ordinal = index
                         }
                         ComboBox {
                             objectName: "weekdayBox"
                             model: inputs.weekdayLabels
                             currentIndex: inputs.weekday
-                            Accessible.name: "Weekday"
+                            Accessible.name: qsTr("Weekday")
                             onActivated: index => inputs.weekday = index
                         }
                     }
@@ -194,12 +194,12 @@ Dialog {
     footer: DialogButtonBox {
         TextButton {
             objectName: "recurrenceCancelButton"
-            text: "Cancel"
+            text: qsTr("Cancel")
             DialogButtonBox.buttonRole: DialogButtonBox.RejectRole
         }
         TextButton {
             objectName: "recurrenceSetButton"
-            text: "Set"
+            text: qsTr("Set", "button: apply the recurrence")
             DialogButtonBox.buttonRole: DialogButtonBox.AcceptRole
         }
     }

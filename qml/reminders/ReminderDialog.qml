@@ -20,7 +20,7 @@ Dialog {
     }
 
     objectName: "reminderDialog"
-    title: "Reminder"
+    title: qsTr("Reminder")
     parent: Overlay.overlay
     anchors.centerIn: parent
     width: Math.min(parent ? parent.width - 32 : 420, 420)
@@ -67,9 +67,9 @@ Dialog {
                     Repeater {
                         id: kindChips
                         model: [
-                            { "text": "Daily", "kind": ReminderDialogModel.Daily },
-                            { "text": "Weekly", "kind": ReminderDialogModel.Weekly },
-                            { "text": "Around due date", "kind": ReminderDialogModel.DueDate }
+                            { "text": qsTr("Daily"), "kind": ReminderDialogModel.Daily },
+                            { "text": qsTr("Weekly"), "kind": ReminderDialogModel.Weekly },
+                            { "text": qsTr("Around due date"), "kind": ReminderDialogModel.DueDate }
                         ]
                         ChoiceChip {
                             required property var modelData
@@ -121,28 +121,28 @@ Dialog {
                         IconButton {
                             objectName: "fewerDaysButton"
                             iconName: "remove_circle_outline"
-                            toolTip: "Fewer days before"
+                            toolTip: qsTr("Fewer days before")
                             enabled: inputs.canLowerDays
                             onClicked: inputs.lowerDays()
                         }
                         IconButton {
                             objectName: "moreDaysButton"
                             iconName: "add_circle_outline"
-                            toolTip: "More days before"
+                            toolTip: qsTr("More days before")
                             enabled: inputs.canRaiseDays
                             onClicked: inputs.raiseDays()
                         }
                     }
                     Label {
                         Layout.fillWidth: true
-                        text: "Repeats daily until 7 days after the due date, or until the task is done."
+                        text: qsTr("Repeats daily until 7 days after the due date, or until the task is done.")
                         wrapMode: Text.Wrap
                         font.pixelSize: 12
                         color: AppTheme.onSurfaceVariant
                     }
                 }
                 FieldCaption {
-                    text: "Notification title (optional)"
+                    text: qsTr("Notification title (optional)")
                 }
                 TextField {
                     objectName: "reminderLabelField"
@@ -150,7 +150,7 @@ Dialog {
                     Layout.topMargin: -12
                     placeholderText: inputs.labelHint
                     text: inputs.label
-                    Accessible.name: "Notification title (optional)"
+                    Accessible.name: qsTr("Notification title (optional)")
                     onTextEdited: inputs.label = text
                     Keys.onReturnPressed: if (inputs.canFinish) dialog.accept()
                     Keys.onEnterPressed: if (inputs.canFinish) dialog.accept()
@@ -164,12 +164,12 @@ Dialog {
     footer: DialogButtonBox {
         TextButton {
             objectName: "reminderCancelButton"
-            text: "Cancel"
+            text: qsTr("Cancel")
             DialogButtonBox.buttonRole: DialogButtonBox.RejectRole
         }
         TextButton {
             objectName: "reminderDoneButton"
-            text: "Done"
+            text: qsTr("Done", "button: close the dialog with the reminder")
             enabled: inputs !== null && inputs.canFinish
             DialogButtonBox.buttonRole: DialogButtonBox.AcceptRole
         }

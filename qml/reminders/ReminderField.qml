@@ -41,7 +41,7 @@ ColumnLayout {
         objectName: "addReminderButton"
         visible: !shown.hasReminder
         iconName: "notifications_none"
-        text: "Add reminder"
+        text: qsTr("Add reminder")
         onClicked: dialog.openWith(undefined, field.dueDateOffered, field.titleHint)
     }
 
@@ -59,7 +59,7 @@ ColumnLayout {
             y: -height / 2
             leftPadding: 4
             rightPadding: 4
-            text: "Reminder"
+            text: qsTr("Reminder")
             font.pixelSize: 12
             color: AppTheme.onSurfaceVariant
             background: Rectangle {
@@ -90,14 +90,14 @@ ColumnLayout {
                 objectName: "editReminderButton"
                 iconName: "edit_outlined"
                 iconSize: 20
-                toolTip: "Edit reminder"
+                toolTip: qsTr("Edit reminder")
                 onClicked: dialog.openWith(field.reminder, field.dueDateOffered, field.titleHint)
             }
             IconButton {
                 objectName: "removeReminderButton"
                 iconName: "close"
                 iconSize: 20
-                toolTip: "Remove reminder"
+                toolTip: qsTr("Remove reminder")
                 onClicked: {
                     field.reminderEdited(undefined);
                     if (!shown.hasReminder)
@@ -119,7 +119,7 @@ ColumnLayout {
     Label {
         objectName: "platformNote"
         Layout.fillWidth: true
-        text: "On this platform reminders only show while the app is running."
+        text: qsTr("On this platform reminders only show while the app is running.")
         wrapMode: Text.Wrap
         font.pixelSize: 12
         color: AppTheme.onSurfaceVariant

@@ -95,8 +95,8 @@ Popup {
                 id: field
                 objectName: "quickFindField"
                 Layout.fillWidth: true
-                placeholderText: "Find in every space"
-                Accessible.name: "Find in every space"
+                placeholderText: qsTr("Find in every space")
+                Accessible.name: qsTr("Find in every space")
                 Accessible.description: findModel.emptyText || findModel.error
                 background: null
                 font.pixelSize: 17
@@ -111,7 +111,7 @@ Popup {
                 objectName: "quickFindClose"
                 iconName: "close"
                 iconSize: 20
-                toolTip: "Close find"
+                toolTip: qsTr("Close find")
                 onClicked: finder.close()
             }
         }
@@ -147,7 +147,7 @@ Popup {
             boundsBehavior: Flickable.StopAtBounds
             ScrollBar.vertical: ScrollBar {}
             Accessible.role: Accessible.List
-            Accessible.name: "Results"
+            Accessible.name: qsTr("Results")
 
             section.property: "section"
             section.delegate: Label {

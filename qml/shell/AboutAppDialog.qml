@@ -9,7 +9,7 @@ Dialog {
     id: dialog
 
     objectName: "aboutDialog"
-    title: "About"
+    title: qsTr("About")
     modal: true
     Overlay.modal: Rectangle {
         color: AppTheme.modalScrim
@@ -59,7 +59,7 @@ Dialog {
             objectName: "aboutDescription"
             Layout.topMargin: 12
             Layout.preferredWidth: 320
-            text: "Organize your tasks and goals into spaces for the different parts of your life."
+            text: qsTr("Organize your tasks and goals into spaces for the different parts of your life.")
             wrapMode: Text.Wrap
             font.pixelSize: 14
             color: AppTheme.onSurface
@@ -103,7 +103,7 @@ Dialog {
             rightPadding: 20
             topPadding: 10
             bottomPadding: 10
-            text: "Buy me a coffee"
+            text: qsTr("Buy me a coffee")
             focusPolicy: Qt.StrongFocus
             Keys.onReturnPressed: clicked()
             Keys.onEnterPressed: clicked()
@@ -143,7 +143,7 @@ Dialog {
     footer: DialogButtonBox {
         TextButton {
             objectName: "aboutCloseButton"
-            text: "Close"
+            text: qsTr("Close")
             DialogButtonBox.buttonRole: DialogButtonBox.RejectRole
         }
     }

@@ -240,7 +240,7 @@ Item {
                         id: drawerButton
                         objectName: "drawerButton"
                         iconName: "menu"
-                        toolTip: "Open navigation menu"
+                        toolTip: qsTr("Open navigation menu")
                         onClicked: {
                             drawer.open();
                             narrowSidebar.focusFirstEntry();

@@ -8,7 +8,7 @@ import Orvanti
 Page {
     id: router
     objectName: "contentRouter"
-    title: "Home"
+    title: qsTr("Home")
     Accessible.name: title
     StackView.onActivated: forceActiveFocus()
 

@@ -9,7 +9,7 @@ Dialog {
     id: dialog
 
     objectName: "shortcutsDialog"
-    title: "Keyboard shortcuts"
+    title: qsTr("Keyboard shortcuts")
     modal: true
     Overlay.modal: Rectangle {
         color: AppTheme.modalScrim
@@ -24,16 +24,16 @@ Dialog {
     }
 
     readonly property var shortcuts: [
-        { "keys": "Ctrl+N", "action": "Add an item" },
-        { "keys": "Ctrl+Z", "action": "Undo the last change" },
-        { "keys": "F6", "action": "Move between the sidebar, the content and Undo" },
-        { "keys": "Tab, Shift+Tab", "action": "Next or previous control" },
-        { "keys": "Up, Down", "action": "Previous or next row or card" },
-        { "keys": "Enter, Space", "action": "Open or choose" },
-        { "keys": "Delete", "action": "Delete the focused list entry" },
-        { "keys": "Menu, Shift+F10", "action": "Open the task's status menu" },
-        { "keys": "Escape", "action": "Close or go back" },
-        { "keys": "F1, Ctrl+?", "action": "Show these shortcuts" }
+        { "keys": qsTr("Ctrl+N"), "action": qsTr("Add an item") },
+        { "keys": qsTr("Ctrl+Z"), "action": qsTr("Undo the last change") },
+        { "keys": qsTr("F6"), "action": qsTr("Move between the sidebar, the content and Undo") },
+        { "keys": qsTr("Tab, Shift+Tab"), "action": qsTr("Next or previous control") },
+        { "keys": qsTr("Up, Down"), "action": qsTr("Previous or next row or card") },
+        { "keys": qsTr("Enter, Space"), "action": qsTr("Open or choose") },
+        { "keys": qsTr("Delete"), "action": qsTr("Delete the focused list entry") },
+        { "keys": qsTr("Menu, Shift+F10"), "action": qsTr("Open the task's status menu") },
+        { "keys": qsTr("Escape"), "action": qsTr("Close or go back") },
+        { "keys": qsTr("F1, Ctrl+?"), "action": qsTr("Show these shortcuts") }
     ]
 
     FocusReturn {
@@ -79,7 +79,7 @@ Dialog {
             objectName: "shortcutsCloseButton"
             Layout.alignment: Qt.AlignRight
             Layout.topMargin: 12
-            text: "Close"
+            text: qsTr("Close")
             onClicked: dialog.close()
         }
     }

@@ -81,8 +81,8 @@ Popup {
             id: undoButton
             objectName: "undoButton"
             visible: toast.model.offersUndo
-            text: "Undo"
-            Accessible.name: "Undo: " + toast.model.message
+            text: qsTr("Undo")
+            Accessible.name: qsTr("Undo: %1").arg(toast.model.message)
             Material.foreground: AppTheme.inverseOnSurface
             // Escape closes the toast here rather than taking the screen behind it back.
             Keys.onShortcutOverride: event => event.accepted = event.key === Qt.Key_Escape

@@ -98,7 +98,7 @@ Rectangle {
     // Asks where to write the space's calendar, then exports it; the result shows as a message.
     function exportSpace(code, name) {
         spaceExportDialog.spaceCode = code;
-        spaceExportDialog.title = "Export " + name;
+        spaceExportDialog.title = qsTr("Export %1").arg(name);
         spaceExportDialog.path = spaceTransfer.documentsFolder + "/" + code + ".ics";
         spaceExportDialog.open();
     }
@@ -132,7 +132,7 @@ Rectangle {
             boundsBehavior: Flickable.StopAtBounds
             ScrollBar.vertical: ScrollBar {}
             Accessible.role: Accessible.Pane
-            Accessible.name: "Navigation"
+            Accessible.name: qsTr("Navigation")
 
             ColumnLayout {
                 id: entries
@@ -147,16 +147,16 @@ Rectangle {
                     id: searchEntry
                     objectName: "searchEntry"
                     Layout.fillWidth: true
-                    text: "Search"
+                    text: qsTr("Search")
                     iconName: "search"
-                    Accessible.name: "Search every space"
+                    Accessible.name: qsTr("Search every space")
                     onClicked: sidebar.findRequested()
 
                     Label {
                         anchors.right: parent.right
                         anchors.rightMargin: 20
                         anchors.verticalCenter: parent.verticalCenter
-                        text: "Ctrl+K"
+                        text: qsTr("Ctrl+K")
                         font.pixelSize: 11
                         color: AppTheme.onSurfaceVariant
                         Accessible.ignored: true
@@ -167,7 +167,7 @@ Rectangle {
                     id: homeEntry
                     objectName: "homeEntry"
                     Layout.fillWidth: true
-                    text: "Home"
+                    text: qsTr("Home")
                     iconName: "home_outlined"
                     highlighted: sidebarModel.homeHighlighted
                     onClicked: sidebar.goHome()
@@ -176,14 +176,14 @@ Rectangle {
                 SidebarSection {
                     objectName: "spacesSection"
                     Layout.fillWidth: true
-                    title: "Spaces"
+                    title: qsTr("Spaces")
                     expanded: true
                     headerControls: IconButton {
                         objectName: "addSpaceButton"
                         iconName: "add"
                         iconSize: 18
                         tonal: true
-                        toolTip: "Add Space"
+                        toolTip: qsTr("Add Space")
                         onClicked: sidebar.addSpace()
                     }
 
@@ -217,20 +217,20 @@ Rectangle {
                 SidebarSection {
                     objectName: "settingsSection"
                     Layout.fillWidth: true
-                    title: "Settings"
+                    title: qsTr("Settings")
                     expanded: false
 
                     SidebarEntry {
                         objectName: "contextsEntry"
                         Layout.fillWidth: true
-                        text: "Contexts"
+                        text: qsTr("Contexts")
                         iconName: "layers_outlined"
                         onClicked: sidebar.openContexts()
                     }
                     SidebarEntry {
                         objectName: "dataEntry"
                         Layout.fillWidth: true
-                        text: "Your data"
+                        text: qsTr("Your data")
                         iconName: "import_export"
                         onClicked: sidebar.openDataSettings()
                     }
@@ -253,7 +253,7 @@ Rectangle {
                 objectName: "aboutButton"
                 iconName: "info_outline"
                 iconSize: 18
-                toolTip: "About"
+                toolTip: qsTr("About")
                 onClicked: aboutDialog.open()
             }
             Item {
@@ -279,8 +279,8 @@ Rectangle {
         id: spaceExportDialog
         objectName: "spaceExportDialog"
         property string spaceCode
-        hint: "The space's tasks, lists and goals as one iCalendar file."
-        acceptText: "Export"
+        hint: qsTr("The space's tasks, lists and goals as one iCalendar file.")
+        acceptText: qsTr("Export")
         onChosen: path => spaceTransfer.exportTo(path, spaceCode, false)
     }
     Toast {

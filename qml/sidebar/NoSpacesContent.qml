@@ -23,7 +23,7 @@ Item {
         }
         Label {
             Layout.fillWidth: true
-            text: "No spaces yet"
+            text: qsTr("No spaces yet")
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.Wrap
             font.pixelSize: 22
@@ -34,7 +34,7 @@ Item {
         }
         Label {
             Layout.fillWidth: true
-            text: "Spaces organize your tasks and goals into the different parts of your life or your projects, like work, health, or a side project. Use \"Add Space\" in the sidebar to create your first one."
+            text: qsTr("Spaces organize your tasks and goals into the different parts of your life or your projects, like work, health, or a side project. Use \"Add Space\" in the sidebar to create your first one.")
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.Wrap
             font.pixelSize: 14

@@ -28,7 +28,7 @@ ColumnLayout {
         leftPadding: 16
         rightPadding: 12
         text: section.title
-        Accessible.description: section.expanded ? "Expanded" : "Collapsed"
+        Accessible.description: section.expanded ? qsTr("Expanded") : qsTr("Collapsed")
         onClicked: section.expanded = !section.expanded
         Keys.onRightPressed: section.expanded = true
         Keys.onLeftPressed: section.expanded = false

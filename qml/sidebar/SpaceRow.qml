@@ -30,7 +30,7 @@ ListRow {
     leftPadding: 12
     rightPadding: 4
     Accessible.name: spokenName
-    Accessible.description: "Space"
+    Accessible.description: qsTr("Space")
     onClicked: openRequested()
     // The menu key opens the row's menu.
     Keys.onMenuPressed: openMenu()
@@ -102,8 +102,8 @@ ListRow {
             objectName: "spaceMenuButton"
             iconName: "more_vert"
             iconSize: 20
-            toolTip: "Space menu"
-            accessibleName: "Menu for space " + row.spokenName
+            toolTip: qsTr("Space menu")
+            accessibleName: qsTr("Menu for space %1").arg(row.spokenName)
             onClicked: row.openMenu()
         }
     }
@@ -114,7 +114,7 @@ ListRow {
         Menu {
             id: menu
             objectName: "spaceMenu"
-            title: "Menu for space " + row.spokenName
+            title: qsTr("Menu for space %1").arg(row.spokenName)
             y: parent.height
             focus: true
 
@@ -131,9 +131,9 @@ ListRow {
             MenuItem {
                 id: addItemEntry
                 objectName: "addItemEntry"
-                text: "Add item"
+                text: qsTr("Add item")
                 Accessible.role: Accessible.MenuItem
-                Accessible.name: "Add item to " + row.spokenName
+                Accessible.name: qsTr("Add item to %1").arg(row.spokenName)
                 enabled: row.addItemEnabled
                 onTriggered: row.addItemRequested()
                 background: RowBackground {
@@ -146,9 +146,9 @@ ListRow {
             MenuItem {
                 id: editSpaceEntry
                 objectName: "editSpaceEntry"
-                text: "Edit space"
+                text: qsTr("Edit space")
                 Accessible.role: Accessible.MenuItem
-                Accessible.name: "Edit space " + row.spokenName
+                Accessible.name: qsTr("Edit space %1").arg(row.spokenName)
                 onTriggered: row.editRequested()
                 background: RowBackground {
                     control: editSpaceEntry
@@ -161,9 +161,9 @@ ListRow {
             MenuItem {
                 id: exportSpaceEntry
                 objectName: "exportSpaceEntry"
-                text: "Export…"
+                text: qsTr("Export…")
                 Accessible.role: Accessible.MenuItem
-                Accessible.name: "Export space " + row.spaceName + " as iCalendar"
+                Accessible.name: qsTr("Export space %1 as iCalendar").arg(row.spaceName)
                 onTriggered: row.exportRequested()
                 background: RowBackground {
                     control: exportSpaceEntry

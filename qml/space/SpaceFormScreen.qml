@@ -66,7 +66,7 @@ Page {
             spacing: 12
 
             FieldCaption {
-                text: "Name *"
+                text: qsTr("Name *")
             }
             TextField {
                 id: nameField
@@ -74,7 +74,7 @@ Page {
                 Layout.fillWidth: true
                 Layout.topMargin: -12
                 focus: true
-                Accessible.name: "Name"
+                Accessible.name: qsTr("Name")
                 Accessible.description: form.nameError
                 text: form.name
                 onTextEdited: form.setName(text)
@@ -91,14 +91,14 @@ Page {
             }
 
             FieldCaption {
-                text: "Code *"
+                text: qsTr("Code *")
             }
             TextField {
                 id: codeField
                 objectName: "codeField"
                 Layout.fillWidth: true
                 Layout.topMargin: -12
-                Accessible.name: "Code"
+                Accessible.name: qsTr("Code")
                 Accessible.description: codeHelper.text
                 Accessible.editable: !form.codeLocked
                 Accessible.readOnly: form.codeLocked
@@ -122,7 +122,7 @@ Page {
             }
 
             Label {
-                text: "Color"
+                text: qsTr("Color")
                 font.pixelSize: 14
                 font.weight: Font.Medium
                 color: AppTheme.onSurfaceVariant
@@ -153,7 +153,7 @@ Page {
                         Keys.onRightPressed: screen.focusChip(colorRepeater, index + 1)
                         Keys.onLeftPressed: screen.focusChip(colorRepeater, index - 1)
                         Accessible.role: Accessible.RadioButton
-                        Accessible.name: "Colour " + modelData.label
+                        Accessible.name: qsTr("Colour %1").arg(modelData.label)
                         Accessible.checkable: true
                         Accessible.checked: chosen
                         readonly property int accessibleRole: Accessible.RadioButton
@@ -186,7 +186,7 @@ Page {
             }
 
             Label {
-                text: "Icon"
+                text: qsTr("Icon")
                 font.pixelSize: 14
                 font.weight: Font.Medium
                 color: AppTheme.onSurfaceVariant
@@ -220,7 +220,7 @@ Page {
                         Keys.onLeftPressed: screen.focusChip(iconRepeater, index - 1)
                         Accessible.role: Accessible.RadioButton
                         // The icon's name in words: "local_cafe" reads "local cafe".
-                        Accessible.name: "Icon " + modelData.replace(/_/g, " ")
+                        Accessible.name: qsTr("Icon %1").arg(modelData.replace(/_/g, " "))
                         Accessible.checkable: true
                         Accessible.checked: chosen
                         readonly property int accessibleRole: Accessible.RadioButton
@@ -249,7 +249,7 @@ Page {
             }
 
             Label {
-                text: "Features"
+                text: qsTr("Features")
                 font.pixelSize: 14
                 font.weight: Font.Medium
                 color: AppTheme.onSurfaceVariant
@@ -257,7 +257,7 @@ Page {
             SwitchRow {
                 objectName: "tasksSwitch"
                 Layout.fillWidth: true
-                text: "Tasks"
+                text: qsTr("Tasks")
                 checked: form.tasksEnabled
                 onToggled: form.tasksEnabled = checked
             }
@@ -266,7 +266,7 @@ Page {
                 Layout.fillWidth: true
                 Layout.leftMargin: 24
                 visible: form.tasksEnabled
-                text: "Subtasks"
+                text: qsTr("Subtasks")
                 checked: form.allowSubtasks
                 onToggled: form.allowSubtasks = checked
             }
@@ -279,7 +279,7 @@ Page {
 
                 Label {
                     Layout.leftMargin: 16
-                    text: "Max task depth"
+                    text: qsTr("Max task depth")
                     font.pixelSize: 14
                     color: AppTheme.onSurface
                 }
@@ -304,7 +304,7 @@ Page {
                         value: form.depthSliderValue
                         onMoved: form.setMaxTaskDepth(value)
                         Accessible.role: Accessible.Slider
-                        Accessible.name: "Max task depth"
+                        Accessible.name: qsTr("Max task depth")
                         handle: SliderKnob {
                             control: depthSlider
                         }
@@ -320,14 +320,14 @@ Page {
             SwitchRow {
                 objectName: "itemListsSwitch"
                 Layout.fillWidth: true
-                text: "Item lists"
+                text: qsTr("Item lists")
                 checked: form.itemListsEnabled
                 onToggled: form.itemListsEnabled = checked
             }
             SwitchRow {
                 objectName: "goalsSwitch"
                 Layout.fillWidth: true
-                text: "Goals"
+                text: qsTr("Goals")
                 checked: form.goalsEnabled
                 onToggled: form.goalsEnabled = checked
             }
@@ -343,8 +343,8 @@ Page {
                 objectName: "deleteSpaceEntry"
                 visible: form.editing
                 Layout.fillWidth: true
-                text: "Delete space"
-                Accessible.name: "Delete space " + form.name
+                text: qsTr("Delete space")
+                Accessible.name: qsTr("Delete space %1").arg(form.name)
                 icon.source: ""
                 Material.foreground: AppTheme.error
                 onClicked: deleteDialog.open()
@@ -358,7 +358,7 @@ Page {
                     }
                     Label {
                         Layout.fillWidth: true
-                        text: "Delete space"
+                        text: qsTr("Delete space")
                         color: AppTheme.error
                         font.pixelSize: 14
                     }
@@ -370,8 +370,8 @@ Page {
     ConfirmDeleteDialog {
         id: deleteDialog
         objectName: "deleteSpaceDialog"
-        title: "Delete space?"
-        text: "This will delete the space and all its data. This cannot be undone."
+        title: qsTr("Delete space?")
+        text: qsTr("This will delete the space and all its data. This cannot be undone.")
         destructive: true
         onAccepted: form.deleteSpace()
     }

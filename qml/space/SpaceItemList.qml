@@ -12,9 +12,9 @@ Item {
 
     // A HomeScreenModel or SpaceScreenModel.
     property var listModel
-    property string emptyText: "Nothing here yet."
+    property string emptyText: qsTr("Nothing here yet.")
     // The list's accessible name.
-    property string listName: "Items"
+    property string listName: qsTr("Items")
 
     signal openItem(string screen, var item)
     // A card asks for a form (ItemForms' `open`).
@@ -111,7 +111,7 @@ Item {
         horizontalAlignment: Text.AlignHCenter
         wrapMode: Text.Wrap
         visible: list.listModel && list.listModel.listState === LoadState.Error
-        text: visible ? "Error: " + list.listModel.errorText : ""
+        text: visible ? qsTr("Error: %1").arg(list.listModel.errorText) : ""
         color: AppTheme.error
     }
 

@@ -52,7 +52,7 @@ Page {
             IconButton {
                 objectName: "backButton"
                 iconName: "arrow_back"
-                toolTip: "Back"
+                toolTip: qsTr("Back")
                 visible: screen.StackView.index > 0
                 onClicked: screen.done()
             }
@@ -73,7 +73,7 @@ Page {
         objectName: "spaceItemList"
         anchors.fill: parent
         focus: true
-        listName: "Items of " + screen.title
+        listName: qsTr("Items of %1").arg(screen.title)
         listModel: model
         onOpenItem: (screenName, item) => itemScreens.open(screen.StackView.view, screenName, item)
         onOpenForm: (formName, properties) => itemForms.open(screen.StackView.view, formName, properties)
@@ -95,7 +95,7 @@ Page {
         Keys.onEnterPressed: clicked()
         Keys.onPressed: event => itemList.backtabToLastCard(event)
         Accessible.role: Accessible.Button
-        Accessible.name: "Add item"
+        Accessible.name: qsTr("Add item")
         onClicked: screen.startAddItemFlow()
         ButtonShadow {}
         FocusRing {

@@ -18,7 +18,7 @@ FocusScope {
     Keys.onReturnPressed: openTask(subtask.item)
     Keys.onEnterPressed: openTask(subtask.item)
     Accessible.role: Accessible.Button
-    Accessible.name: "Open subtask " + subtask.title
+    Accessible.name: qsTr("Open subtask %1").arg(subtask.title)
     Accessible.onPressAction: openTask(subtask.item)
 
     TaskActionsModel {

@@ -21,20 +21,20 @@ RowLayout {
 
     readonly property ItemMenuEntry addSubtaskEntry: ItemMenuEntry {
         objectName: "addSubtaskEntry"
-        text: "Add subtask"
+        text: qsTr("Add subtask")
         iconName: "subdirectory_arrow_right"
         onTriggered: actions.addSubtask()
     }
     readonly property ItemMenuEntry editEntry: ItemMenuEntry {
         objectName: "editTaskEntry"
-        text: "Edit"
+        text: qsTr("Edit")
         iconName: "edit_outlined"
         onTriggered: actions.edit()
     }
     readonly property MenuSeparator separator: MenuSeparator {}
     readonly property ItemMenuEntry deleteEntry: ItemMenuEntry {
         objectName: "deleteTaskEntry"
-        text: "Delete"
+        text: qsTr("Delete")
         iconName: "delete_outline"
         danger: true
         onTriggered: confirmDelete.open()
@@ -70,8 +70,8 @@ RowLayout {
         id: menuButton
         objectName: "taskMenuButton"
         iconName: "more_vert"
-        toolTip: "Task actions"
-        accessibleName: "Actions for " + model.title
+        toolTip: qsTr("Task actions")
+        accessibleName: qsTr("Actions for %1").arg(model.title)
         Accessible.role: Accessible.ButtonMenu
         onClicked: menu.open()
 
@@ -101,7 +101,7 @@ RowLayout {
     ConfirmDeleteDialog {
         id: confirmDelete
         objectName: "confirmDeleteTask"
-        title: "Delete task?"
+        title: qsTr("Delete task?")
         text: model.deleteText
         destructive: true
         onAccepted: model.deleteTask()

@@ -14,7 +14,7 @@ Flow {
     spacing: 2
     visible: breadcrumb.ancestors.count > 0
     Accessible.role: Accessible.List
-    Accessible.name: "Parent tasks"
+    Accessible.name: qsTr("Parent tasks")
 
     TaskBreadcrumbModel {
         id: breadcrumb
@@ -42,7 +42,7 @@ Flow {
                 padding: 2
                 text: ancestor.title
                 Accessible.role: Accessible.Link
-                Accessible.name: "Open " + ancestor.title
+                Accessible.name: qsTr("Open %1").arg(ancestor.title)
                 Keys.onReturnPressed: clicked()
                 Keys.onEnterPressed: clicked()
                 onClicked: crumbs.openTask(ancestor.item)

@@ -82,7 +82,7 @@ Page {
             spacing: 12
 
             FieldCaption {
-                text: "Title *"
+                text: qsTr("Title *")
             }
             TextField {
                 id: titleField
@@ -90,7 +90,7 @@ Page {
                 Layout.fillWidth: true
                 Layout.topMargin: -12
                 focus: true
-                Accessible.name: "Title"
+                Accessible.name: qsTr("Title")
                 Accessible.description: form.titleError
                 text: form.titleText
                 onTextEdited: form.titleText = text
@@ -113,17 +113,17 @@ Page {
             }
 
             FieldCaption {
-                text: "Type"
+                text: qsTr("Type")
             }
             RowLayout {
                 Layout.topMargin: -8
                 spacing: 4
                 Repeater {
-                    model: ["Todo", "Idea", "Note"]
+                    model: [qsTr("Todo"), qsTr("Idea"), qsTr("Note", "task type")]
                     ChoiceChip {
                         required property string modelData
                         required property int index
-                        objectName: "type" + modelData
+                        objectName: "type" + ["Todo", "Idea", "Note"][index]
                         text: modelData
                         radio: true
                         enabled: form.statusEditable
@@ -134,7 +134,7 @@ Page {
             }
 
             FieldCaption {
-                text: "Priority"
+                text: qsTr("Priority")
             }
             Flow {
                 Layout.fillWidth: true
@@ -193,7 +193,7 @@ Page {
                     objectName: "clearDueDateButton"
                     iconName: "clear"
                     iconSize: 20
-                    toolTip: "Clear due date"
+                    toolTip: qsTr("Clear due date")
                     onClicked: {
                         form.clearDueDate();
                         addDueDateButton.forceActiveFocus(Qt.TabFocusReason);
@@ -230,7 +230,7 @@ Page {
                     objectName: "clearRecurrenceButton"
                     iconName: "clear"
                     iconSize: 20
-                    toolTip: "Clear recurrence"
+                    toolTip: qsTr("Clear recurrence")
                     onClicked: {
                         form.setRecurrence(undefined);
                         addRecurrenceButton.forceActiveFocus(Qt.TabFocusReason);
@@ -249,7 +249,7 @@ Page {
                 objectName: "addDueDateButton"
                 visible: !form.hasDueDate
                 iconName: "calendar_month"
-                text: "Add due date"
+                text: qsTr("Add due date")
                 onClicked: datePicker.openOn(form.pickerStartDate)
             }
             OutlinedIconButton {
@@ -257,7 +257,7 @@ Page {
                 objectName: "addRecurrenceButton"
                 visible: form.recurrenceAvailable && !form.hasRecurrence
                 iconName: "repeat"
-                text: "Add recurrence"
+                text: qsTr("Add recurrence")
                 onClicked: recurrenceDialog.openWith(undefined)
             }
         }

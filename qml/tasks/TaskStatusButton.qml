@@ -13,12 +13,12 @@ IconButton {
     required property var actionsModel
 
     iconName: actionsModel.statusIcon
-    toolTip: actionsModel.canToggleDone ? (actionsModel.status === "done" ? "Mark as todo" : "Mark as done")
+    toolTip: actionsModel.canToggleDone ? (actionsModel.status === "done" ? qsTr("Mark as todo") : qsTr("Mark as done"))
                                         : actionsModel.statusLabel
     accessibleName: toolTip + ": " + actionsModel.title
     // A toggle between done and not done, for the tasks that have one (see ItemAccessibility).
     readonly property var accessibleChecked: actionsModel.canToggleDone ? actionsModel.status === "done" : undefined
-    Accessible.description: "Status " + actionsModel.statusLabel + ". Long press or the menu key for every status."
+    Accessible.description: qsTr("Status %1. Long press or the menu key for every status.").arg(actionsModel.statusLabel)
     // Ideas and notes take no toggle, yet still open the menu on a long press.
     opacity: actionsModel.canToggleDone ? 1 : 0.6
     onClicked: {
@@ -57,7 +57,7 @@ IconButton {
     Dialog {
         id: cascadeDialog
         objectName: "cascadeDialog"
-        title: "Incomplete subtasks"
+        title: qsTr("Incomplete subtasks")
         parent: Overlay.overlay
         anchors.centerIn: parent
         modal: true
@@ -95,7 +95,7 @@ IconButton {
             TextButton {
                 id: cancelChange
                 objectName: "cancelChangeButton"
-                text: "Cancel change"
+                text: qsTr("Cancel change")
                 DialogButtonBox.buttonRole: DialogButtonBox.RejectRole
             }
             TextButton {

@@ -27,7 +27,7 @@ ColumnLayout {
         Layout.fillWidth: true
         spacing: 8
         Label {
-            text: "Subtasks"
+            text: qsTr("Subtasks")
             font.pixelSize: 14
             font.weight: Font.Medium
             color: AppTheme.onSurface
@@ -45,8 +45,8 @@ ColumnLayout {
             visible: block.taskModel.canAddSubtask
             iconName: "add"
             iconSize: 18
-            toolTip: "Add subtask"
-            accessibleName: "Add subtask to " + block.taskModel.title
+            toolTip: qsTr("Add subtask")
+            accessibleName: qsTr("Add subtask to %1").arg(block.taskModel.title)
             onClicked: block.addSubtask()
         }
     }

@@ -3,6 +3,7 @@
 #include "app/cli/handover.h"
 #include "app/quick_renderer.h"
 #include "app/single_instance.h"
+#include "app/translations.h"
 #include "data/database/database_connection.h"
 #include "foundation/app_paths.h"
 #include "foundation/log_categories.h"
@@ -55,6 +56,7 @@ int runOrvanti(int argc, char* argv[])
     QGuiApplication::setApplicationVersion(QStringLiteral(ORVANTI_VERSION));
     // The desktop entry's id: Wayland's app id, so the shell finds the entry's name and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.orvanti.Orvanti"));
+    installTranslations(app);
 
     const auto services = AppServices::createDefault();
     SingleInstance instance(SingleInstance::serverPathFor(appDatabaseFile(services->paths())));

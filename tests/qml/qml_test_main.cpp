@@ -4,6 +4,7 @@
 // test functions fail the run.
 
 #include "app/application.h"
+#include "app/translations.h"
 #include "foundation/app_paths.h"
 #include "foundation/clock.h"
 #include "foundation/color_scheme.h"
@@ -97,6 +98,8 @@ public Q_SLOTS:
         QCoreApplication::setOrganizationName(QStringLiteral("OrvantiTests"));
         QCoreApplication::setApplicationName(QStringLiteral("OrvantiQmlTests"));
         configureQuickStyle();
+        // The tests read the English texts, whatever the language of the shell that runs them.
+        installTranslations(*QCoreApplication::instance(), {QStringLiteral("en")});
     }
 
     void qmlEngineAvailable(QQmlEngine* engine)

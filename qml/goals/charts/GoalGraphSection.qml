@@ -47,7 +47,7 @@ ColumnLayout {
         Layout.topMargin: model.chart === GoalChartModel.DayColumns ? 8 : 0
         Layout.bottomMargin: 16
         Accessible.role: Accessible.Chart
-        Accessible.name: "Chart of the goal's history"
+        Accessible.name: qsTr("Chart of the goal's history")
         Accessible.description: model.description
         sourceComponent: ({
                 [GoalChartModel.Bars]: barsChart,

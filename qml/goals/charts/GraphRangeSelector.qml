@@ -23,27 +23,31 @@ RowLayout {
     objectName: "graphRangeSelector"
     spacing: 4
     Accessible.role: Accessible.Grouping
-    Accessible.name: "Chart range"
+    Accessible.name: qsTr("Chart range")
 
     Repeater {
         id: segments
         model: [{
-                "label": "1M",
-                "name": "One month"
+                "key": "1M",
+                "label": qsTr("1M"),
+                "name": qsTr("One month")
             }, {
-                "label": "6M",
-                "name": "Six months"
+                "key": "6M",
+                "label": qsTr("6M"),
+                "name": qsTr("Six months")
             }, {
-                "label": "1Y",
-                "name": "One year"
+                "key": "1Y",
+                "label": qsTr("1Y"),
+                "name": qsTr("One year")
             }, {
-                "label": "All",
-                "name": "All time"
+                "key": "All",
+                "label": qsTr("All"),
+                "name": qsTr("All time")
             }]
         ChoiceChip {
             required property var modelData
             required property int index
-            objectName: "range" + modelData.label
+            objectName: "range" + modelData.key
             text: modelData.label
             accessibleName: modelData.name
             radio: true

@@ -42,7 +42,7 @@ Item {
         clip: true
         activeFocusOnTab: contentWidth > width
         Accessible.role: Accessible.ScrollBar
-        Accessible.name: "Days"
+        Accessible.name: qsTr("Days")
         ScrollBar.horizontal: ScrollBar {
             policy: flick.contentWidth > flick.width ? ScrollBar.AsNeeded : ScrollBar.AlwaysOff
         }

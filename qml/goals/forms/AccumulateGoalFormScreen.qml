@@ -11,19 +11,19 @@ GoalFormPage {
     GoalTextField {
         form: page.model
         field: "targetText"
-        label: "Target (optional)"
-        hint: "e.g. 5 = run 5km this period"
+        label: qsTr("Target (optional)")
+        hint: qsTr("e.g. 5 = run 5km this period")
     }
     GoalTextField {
         form: page.model
         field: "unitText"
         numeric: false
-        label: "Unit (optional)"
-        hint: "e.g. km"
+        label: qsTr("Unit (optional)")
+        hint: qsTr("e.g. km")
     }
     GoalSegmentedChoice {
         objectNamePrefix: "direction"
-        accessibleName: "Direction"
+        accessibleName: qsTr("Direction")
         labels: page.model.directionLabels
         currentIndex: page.model.directionIndex
         onChosen: index => page.model.directionIndex = index

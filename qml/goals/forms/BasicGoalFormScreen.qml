@@ -11,19 +11,19 @@ GoalFormPage {
     GoalTextField {
         form: page.model
         field: "targetText"
-        label: "Target (optional)"
-        hint: "e.g. 1 = at least once per period"
+        label: qsTr("Target (optional)")
+        hint: qsTr("e.g. 1 = at least once per period")
     }
     GoalTextField {
         form: page.model
         field: "unitText"
         numeric: false
-        label: "Unit (optional)"
-        hint: "e.g. times"
+        label: qsTr("Unit (optional)")
+        hint: qsTr("e.g. times")
     }
     GoalSegmentedChoice {
         objectNamePrefix: "direction"
-        accessibleName: "Direction"
+        accessibleName: qsTr("Direction")
         labels: page.model.directionLabels
         currentIndex: page.model.directionIndex
         onChosen: index => page.model.directionIndex = index

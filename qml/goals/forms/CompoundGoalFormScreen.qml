@@ -9,20 +9,20 @@ GoalFormPage {
     id: page
     objectName: "compoundGoalFormScreen"
     kind: GoalFormViewModel.Compound
-    note: "Sub-goals (e.g. one per book) are added afterwards, from the goal's detail screen."
+    note: qsTr("Sub-goals (e.g. one per book) are added afterwards, from the goal's detail screen.")
 
     GoalTextField {
         form: page.model
         field: "targetText"
-        label: "Overall target (optional)"
-        hint: "e.g. 10000 pages this year"
+        label: qsTr("Overall target (optional)")
+        hint: qsTr("e.g. 10000 pages this year")
     }
     GoalTextField {
         form: page.model
         field: "unitText"
         numeric: false
-        label: "Unit (optional)"
-        hint: "e.g. pages"
+        label: qsTr("Unit (optional)")
+        hint: qsTr("e.g. pages")
     }
     RowLayout {
         Layout.fillWidth: true
@@ -31,21 +31,21 @@ GoalFormPage {
             Layout.preferredWidth: 1
             form: page.model
             field: "childTargetText"
-            label: "Sub-goal target (optional)"
-            hint: "e.g. 10 books"
+            label: qsTr("Sub-goal target (optional)")
+            hint: qsTr("e.g. 10 books")
         }
         GoalTextField {
             Layout.preferredWidth: 1
             form: page.model
             field: "childUnitText"
             numeric: false
-            label: "Sub-goal unit (optional)"
-            hint: "e.g. books"
+            label: qsTr("Sub-goal unit (optional)")
+            hint: qsTr("e.g. books")
         }
     }
     GoalSegmentedChoice {
         objectNamePrefix: "direction"
-        accessibleName: "Direction"
+        accessibleName: qsTr("Direction")
         labels: page.model.directionLabels
         currentIndex: page.model.directionIndex
         onChosen: index => page.model.directionIndex = index

@@ -39,7 +39,7 @@ Page {
         spaceId: screen.spaceId
         goal: screen.goal
         onCloseRequested: screen.done()
-        onSaveFailed: text => message.show("Could not save the goal: " + text)
+        onSaveFailed: text => message.show(qsTr("Could not save the goal: %1").arg(text))
     }
 
     Shortcut {
@@ -80,7 +80,7 @@ Page {
                 color: AppTheme.onSurfaceVariant
             }
             FieldCaption {
-                text: "Title *"
+                text: qsTr("Title *")
             }
             TextField {
                 id: titleField
@@ -88,7 +88,7 @@ Page {
                 Layout.fillWidth: true
                 Layout.topMargin: -12
                 focus: true
-                Accessible.name: "Title"
+                Accessible.name: qsTr("Title")
                 Accessible.description: form.titleError
                 text: form.titleText
                 onTextEdited: form.titleText = text

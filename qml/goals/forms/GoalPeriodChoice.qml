@@ -12,14 +12,14 @@ ColumnLayout {
     spacing: 0
 
     FieldCaption {
-        text: "Period"
+        text: qsTr("Period")
     }
     ComboBox {
         objectName: "periodBox"
         implicitWidth: 200
         model: box.form.periodNames
         currentIndex: box.form.periodIndex
-        Accessible.name: "Period"
+        Accessible.name: qsTr("Period")
         onActivated: index => box.form.periodIndex = index
     }
 }

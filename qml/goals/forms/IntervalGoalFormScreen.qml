@@ -8,20 +8,20 @@ GoalFormPage {
     id: page
     objectName: "intervalGoalFormScreen"
     kind: GoalFormViewModel.Interval
-    reminderHint: "e.g. Stop eating"
-    reminderNote: "Reminds you to start. While a span is running and a daily target is set, you also get a reminder to stop."
+    reminderHint: qsTr("e.g. Stop eating")
+    reminderNote: qsTr("Reminds you to start. While a span is running and a daily target is set, you also get a reminder to stop.")
 
     GoalTextField {
         form: page.model
         field: "targetHoursPerDayText"
-        label: "Target hours per day (optional)"
-        hint: "e.g. 8 = sleep 8 hours a day"
+        label: qsTr("Target hours per day (optional)")
+        hint: qsTr("e.g. 8 = sleep 8 hours a day")
     }
     GoalTextField {
         form: page.model
         field: "targetDaysPerWeekText"
         wholeNumber: true
-        label: "Target days per week (optional)"
-        hint: "e.g. 3 = a fast on 3 days a week"
+        label: qsTr("Target days per week (optional)")
+        hint: qsTr("e.g. 3 = a fast on 3 days a week")
     }
 }

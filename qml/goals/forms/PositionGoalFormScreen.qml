@@ -12,25 +12,25 @@ GoalFormPage {
     GoalTextField {
         form: page.model
         field: "startingPositionText"
-        label: "Starting position (optional)"
-        hint: "e.g. current odometer reading"
+        label: qsTr("Starting position (optional)")
+        hint: qsTr("e.g. current odometer reading")
     }
     GoalTextField {
         form: page.model
         field: "targetText"
-        label: "Target movement per period (optional)"
-        hint: "e.g. 50 = move 50km this period"
+        label: qsTr("Target movement per period (optional)")
+        hint: qsTr("e.g. 50 = move 50km this period")
     }
     GoalTextField {
         form: page.model
         field: "unitText"
         numeric: false
-        label: "Unit (optional)"
-        hint: "e.g. km"
+        label: qsTr("Unit (optional)")
+        hint: qsTr("e.g. km")
     }
     GoalSegmentedChoice {
         objectNamePrefix: "direction"
-        accessibleName: "Direction"
+        accessibleName: qsTr("Direction")
         labels: page.model.directionLabels
         currentIndex: page.model.directionIndex
         onChosen: index => page.model.directionIndex = index

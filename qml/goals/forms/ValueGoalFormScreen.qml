@@ -11,19 +11,19 @@ GoalFormPage {
     GoalTextField {
         form: page.model
         field: "targetText"
-        label: "Target (optional)"
-        hint: "e.g. 85 = target weight in kg"
+        label: qsTr("Target (optional)")
+        hint: qsTr("e.g. 85 = target weight in kg")
     }
     GoalTextField {
         form: page.model
         field: "unitText"
         numeric: false
-        label: "Unit (optional)"
-        hint: "e.g. kg"
+        label: qsTr("Unit (optional)")
+        hint: qsTr("e.g. kg")
     }
     GoalSegmentedChoice {
         objectNamePrefix: "orientation"
-        accessibleName: "Which way is better"
+        accessibleName: qsTr("Which way is better")
         labels: page.model.orientationLabels
         currentIndex: page.model.orientationIndex
         onChosen: index => page.model.orientationIndex = index

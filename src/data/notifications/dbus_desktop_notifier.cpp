@@ -1,5 +1,7 @@
 #include "data/notifications/dbus_desktop_notifier.h"
 
+#include "foundation/translated_texts.h"
+
 #include <QDBusMessage>
 #include <QDBusPendingCall>
 #include <QDBusPendingCallWatcher>
@@ -74,7 +76,7 @@ Task<void> DBusDesktopNotifier::show(DesktopNotification notification)
     // Only the body may hold markup; services show the summary as plain text.
     const QString body = m_markup ? escapeMarkup(notification.body) : notification.body;
     // Actions go as key/label pairs; the click's label is not shown, but some services read it aloud.
-    QStringList actions{clickKey, QStringLiteral("Open")};
+    QStringList actions{clickKey, ReminderTexts::tr("Open", "notification action")};
     for (const NotificationAction& action : std::as_const(notification.actions))
         actions << action.key << action.label;
     const QVariantMap hints{{QStringLiteral("desktop-entry"), desktopEntry}};

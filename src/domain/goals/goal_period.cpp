@@ -3,6 +3,7 @@
 #include "foundation/clock.h"
 #include "foundation/errors.h"
 #include "foundation/local_time.h"
+#include "foundation/translated_texts.h"
 
 namespace {
 
@@ -27,15 +28,15 @@ QString captionWord(GoalPeriod period)
 {
     switch (period) {
     case GoalPeriod::total:
-        return QStringLiteral("in total");
+        return GoalTexts::tr("in total");
     case GoalPeriod::daily:
-        return QStringLiteral("per day");
+        return GoalTexts::tr("per day");
     case GoalPeriod::weekly:
-        return QStringLiteral("per week");
+        return GoalTexts::tr("per week");
     case GoalPeriod::monthly:
-        return QStringLiteral("per month");
+        return GoalTexts::tr("per month");
     case GoalPeriod::yearly:
-        return QStringLiteral("per year");
+        return GoalTexts::tr("per year");
     }
     Q_UNREACHABLE();
 }
@@ -43,7 +44,7 @@ QString captionWord(GoalPeriod period)
 QString targetCaptionWords(GoalPeriod period, GoalDirection direction)
 {
     const QString word = captionWord(period);
-    return direction == GoalDirection::atMost ? QStringLiteral("at most · ") + word : word;
+    return direction == GoalDirection::atMost ? GoalTexts::tr("at most · %1").arg(word) : word;
 }
 
 PeriodBoundaries periodBoundaries(const QDateTime& at, GoalPeriod period)

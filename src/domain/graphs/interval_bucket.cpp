@@ -1,15 +1,21 @@
 #include "domain/graphs/interval_bucket.h"
 
-#include <QLocale>
+#include "foundation/text_locale.h"
+#include "foundation/translated_texts.h"
 
 namespace {
 
 QString label(QDate date)
 {
-    return QLocale::c().toString(date, QStringLiteral("MMM d"));
+    return localDate(date, bucketLabelPattern());
 }
 
 } // namespace
+
+QString bucketLabelPattern()
+{
+    return ChartTexts::tr("MMM d", "date format");
+}
 
 IntervalBucket dayBucket(QDate date)
 {

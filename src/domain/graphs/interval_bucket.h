@@ -8,7 +8,7 @@
 struct IntervalBucket {
     QDateTime start; // local midnight
     QDateTime end;   // first moment after the bucket
-    QString label;   // the start date as "MMM d" (Jan 5); a week carries its Monday's label
+    QString label;   // the start date as bucketLabelPattern() (Jan 5); a week carries its Monday's label
 
     [[nodiscard]] bool contains(const QDateTime& t) const { return start <= t && t < end; }
     // Whole calendar days covered: 1 for a day, 7 for a week (also across daylight-saving changes).
@@ -16,6 +16,8 @@ struct IntervalBucket {
     bool operator==(const IntervalBucket&) const = default;
 };
 
+// The date pattern of the buckets' labels in the text locale: "MMM d" in English.
+[[nodiscard]] QString bucketLabelPattern();
 // The day bucket that starts at `date`'s local midnight.
 [[nodiscard]] IntervalBucket dayBucket(QDate date);
 // The week bucket that starts at `monday`'s local midnight.

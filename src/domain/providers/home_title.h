@@ -1,6 +1,7 @@
 #pragma once
 
 #include "domain/providers/space_providers.h"
+#include "foundation/translated_texts.h"
 #include "state/home_selection.h"
 
 #include <QString>
@@ -12,19 +13,19 @@ template <typename R> [[nodiscard]] QString getTitle(const R& ref, const HomeSel
 {
     struct Title {
         const R& ref;
-        QString operator()(const AllOfMeSelected&) const { return QStringLiteral("All of Me"); }
+        QString operator()(const AllOfMeSelected&) const { return SpaceTexts::tr("All of Me"); }
         QString operator()(const ContextSelected& s) const
         {
             const auto v = ref.watch(contextProvider(s.contextId));
             if (v.hasError() || !v.value() || !*v.value())
-                return QStringLiteral("unknown context");
+                return SpaceTexts::tr("unknown context");
             return (*v.value())->name;
         }
         QString operator()(const SpaceSelected& s) const
         {
             const auto v = ref.watch(spaceById(s.spaceId));
             if (v.hasError() || !v.value() || !*v.value())
-                return QStringLiteral("unknown space");
+                return SpaceTexts::tr("unknown space");
             return (*v.value())->name;
         }
     };

@@ -3,6 +3,7 @@
 #include "data/notifications/desktop_notifier.h"
 #include "domain/reminders/in_app_reminder_timer.h"
 #include "foundation/timer.h"
+#include "foundation/translated_texts.h"
 
 #include <QPromise>
 
@@ -80,10 +81,11 @@ Task<void> LocalNotificationScheduler::show(ReminderOccurrence occurrence)
         case ReminderQuickAction::none:
             break;
         case ReminderQuickAction::markDone:
-            notification.actions.append({markDoneKey, QStringLiteral("Mark done")});
+            notification.actions.append({markDoneKey, ReminderTexts::tr("Mark done")});
             break;
         case ReminderQuickAction::log:
-            notification.actions.append({logKey, QStringLiteral("Log")});
+            notification.actions.append(
+                {logKey, ReminderTexts::tr("Log", "notification action: log an occurrence")});
             break;
         }
     }

@@ -1,16 +1,16 @@
 #include "domain/reminders/reminder_body.h"
 
+#include "foundation/translated_texts.h"
+
 QString dueDayPhrase(qint64 daysUntilDue)
 {
     if (daysUntilDue == 0)
-        return QStringLiteral("Due today");
+        return ReminderTexts::tr("Due today");
     if (daysUntilDue == 1)
-        return QStringLiteral("Due tomorrow");
+        return ReminderTexts::tr("Due tomorrow");
     if (daysUntilDue >= 2)
-        return QStringLiteral("Due in %1 days").arg(daysUntilDue);
-    if (daysUntilDue == -1)
-        return QStringLiteral("Overdue by 1 day");
-    return QStringLiteral("Overdue by %1 days").arg(-daysUntilDue);
+        return ReminderTexts::tr("Due in %n day(s)", nullptr, static_cast<int>(daysUntilDue));
+    return ReminderTexts::tr("Overdue by %n day(s)", nullptr, static_cast<int>(-daysUntilDue));
 }
 
 QString reminderBody(const std::optional<QDateTime>& dueBy, const QDateTime& at, const QString& spaceName)

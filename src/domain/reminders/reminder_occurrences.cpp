@@ -6,6 +6,7 @@
 #include "domain/reminders/reminder_candidates.h"
 #include "domain/trackers/tracker_names.h"
 #include "foundation/overloaded.h"
+#include "foundation/translated_texts.h"
 
 using namespace reminder_rules;
 
@@ -68,8 +69,8 @@ Task<KindRule> intervalRule(IntervalGoalItem goal, QDateTime now, PlanningContex
 
     KindRule rule{acceptIntervalStart(running, stopAt, now.toLocalTime().date()), std::nullopt};
     if (stopAt && *stopAt > now)
-        rule.stop =
-            ReminderOccurrence{*stopAt, goal.id, QStringLiteral("Stop: ") + goal.title, context.spaceName};
+        rule.stop = ReminderOccurrence{*stopAt, goal.id, ReminderTexts::tr("Stop: %1").arg(goal.title),
+                                       context.spaceName};
     co_return rule;
 }
 

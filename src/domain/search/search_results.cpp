@@ -1,5 +1,7 @@
 #include "domain/search/search_results.h"
 
+#include "foundation/translated_texts.h"
+
 #include <QHash>
 
 QList<SearchHit> groupedBySpace(const QList<SearchHit>& ranked)
@@ -41,17 +43,17 @@ QString searchFieldCaption(search_index::Column field)
 {
     switch (field) {
     case search_index::Column::code:
-        return QStringLiteral("Code");
+        return SearchTexts::tr("Code");
     case search_index::Column::title:
-        return QStringLiteral("Title");
+        return SearchTexts::tr("Title");
     case search_index::Column::label:
-        return QStringLiteral("Label");
+        return SearchTexts::tr("Label");
     case search_index::Column::description:
-        return QStringLiteral("Description");
+        return SearchTexts::tr("Description");
     case search_index::Column::entry:
-        return QStringLiteral("List entry");
+        return SearchTexts::tr("List entry");
     case search_index::Column::comment:
-        return QStringLiteral("Comment");
+        return SearchTexts::tr("Comment");
     }
     Q_UNREACHABLE();
 }

@@ -6,6 +6,7 @@
 #include "domain/providers/repository_providers.h"
 #include "foundation/errors.h"
 #include "foundation/log_categories.h"
+#include "foundation/translated_texts.h"
 
 #include <QLoggingCategory>
 #include <QPromise>
@@ -79,9 +80,9 @@ Task<bool> UndoHistory::undoLatest(QPointer<state::Container> container)
         done = true;
     } catch (const StateError& e) {
         // Applied over a newer change it would lose that one: the older change is dropped.
-        message = QStringLiteral("Can't undo: %1").arg(e.message());
+        message = ShellTexts::tr("Can't undo: %1").arg(e.message());
     } catch (const AppError& e) {
-        message = QStringLiteral("Can't undo: %1").arg(e.message());
+        message = ShellTexts::tr("Can't undo: %1").arg(e.message());
         qCWarning(lcDomain) << "An undo failed:" << e.message();
     }
     if (!self)

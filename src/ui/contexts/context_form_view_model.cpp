@@ -8,6 +8,7 @@
 #include "foundation/app_paths.h"
 #include "foundation/clock.h"
 #include "foundation/id_generator.h"
+#include "foundation/translated_texts.h"
 #include "state/after_frame.h"
 #include "state/seams.h"
 #include "state/write_failure_sink.h"
@@ -65,7 +66,7 @@ Task<void> ContextFormViewModel::chooseStoredSpaces()
 
 QString ContextFormViewModel::title() const
 {
-    return m_contextId.isEmpty() ? QStringLiteral("New Context") : QStringLiteral("Edit Context");
+    return m_contextId.isEmpty() ? SpaceTexts::tr("New Context") : SpaceTexts::tr("Edit Context");
 }
 
 void ContextFormViewModel::setName(const QString& name)
@@ -129,7 +130,7 @@ void ContextFormViewModel::setSpaceChosen(const QString& spaceId, bool chosen)
 
 bool ContextFormViewModel::validate()
 {
-    m_nameError = m_name.trimmed().isEmpty() ? QStringLiteral("Name is required") : QString();
+    m_nameError = m_name.trimmed().isEmpty() ? SpaceTexts::tr("Name is required") : QString();
     Q_EMIT changed();
     return m_nameError.isEmpty();
 }

@@ -8,6 +8,7 @@
 #include "foundation/app_paths.h"
 #include "foundation/clock.h"
 #include "foundation/id_generator.h"
+#include "foundation/translated_texts.h"
 #include "state/after_frame.h"
 #include "state/app_context.h"
 #include "state/seams.h"
@@ -19,7 +20,7 @@ ContextsSettingsViewModel::ContextsSettingsViewModel(QObject* parent) : ViewMode
 
 QString ContextsSettingsViewModel::spaceCountText(int n)
 {
-    return QStringLiteral("%1 space%2").arg(n).arg(n == 1 ? QString() : QStringLiteral("s"));
+    return SpaceTexts::tr("%n space(s)", nullptr, n);
 }
 
 void ContextsSettingsViewModel::build(BuildRef& ref)
@@ -79,8 +80,7 @@ Task<void> ContextsSettingsViewModel::deleteTask(QString contextId)
     if (!c)
         co_return;
     const auto repo = c->read(contextRepositoryProvider);
-    co_await state::writeThenRefresh(c, repo->remove(contextId), &contextsProvider,
-                                     &activeSpaces);
+    co_await state::writeThenRefresh(c, repo->remove(contextId), &contextsProvider, &activeSpaces);
     if (c)
         ActiveContextIdNotifier(*c).contextDeleted(contextId);
 }

@@ -1,6 +1,7 @@
 #include "ui/controls/formatting.h"
 
 #include "domain/goals/goal_period.h"
+#include "foundation/translated_texts.h"
 
 #include <cmath>
 
@@ -28,11 +29,11 @@ QString targetCaption(GoalDirection direction, GoalPeriod period)
 QString lastTrackedText(const std::optional<QDateTime>& time, const QDateTime& now)
 {
     if (!time)
-        return QStringLiteral("Not tracked yet");
+        return FormatTexts::tr("Not tracked yet");
     const qint64 days = time->toLocalTime().date().daysTo(now.toLocalTime().date());
     if (days < 1)
-        return QStringLiteral("Last tracked today");
+        return FormatTexts::tr("Last tracked today");
     if (days == 1)
-        return QStringLiteral("Last tracked yesterday");
-    return QStringLiteral("Last tracked %1 days ago").arg(days);
+        return FormatTexts::tr("Last tracked yesterday");
+    return FormatTexts::tr("Last tracked %n day(s) ago", nullptr, static_cast<int>(days));
 }

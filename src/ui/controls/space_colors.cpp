@@ -1,18 +1,28 @@
 #include "ui/controls/space_colors.h"
 
+#include "foundation/translated_texts.h"
+
 #include <cmath>
 
 const QList<SpaceColorChoice>& spaceColorChoices()
 {
     static const QList<SpaceColorChoice> choices{
-        {QStringLiteral("Red"), 0xFFF44336u},         {QStringLiteral("Pink"), 0xFFE91E63u},
-        {QStringLiteral("Purple"), 0xFF9C27B0u},      {QStringLiteral("Deep Purple"), 0xFF673AB7u},
-        {QStringLiteral("Indigo"), 0xFF3F51B5u},      {QStringLiteral("Blue"), 0xFF2196F3u},
-        {QStringLiteral("Light Blue"), 0xFF03A9F4u},  {QStringLiteral("Cyan"), 0xFF00BCD4u},
-        {QStringLiteral("Teal"), 0xFF009688u},        {QStringLiteral("Green"), 0xFF4CAF50u},
-        {QStringLiteral("Light Green"), 0xFF8BC34Au}, {QStringLiteral("Amber"), 0xFFFFC107u},
-        {QStringLiteral("Orange"), 0xFFFF9800u},      {QStringLiteral("Deep Orange"), 0xFFFF5722u},
-        {QStringLiteral("Brown"), 0xFF795548u},       {QStringLiteral("Blue Grey"), 0xFF607D8Bu},
+        {SpaceTexts::tr("Red", "colour"), 0xFFF44336u},
+        {SpaceTexts::tr("Pink", "colour"), 0xFFE91E63u},
+        {SpaceTexts::tr("Purple", "colour"), 0xFF9C27B0u},
+        {SpaceTexts::tr("Deep Purple", "colour"), 0xFF673AB7u},
+        {SpaceTexts::tr("Indigo", "colour"), 0xFF3F51B5u},
+        {SpaceTexts::tr("Blue", "colour"), 0xFF2196F3u},
+        {SpaceTexts::tr("Light Blue", "colour"), 0xFF03A9F4u},
+        {SpaceTexts::tr("Cyan", "colour"), 0xFF00BCD4u},
+        {SpaceTexts::tr("Teal", "colour"), 0xFF009688u},
+        {SpaceTexts::tr("Green", "colour"), 0xFF4CAF50u},
+        {SpaceTexts::tr("Light Green", "colour"), 0xFF8BC34Au},
+        {SpaceTexts::tr("Amber", "colour"), 0xFFFFC107u},
+        {SpaceTexts::tr("Orange", "colour"), 0xFFFF9800u},
+        {SpaceTexts::tr("Deep Orange", "colour"), 0xFFFF5722u},
+        {SpaceTexts::tr("Brown", "colour"), 0xFF795548u},
+        {SpaceTexts::tr("Blue Grey", "colour"), 0xFF607D8Bu},
     };
     return choices;
 }

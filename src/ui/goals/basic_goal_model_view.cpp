@@ -5,18 +5,22 @@
 #include "domain/graphs/prorated_target.h"
 #include "domain/providers/tracker_providers.h"
 #include "domain/trackers/tracker_names.h"
+#include "foundation/translated_texts.h"
 #include "ui/controls/formatting.h"
 
 #include <QMap>
+#include <cmath>
 
 namespace {
 
 // "1 time", "3 times", or the number and the unit.
 QString countText(double n, const std::optional<QString>& unit)
 {
-    const QString word =
-        unit && !unit->isEmpty() ? *unit : (n == 1 ? QStringLiteral("time") : QStringLiteral("times"));
-    return fmtNum(n) + QLatin1Char(' ') + word;
+    if (unit && !unit->isEmpty())
+        return fmtNum(n) + QLatin1Char(' ') + *unit;
+    if (n == std::trunc(n) && std::abs(n) < 1e9)
+        return GoalTexts::tr("%n time(s)", nullptr, static_cast<int>(n));
+    return GoalTexts::tr("%1 times", "a count with a fraction").arg(fmtNum(n));
 }
 
 } // namespace

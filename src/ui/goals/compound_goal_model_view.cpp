@@ -11,6 +11,7 @@
 #include "domain/providers/item_providers.h"
 #include "domain/providers/tracker_providers.h"
 #include "domain/trackers/tracker_names.h"
+#include "foundation/translated_texts.h"
 #include "state/seams.h"
 #include "state/write_failure_sink.h"
 #include "ui/controls/formatting.h"
@@ -139,7 +140,7 @@ std::optional<ProgressStatus> CompoundGoalModelView::getChildProgress(const Buil
     const auto subGoals = children(ref);
     if (!subGoals)
         return std::nullopt;
-    const QString unit = m_goal.childUnit ? *m_goal.childUnit : QStringLiteral("sub-goals");
+    const QString unit = m_goal.childUnit ? *m_goal.childUnit : GoalTexts::tr("sub-goals");
     return ProgressStatus{unit, completedChildCount(*subGoals, m_goal.period, goal_view::now(ref)),
                           *m_goal.childTarget, isComplete()};
 }

@@ -1,6 +1,7 @@
 #include "ui/goals/goal_form_values.h"
 
 #include "foundation/overloaded.h"
+#include "foundation/translated_texts.h"
 
 #include <QLocale>
 #include <cmath>
@@ -79,17 +80,17 @@ QString createTitle(GoalFormKind kind)
 {
     switch (kind) {
     case GoalFormKind::basic:
-        return QStringLiteral("Create Basic Goal");
+        return GoalTexts::tr("Create Basic Goal");
     case GoalFormKind::accumulate:
-        return QStringLiteral("Create \"Do Some Of It\" Goal");
+        return GoalTexts::tr("Create \"Do Some Of It\" Goal");
     case GoalFormKind::position:
-        return QStringLiteral("Create \"Keep Going\" Goal");
+        return GoalTexts::tr("Create \"Keep Going\" Goal");
     case GoalFormKind::compound:
-        return QStringLiteral("Create \"To The End, Again\" Goal");
+        return GoalTexts::tr("Create \"To The End, Again\" Goal");
     case GoalFormKind::value:
-        return QStringLiteral("Create \"Let's Get There\" Goal");
+        return GoalTexts::tr("Create \"Let's Get There\" Goal");
     case GoalFormKind::interval:
-        return QStringLiteral("Create \"It Takes Time\" Goal");
+        return GoalTexts::tr("Create \"It Takes Time\" Goal");
     }
     return {};
 }
@@ -98,17 +99,17 @@ QString editTitle(GoalFormKind kind)
 {
     switch (kind) {
     case GoalFormKind::basic:
-        return QStringLiteral("Edit Basic Goal");
+        return GoalTexts::tr("Edit Basic Goal");
     case GoalFormKind::accumulate:
-        return QStringLiteral("Edit \"Do Some Of It\" Goal");
+        return GoalTexts::tr("Edit \"Do Some Of It\" Goal");
     case GoalFormKind::position:
-        return QStringLiteral("Edit \"Keep Going\" Goal");
+        return GoalTexts::tr("Edit \"Keep Going\" Goal");
     case GoalFormKind::compound:
-        return QStringLiteral("Edit \"To The End, Again\" Goal");
+        return GoalTexts::tr("Edit \"To The End, Again\" Goal");
     case GoalFormKind::value:
-        return QStringLiteral("Edit \"Let's Get There\" Goal");
+        return GoalTexts::tr("Edit \"Let's Get There\" Goal");
     case GoalFormKind::interval:
-        return QStringLiteral("Edit \"It Takes Time\" Goal");
+        return GoalTexts::tr("Edit \"It Takes Time\" Goal");
     }
     return {};
 }

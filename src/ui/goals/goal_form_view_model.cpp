@@ -5,11 +5,13 @@
 #include "domain/providers/repository_providers.h"
 #include "foundation/errors.h"
 #include "foundation/log_categories.h"
+#include "foundation/translated_texts.h"
 #include "state/after_frame.h"
 #include "state/seams.h"
 #include "ui/items/space_item_list_model.h"
 #include "ui/reminders/reminder_texts.h"
 
+#include <QMap>
 #include <QPointer>
 #include <array>
 
@@ -199,23 +201,29 @@ QStringList GoalFormViewModel::directionLabels() const
 
 QStringList GoalFormViewModel::periodNames() const
 {
-    // The periods as they are spelled.
+    // The periods as they are spelled ("total", "daily" …), in the language of the texts.
+    const QMap<QString, QString> spelled{
+        {QStringLiteral("total"), GoalTexts::tr("total", "goal period")},
+        {QStringLiteral("daily"), GoalTexts::tr("daily", "goal period")},
+        {QStringLiteral("weekly"), GoalTexts::tr("weekly", "goal period")},
+        {QStringLiteral("monthly"), GoalTexts::tr("monthly", "goal period")},
+        {QStringLiteral("yearly"), GoalTexts::tr("yearly", "goal period")},
+    };
     QStringList names;
     for (const GoalPeriod period : allGoalPeriods())
-        names << toName(period);
+        names << spelled.value(toName(period), toName(period));
     return names;
 }
 
 QStringList GoalFormViewModel::orientationLabels() const
 {
-    return {QStringLiteral("Higher is better"), QStringLiteral("Lower is better"),
-            QStringLiteral("Closer to target")};
+    return {GoalTexts::tr("Higher is better"), GoalTexts::tr("Lower is better"),
+            GoalTexts::tr("Closer to target")};
 }
 
 bool GoalFormViewModel::validate()
 {
-    const QString error =
-        m_values.title.trimmed().isEmpty() ? QStringLiteral("Title is required") : QString();
+    const QString error = m_values.title.trimmed().isEmpty() ? GoalTexts::tr("Title is required") : QString();
     if (error != m_titleError) {
         m_titleError = error;
         Q_EMIT changed();

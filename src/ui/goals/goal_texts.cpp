@@ -1,5 +1,7 @@
 #include "ui/goals/goal_texts.h"
 
+#include "foundation/text_locale.h"
+#include "foundation/translated_texts.h"
 #include "ui/controls/formatting.h"
 
 #include <QLocale>
@@ -7,9 +9,9 @@
 
 namespace {
 
-QString englishDateTime(const QDateTime& t, const QString& pattern)
+QString textDateTime(const QDateTime& t, const QString& pattern)
 {
-    return QLocale(QLocale::English).toString(t.toLocalTime(), pattern);
+    return localDateTime(t.toLocalTime(), pattern);
 }
 
 // Halves away from zero, as std::round does.
@@ -27,42 +29,43 @@ QString fmtDelta(double x)
 
 QString valueChangeText(double delta)
 {
-    return (delta >= 0 ? QStringLiteral("↑ +") : QStringLiteral("↓ −")) + fmtNum(std::abs(delta)) +
-           QStringLiteral(" since last");
+    return GoalTexts::tr("%1 since last", "a reading's change")
+        .arg((delta >= 0 ? QStringLiteral("↑ +") : QStringLiteral("↓ −")) + fmtNum(std::abs(delta)));
 }
 
 QString describeSpan(const IntervalValue& span)
 {
-    const QString pattern = QStringLiteral("MMM d, HH:mm");
+    const QString pattern = GoalTexts::tr("MMM d, HH:mm", "date format");
     if (!span.end)
-        return QStringLiteral("Since ") + englishDateTime(span.start, pattern) +
-               QStringLiteral(" — running…");
+        return GoalTexts::tr("Since %1 — running…").arg(textDateTime(span.start, pattern));
     // Whole minutes, so a span of 8 h 17 min 59 s reads 8.3h.
     const qint64 minutes = span.start.msecsTo(*span.end) / 60000;
-    return englishDateTime(span.start, pattern) + QStringLiteral(" → ") +
-           englishDateTime(*span.end, pattern) + QStringLiteral("  (") +
-           QString::number(static_cast<double>(minutes) / 60.0, 'f', 1) + QStringLiteral("h)");
+    return GoalTexts::tr("%1 → %2  (%3h)", "a time span and its hours")
+        .arg(textDateTime(span.start, pattern), textDateTime(*span.end, pattern),
+             QString::number(static_cast<double>(minutes) / 60.0, 'f', 1));
 }
 
 QString fmtTarget(double hours)
 {
-    return QStringLiteral("target: ") + fmtNum(hours) + QStringLiteral(" h/day");
+    return GoalTexts::tr("target: %1 h/day").arg(fmtNum(hours));
 }
 
 QString spanMomentText(const QDateTime& moment)
 {
-    return englishDateTime(moment, QStringLiteral("ddd MMM d, HH:mm"));
+    return textDateTime(moment, GoalTexts::tr("ddd MMM d, HH:mm", "date format"));
 }
 
 std::optional<double> readNumber(const QString& text)
 {
-    QLocale c = QLocale::c();
-    c.setNumberOptions(QLocale::RejectGroupSeparator);
-    bool ok = false;
-    const double x = c.toDouble(text.trimmed(), &ok);
-    if (!ok || !std::isfinite(x))
-        return std::nullopt;
-    return x;
+    // A decimal point always; the text locale's decimal separator as well ("2,5" in German).
+    for (QLocale locale : {QLocale::c(), textLocale()}) {
+        locale.setNumberOptions(QLocale::RejectGroupSeparator);
+        bool ok = false;
+        const double x = locale.toDouble(text.trimmed(), &ok);
+        if (ok && std::isfinite(x))
+            return x;
+    }
+    return std::nullopt;
 }
 
 QString plainDecimal(double x)
@@ -75,15 +78,15 @@ QString plainDecimal(double x)
 QString amountDialogTitle(const std::optional<QString>& unit)
 {
     if (!unit || unit->isEmpty())
-        return QStringLiteral("How much?");
-    return QStringLiteral("How many %1?").arg(*unit);
+        return GoalTexts::tr("How much?");
+    return GoalTexts::tr("How many %1?").arg(*unit);
 }
 
 QString amountDialogHint(bool positionMode, double total)
 {
     if (!positionMode)
-        return QStringLiteral("Amount to add");
-    return QStringLiteral("Current position (now at %1)").arg(QString::number(nearestWhole(total), 'f', 0));
+        return GoalTexts::tr("Amount to add");
+    return GoalTexts::tr("Current position (now at %1)").arg(QString::number(nearestWhole(total), 'f', 0));
 }
 
 std::optional<std::int64_t> readAmount(const QString& text, bool positionMode, double total)
@@ -102,17 +105,17 @@ std::optional<std::int64_t> readAmount(const QString& text, bool positionMode, d
 QString readingDialogTitle(const std::optional<QString>& unit)
 {
     if (!unit || unit->isEmpty())
-        return QStringLiteral("Log reading");
-    return QStringLiteral("Log ") + unit->toLower();
+        return GoalTexts::tr("Log reading");
+    return GoalTexts::tr("Log %1", "log a reading of the unit").arg(unit->toLower());
 }
 
 QString readingDialogHint(std::optional<double> lastReading)
 {
     if (!lastReading)
-        return QStringLiteral("Enter value");
+        return GoalTexts::tr("Enter value");
     const double x = *lastReading;
     const bool whole = std::trunc(x) == x;
-    return QStringLiteral("Last: ") + QString::number(x, 'f', whole ? 0 : 2);
+    return GoalTexts::tr("Last: %1").arg(QString::number(x, 'f', whole ? 0 : 2));
 }
 
 std::optional<double> readReading(const QString& text)

@@ -22,7 +22,8 @@
 // A date-time as the span dialog shows it: "Wed Mar 12, 14:05".
 [[nodiscard]] QString spanMomentText(const QDateTime& moment);
 
-// A trimmed text as a finite real number: "2.5", "-1", "1e3"; none for "2,5", "1,000", "", "inf".
+// A trimmed text as a finite real number: "2.5", "-1", "1e3"; none for "2,5", "1,000", "", "inf". The
+// decimal separator of the language of the texts reads as well: "2,5" is 2.5 with German texts.
 [[nodiscard]] std::optional<double> readNumber(const QString& text);
 // A number in plain decimal notation with at least one decimal, as the sub-goal dialog shows it:
 // 321 gives "321.0", 0.25 gives "0.25".

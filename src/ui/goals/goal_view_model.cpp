@@ -4,6 +4,7 @@
 #include "domain/undo/undo_history.h"
 #include "foundation/log_categories.h"
 #include "foundation/overloaded.h"
+#include "foundation/translated_texts.h"
 #include "state/seams.h"
 #include "ui/goals/accumulate_goal_model_view.h"
 #include "ui/goals/basic_goal_model_view.h"
@@ -196,8 +197,8 @@ QString GoalViewModel::deleteText() const
         return {};
     const QString title = QLatin1Char('"') + itemBase(*m_item).title + QLatin1Char('"');
     if (std::holds_alternative<CompoundGoalItem>(*m_item))
-        return QStringLiteral("This will delete %1 and all its sub-goals. This cannot be undone.").arg(title);
-    return QStringLiteral("This will delete %1. This cannot be undone.").arg(title);
+        return GoalTexts::tr("This will delete %1 and all its sub-goals. This cannot be undone.").arg(title);
+    return GoalTexts::tr("This will delete %1. This cannot be undone.").arg(title);
 }
 
 QString GoalViewModel::primaryIcon() const
@@ -253,10 +254,9 @@ void GoalViewModel::build(BuildRef& ref)
                            } else if (!goal.target) {
                                const auto count = view.countInPeriod(ref);
                                if (count && *count > 0) {
-                                   const QString word = goal.unit && !goal.unit->isEmpty() ? *goal.unit
-                                                        : *count == 1 ? QStringLiteral("time")
-                                                                      : QStringLiteral("times");
-                                   countText = QString::number(*count) + QLatin1Char(' ') + word;
+                                   countText = goal.unit && !goal.unit->isEmpty()
+                                                   ? QString::number(*count) + QLatin1Char(' ') + *goal.unit
+                                                   : GoalTexts::tr("%n time(s)", nullptr, *count);
                                }
                            }
                            status = statusMap(view.statusTarget(ref));
@@ -295,7 +295,7 @@ void GoalViewModel::build(BuildRef& ref)
                                }
                                if (s->target)
                                    summary.insert(QStringLiteral("target"),
-                                                  QStringLiteral("target: ") + fmtNum(*s->target));
+                                                  GoalTexts::tr("target: %1").arg(fmtNum(*s->target)));
                            }
                            lastLogged = view.lastLoggedText(ref).value_or(QString());
                            status = statusMap(view.statusTarget(ref));
@@ -341,7 +341,7 @@ bool GoalViewModel::logOccurrence()
     if (!goal || done())
         return false;
     const BasicGoalModelView view(*goal);
-    const QString label = QStringLiteral("Logged 1 time on %1").arg(goal->title);
+    const QString label = GoalTexts::tr("Logged 1 time on %1").arg(goal->title);
     return write([view, label](QPointer<state::Container> c) {
         return recordUndoable(c, label, [view, c]() -> Task<void> { co_await view.logOccurrence(c); });
     });
@@ -494,9 +494,11 @@ bool GoalViewModel::cancelSpan(const QString& entryId)
 {
     if (kind() != Kind::Interval || entryId.isEmpty())
         return false;
-    const QString label = QStringLiteral("Removed a span of %1").arg(m_item ? itemBase(*m_item).title : QString());
+    const QString label =
+        GoalTexts::tr("Removed a span of %1").arg(m_item ? itemBase(*m_item).title : QString());
     return write([entryId, label](QPointer<state::Container> c) {
-        return recordUndoable(c, label, [c, entryId] { return IntervalGoalModelView::cancelSpan(c, entryId); });
+        return recordUndoable(c, label,
+                              [c, entryId] { return IntervalGoalModelView::cancelSpan(c, entryId); });
     });
 }
 

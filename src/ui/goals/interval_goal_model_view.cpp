@@ -7,6 +7,7 @@
 #include "domain/graphs/interval_day_stats.h"
 #include "domain/trackers/tracker_entry_deletion.h"
 #include "domain/trackers/tracker_names.h"
+#include "foundation/translated_texts.h"
 #include "ui/controls/formatting.h"
 
 #include <algorithm>
@@ -69,12 +70,12 @@ std::optional<StatusTargetData> IntervalGoalModelView::statusTarget(const BuildR
     if (!hours)
         return std::nullopt;
     StatusTargetData data;
-    data.statusValue = fmtNum(*hours) + QStringLiteral(" h");
-    data.statusCaption = isRunning(ref) ? QStringLiteral("Running now")
+    data.statusValue = GoalTexts::tr("%1 h", "hours").arg(fmtNum(*hours));
+    data.statusCaption = isRunning(ref) ? GoalTexts::tr("Running now")
                                         : lastTrackedText(lastTrackedAt(ref), goal_view::now(ref));
     if (m_goal.targetHoursPerDay) {
-        data.targetValue = fmtNum(*m_goal.targetHoursPerDay) + QStringLiteral(" h");
-        data.targetCaption = QStringLiteral("per day");
+        data.targetValue = GoalTexts::tr("%1 h", "hours").arg(fmtNum(*m_goal.targetHoursPerDay));
+        data.targetCaption = GoalTexts::tr("per day");
     }
     return data;
 }
@@ -86,7 +87,7 @@ std::optional<ProgressStatus> IntervalGoalModelView::todayProgress(const BuildRe
     const auto hours = todayHours(ref);
     if (!hours)
         return std::nullopt;
-    return ProgressStatus{QStringLiteral("h"), *hours, *m_goal.targetHoursPerDay,
+    return ProgressStatus{GoalTexts::tr("h", "hours"), *hours, *m_goal.targetHoursPerDay,
                           *hours >= *m_goal.targetHoursPerDay};
 }
 

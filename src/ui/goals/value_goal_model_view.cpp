@@ -5,6 +5,7 @@
 #include "domain/graphs/moving_average.h"
 #include "domain/graphs/per_bucket.h"
 #include "domain/trackers/tracker_names.h"
+#include "foundation/translated_texts.h"
 #include "ui/controls/formatting.h"
 #include "ui/goals/goal_texts.h"
 
@@ -53,7 +54,7 @@ std::optional<StatusTargetData> ValueGoalModelView::statusTarget(const BuildRef&
     const QList<double> readings = readingsOf(*all);
     if (readings.isEmpty()) {
         data.statusValue = QStringLiteral("—");
-        data.statusCaption = QStringLiteral("Not tracked yet");
+        data.statusCaption = GoalTexts::tr("Not tracked yet");
         return data;
     }
     const double newest = readings.last();
@@ -77,15 +78,15 @@ std::optional<QString> ValueGoalModelView::lastLoggedText(const BuildRef& ref) c
         return std::nullopt;
     const auto all = goal_view::watchTrackerEntries(ref, *id);
     if (!all || all->isEmpty())
-        return QStringLiteral("Not logged yet");
+        return GoalTexts::tr("Not logged yet");
     // Calendar days between the two dates, so a day with a clock change still counts as one.
     const qint64 days =
         all->last().timestamp.toLocalTime().date().daysTo(goal_view::now(ref).toLocalTime().date());
     if (days <= 0)
-        return QStringLiteral("Logged today");
+        return GoalTexts::tr("Logged today");
     if (days == 1)
-        return QStringLiteral("Last logged yesterday");
-    return QStringLiteral("Last logged %1 days ago").arg(days);
+        return GoalTexts::tr("Last logged yesterday");
+    return GoalTexts::tr("Last logged %n day(s) ago", nullptr, static_cast<int>(days));
 }
 
 std::optional<ValueSummary> ValueGoalModelView::valueSummary(const BuildRef& ref) const

@@ -2,6 +2,8 @@
 
 #include "ui/controls/view_model.h"
 
+#include "foundation/translated_texts.h"
+
 #include <optional>
 
 // The narrow layout's title: the name of the context whose id is the active context id, or
@@ -13,7 +15,7 @@ class ActiveContextTitleModel : public ViewModel {
 public:
     explicit ActiveContextTitleModel(QObject* parent = nullptr) : ViewModel(parent) {}
 
-    [[nodiscard]] QString title() const { return m_contextName.value_or(QStringLiteral("All of me")); }
+    [[nodiscard]] QString title() const { return m_contextName.value_or(SpaceTexts::tr("All of me")); }
     [[nodiscard]] const std::optional<QString>& contextName() const { return m_contextName; }
 
 protected:

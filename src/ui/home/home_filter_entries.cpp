@@ -1,5 +1,7 @@
 #include "ui/home/home_filter_entries.h"
 
+#include "foundation/translated_texts.h"
+
 #include <algorithm>
 
 namespace {
@@ -11,14 +13,14 @@ HomeFilterEntry header(const QString& word)
 
 QList<HomeFilterEntry> homeFilterEntries(const QList<Context>& contexts, const QList<Space>& spaces)
 {
-    QList<HomeFilterEntry> entries{{QStringLiteral("home"), QStringLiteral("All of Me"), false}};
+    QList<HomeFilterEntry> entries{{QStringLiteral("home"), SpaceTexts::tr("All of Me"), false}};
     if (!contexts.isEmpty()) {
-        entries.append(header(QStringLiteral("Contexts")));
+        entries.append(header(SpaceTexts::tr("Contexts")));
         for (const Context& context : contexts)
             entries.append({QStringLiteral("ctx:") + context.id, context.name, false});
     }
     if (!spaces.isEmpty()) {
-        entries.append(header(QStringLiteral("Spaces")));
+        entries.append(header(SpaceTexts::tr("Spaces")));
         for (const Space& space : spaces)
             entries.append({QStringLiteral("space:") + space.id, space.name, false});
     }

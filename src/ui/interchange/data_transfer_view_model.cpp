@@ -11,6 +11,7 @@
 #include "foundation/clock.h"
 #include "foundation/id_generator.h"
 #include "foundation/log_categories.h"
+#include "foundation/translated_texts.h"
 #include "state/after_frame.h"
 #include "state/seams.h"
 #include "ui/interchange/transfer_refresh.h"
@@ -34,7 +35,7 @@ QString errorText(const std::exception_ptr& error)
     } catch (const std::exception& e) {
         return QString::fromUtf8(e.what());
     } catch (...) {
-        return QStringLiteral("unknown error");
+        return DataTransferTexts::tr("unknown error");
     }
 }
 
@@ -162,16 +163,13 @@ Task<void> DataTransferViewModel::exportTask(QString target, QString spaceCode, 
         if (!self)
             co_return;
         const QString where = toFolder ? QDir::cleanPath(target) : result.files.value(0);
-        finish(QStringLiteral("Exported %1 %2 from %3 %4 to %5")
-                   .arg(result.items)
-                   .arg(result.items == 1 ? QStringLiteral("item") : QStringLiteral("items"))
-                   .arg(result.spaces)
-                   .arg(result.spaces == 1 ? QStringLiteral("space") : QStringLiteral("spaces"))
-                   .arg(where),
+        finish(DataTransferTexts::tr("Exported %1 from %2 to %3")
+                   .arg(DataTransferTexts::tr("%n item(s)", nullptr, result.items),
+                        DataTransferTexts::tr("%n space(s)", nullptr, result.spaces), where),
                false);
     } catch (...) {
         if (self)
-            finish(QStringLiteral("Export failed: ") + errorText(std::current_exception()), true);
+            finish(DataTransferTexts::tr("Export failed: %1").arg(errorText(std::current_exception())), true);
     }
 }
 
@@ -192,9 +190,9 @@ void DataTransferViewModel::prepareImport(const QStringList& chosen, const QStri
         }
     }
     if (paths.isEmpty()) {
-        finish(
-            QStringLiteral("Import: %1 holds no .ics or .json files").arg(chosen.join(QStringLiteral(", "))),
-            true);
+        finish(DataTransferTexts::tr("Import: %1 holds no .ics or .json files")
+                   .arg(chosen.join(QStringLiteral(", "))),
+               true);
         return;
     }
     setBusy(true, -1);
@@ -202,7 +200,8 @@ void DataTransferViewModel::prepareImport(const QStringList& chosen, const QStri
         QList<ImportSource> sources = import_source::readFiles(paths);
         [[maybe_unused]] Task<void> task = previewTask(std::move(sources), spaceCode);
     } catch (...) {
-        finish(QStringLiteral("Import failed, nothing was changed: ") + errorText(std::current_exception()),
+        finish(DataTransferTexts::tr("Import failed, nothing was changed: %1")
+                   .arg(errorText(std::current_exception())),
                true);
     }
 }
@@ -228,23 +227,23 @@ Task<void> DataTransferViewModel::previewTask(QList<ImportSource> sources, QStri
         QStringList files;
         for (const ImportSource& s : m_pendingSources)
             files << s.fileName;
-        m_summaryTitle = QStringLiteral("Import %1?").arg(files.join(QStringLiteral(", ")));
+        m_summaryTitle = DataTransferTexts::tr("Import %1?").arg(files.join(QStringLiteral(", ")));
         m_summaryLines = summary.targetLines();
         m_skippedLines = summary.skipped;
         if (!summary.unknownProperties.isEmpty()) {
             QStringList names;
             for (auto it = summary.unknownProperties.cbegin(); it != summary.unknownProperties.cend(); ++it)
                 names << QStringLiteral("%1 (%2)").arg(it.key()).arg(it.value());
-            m_skippedLines << QStringLiteral("Not imported, no place for them: ") +
-                                  names.join(QStringLiteral(", "));
+            m_skippedLines << DataTransferTexts::tr("Not imported, no place for them: %1")
+                                  .arg(names.join(QStringLiteral(", ")));
         }
         m_busy = false;
         Q_EMIT stateChanged();
         Q_EMIT summaryReady();
     } catch (...) {
         if (self)
-            finish(QStringLiteral("Import failed, nothing was changed: ") +
-                       errorText(std::current_exception()),
+            finish(DataTransferTexts::tr("Import failed, nothing was changed: %1")
+                       .arg(errorText(std::current_exception())),
                    true);
     }
 }
@@ -254,7 +253,7 @@ void DataTransferViewModel::cancelImport()
     m_pendingSources.clear();
     m_summaryLines.clear();
     m_skippedLines.clear();
-    finish(QStringLiteral("Import cancelled: nothing was changed."), false);
+    finish(DataTransferTexts::tr("Import cancelled: nothing was changed."), false);
 }
 
 void DataTransferViewModel::confirmImport()
@@ -286,15 +285,14 @@ Task<void> DataTransferViewModel::importTask()
         QStringList spaces;
         for (const ImportTargetSummary& t : done.targets)
             spaces << t.spaceName;
-        finish(QStringLiteral("Imported %1 %2 into %3")
-                   .arg(done.itemCount())
-                   .arg(done.itemCount() == 1 ? QStringLiteral("item") : QStringLiteral("items"))
-                   .arg(spaces.join(QStringLiteral(", "))),
-               false);
+        finish(
+            DataTransferTexts::tr("Imported %n item(s) into %1", nullptr, static_cast<int>(done.itemCount()))
+                .arg(spaces.join(QStringLiteral(", "))),
+            false);
     } catch (...) {
         if (self)
-            finish(QStringLiteral("Import failed, nothing was changed: ") +
-                       errorText(std::current_exception()),
+            finish(DataTransferTexts::tr("Import failed, nothing was changed: %1")
+                       .arg(errorText(std::current_exception())),
                    true);
     }
 }
@@ -317,10 +315,10 @@ Task<void> DataTransferViewModel::backUpTask(QString target)
     try {
         const QString path = co_await awaitOn(backups.backUp(target), this);
         if (self)
-            finish(QStringLiteral("Backed up to %1 (checked: intact)").arg(path), false);
+            finish(DataTransferTexts::tr("Backed up to %1 (checked: intact)").arg(path), false);
     } catch (...) {
         if (self)
-            finish(QStringLiteral("Backup failed: ") + errorText(std::current_exception()), true);
+            finish(DataTransferTexts::tr("Backup failed: %1").arg(errorText(std::current_exception())), true);
     }
 }
 
@@ -349,11 +347,12 @@ Task<void> DataTransferViewModel::restoreTask(QString backup)
         if (!self)
             co_return;
         refreshAll(true);
-        finish(QStringLiteral("Restored %1. The data from before is kept in %2").arg(backup, keep), false);
+        finish(DataTransferTexts::tr("Restored %1. The data from before is kept in %2").arg(backup, keep),
+               false);
     } catch (...) {
         if (self)
-            finish(QStringLiteral("Restore failed, nothing was changed: ") +
-                       errorText(std::current_exception()),
+            finish(DataTransferTexts::tr("Restore failed, nothing was changed: %1")
+                       .arg(errorText(std::current_exception())),
                    true);
     }
 }

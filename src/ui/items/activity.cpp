@@ -1,6 +1,8 @@
 #include "ui/items/activity.h"
 
 #include "foundation/overloaded.h"
+#include "foundation/text_locale.h"
+#include "foundation/translated_texts.h"
 #include "ui/controls/formatting.h"
 #include "ui/goals/goal_texts.h"
 
@@ -14,7 +16,7 @@ const QString kSeparator = QStringLiteral("  —  ");
 
 QString rowTime(const QDateTime& t)
 {
-    return QLocale(QLocale::English).toString(t.toLocalTime(), QStringLiteral("MMM d, HH:mm"));
+    return localDateTime(t.toLocalTime(), ItemTexts::tr("MMM d, HH:mm", "date format"));
 }
 
 QString withUnit(const QString& text, const std::optional<QString>& unit)
@@ -80,8 +82,8 @@ QString commentRowText(const Comment& comment)
 
 QString dayCountRowText(const DayCountActivity& day)
 {
-    return day.day.toLocalTime().date().toString(QStringLiteral("yyyy-MM-dd")) + kSeparator +
-           QString::number(day.count) + (day.count == 1 ? QStringLiteral(" time") : QStringLiteral(" times"));
+    return localDate(day.day.toLocalTime().date(), ItemTexts::tr("yyyy-MM-dd", "date format")) + kSeparator +
+           ItemTexts::tr("%n time(s)", nullptr, day.count);
 }
 
 QString describeReading(const TrackerEntry& entry, const std::optional<QString>& unit)

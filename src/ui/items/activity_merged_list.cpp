@@ -1,11 +1,12 @@
 #include "ui/items/activity_merged_list.h"
 
 #include "domain/item/comment_writes.h"
-#include "domain/undo/undo_history.h"
 #include "domain/providers/tracker_providers.h"
 #include "domain/trackers/tracker_entry_deletion.h"
+#include "domain/undo/undo_history.h"
 #include "foundation/log_categories.h"
 #include "foundation/overloaded.h"
+#include "foundation/translated_texts.h"
 #include "state/write_failure_sink.h"
 #include "ui/goals/accumulate_goal_model_view.h"
 #include "ui/goals/basic_goal_model_view.h"
@@ -239,8 +240,9 @@ bool CommentActions::remove(const QString& commentId)
     if (m_itemId.isEmpty() || commentId.isEmpty() || !container())
         return false;
     const QPointer<state::Container> c(container());
-    [[maybe_unused]] Task<void> task = finish(recordUndoable(c, QStringLiteral("Deleted a comment"), [c, itemId = m_itemId, commentId] {
-        return deleteComment(c, itemId, commentId);
-    }));
+    [[maybe_unused]] Task<void> task =
+        finish(recordUndoable(c, ItemTexts::tr("Deleted a comment"), [c, itemId = m_itemId, commentId] {
+            return deleteComment(c, itemId, commentId);
+        }));
     return true;
 }

@@ -1,5 +1,7 @@
 #include "ui/items/add_item_kinds.h"
 
+#include "foundation/translated_texts.h"
+
 namespace {
 
 bool tasksOn(const Space& space)
@@ -21,28 +23,28 @@ const QList<AddItemKindRow>& addItemKindTable()
 {
     // The subtitles separate their parts with an em dash between blanks.
     static const QList<AddItemKindRow> table{
-        {AddItemKind::task, QStringLiteral("Task"), QStringLiteral("Stuff to do"),
+        {AddItemKind::task, ItemTexts::tr("Task"), ItemTexts::tr("Stuff to do"),
          QStringLiteral("check_circle_outline"), QStringLiteral("TaskFormScreen"), tasksOn},
-        {AddItemKind::itemList, QStringLiteral("Item list"),
-         QStringLiteral("Stuff to do together \u2014 shopping list, checklist"), QStringLiteral("checklist"),
+        {AddItemKind::itemList, ItemTexts::tr("Item list"),
+         ItemTexts::tr("Stuff to do together — shopping list, checklist"), QStringLiteral("checklist"),
          QStringLiteral("ItemListFormScreen"), listsOn},
-        {AddItemKind::basicGoal, QStringLiteral("Basic goal"),
-         QStringLiteral("Log an occurrence \u2014 brushed teeth, had a chocolate"),
-         QStringLiteral("check_circle"), QStringLiteral("BasicGoalFormScreen"), goalsOn},
-        {AddItemKind::accumulateGoal, QStringLiteral("Do some of it"),
-         QStringLiteral("Log an amount each time \u2014 ran 2km"), QStringLiteral("add_chart"),
+        {AddItemKind::basicGoal, ItemTexts::tr("Basic goal"),
+         ItemTexts::tr("Log an occurrence — brushed teeth, had a chocolate"), QStringLiteral("check_circle"),
+         QStringLiteral("BasicGoalFormScreen"), goalsOn},
+        {AddItemKind::accumulateGoal, ItemTexts::tr("Do some of it"),
+         ItemTexts::tr("Log an amount each time — ran 2km"), QStringLiteral("add_chart"),
          QStringLiteral("AccumulateGoalFormScreen"), goalsOn},
-        {AddItemKind::positionGoal, QStringLiteral("Keep going"),
-         QStringLiteral("Log the current reading \u2014 odometer, page number"),
-         QStringLiteral("trending_up"), QStringLiteral("PositionGoalFormScreen"), goalsOn},
-        {AddItemKind::compoundGoal, QStringLiteral("To the end, again"),
-         QStringLiteral("A shared target across several \"keep going\" sub-goals"),
+        {AddItemKind::positionGoal, ItemTexts::tr("Keep going"),
+         ItemTexts::tr("Log the current reading — odometer, page number"), QStringLiteral("trending_up"),
+         QStringLiteral("PositionGoalFormScreen"), goalsOn},
+        {AddItemKind::compoundGoal, ItemTexts::tr("To the end, again"),
+         ItemTexts::tr("A shared target across several \"keep going\" sub-goals"),
          QStringLiteral("stacked_line_chart"), QStringLiteral("CompoundGoalFormScreen"), goalsOn},
-        {AddItemKind::valueGoal, QStringLiteral("Let's get there"),
-         QStringLiteral("Track a value against one ongoing target \u2014 weight"),
-         QStringLiteral("flag_outlined"), QStringLiteral("ValueGoalFormScreen"), goalsOn},
-        {AddItemKind::intervalGoal, QStringLiteral("It takes time"),
-         QStringLiteral("Log a start/end span \u2014 sleep, a fast"), QStringLiteral("timelapse"),
+        {AddItemKind::valueGoal, ItemTexts::tr("Let's get there"),
+         ItemTexts::tr("Track a value against one ongoing target — weight"), QStringLiteral("flag_outlined"),
+         QStringLiteral("ValueGoalFormScreen"), goalsOn},
+        {AddItemKind::intervalGoal, ItemTexts::tr("It takes time"),
+         ItemTexts::tr("Log a start/end span — sleep, a fast"), QStringLiteral("timelapse"),
          QStringLiteral("IntervalGoalFormScreen"), goalsOn},
     };
     return table;

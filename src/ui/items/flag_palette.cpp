@@ -1,8 +1,10 @@
 #include "ui/items/flag_palette.h"
 
+#include "foundation/translated_texts.h"
+
 QString flagTooltip(SpaceItemFlag flag)
 {
-    const QString label = spaceItemFlagLabel(flag);
+    const QString label = ItemTexts::tr(qPrintable(spaceItemFlagLabel(flag)));
     if (flag == SpaceItemFlag::none)
         return label;
     const int bonus = spaceItemFlagBonus(flag);

@@ -4,6 +4,7 @@
 #include "domain/item/task_model_view.h"
 #include "domain/undo/undo_history.h"
 #include "foundation/overloaded.h"
+#include "foundation/translated_texts.h"
 #include "state/write_failure_sink.h"
 #include "ui/goals/goal_model_view_base.h"
 #include "ui/items/space_item_list_model.h"
@@ -62,9 +63,9 @@ QString SpaceItemActionsModel::deleteTitle() const
     if (!m_item)
         return {};
     return std::visit(Overloaded{
-                          [](const TaskItem&) { return QStringLiteral("Delete task?"); },
-                          [](const ItemListItem&) { return QStringLiteral("Delete list?"); },
-                          [](const auto&) { return QStringLiteral("Delete goal?"); },
+                          [](const TaskItem&) { return ItemTexts::tr("Delete task?"); },
+                          [](const ItemListItem&) { return ItemTexts::tr("Delete list?"); },
+                          [](const auto&) { return ItemTexts::tr("Delete goal?"); },
                       },
                       *m_item);
 }
@@ -74,20 +75,19 @@ QString SpaceItemActionsModel::deleteText() const
     if (!m_item)
         return {};
     const QString title = quoted(itemBase(*m_item).title);
-    const QString plain = QStringLiteral("This will delete %1. This cannot be undone.").arg(title);
+    const QString plain = ItemTexts::tr("This will delete %1. This cannot be undone.").arg(title);
     return std::visit(
         Overloaded{
             [&](const TaskItem& task) {
                 const int n = TaskModelView(task).descendantCount();
                 if (n == 0)
                     return plain;
-                return QStringLiteral("This will delete %1 and its %2 %3. This cannot be undone.")
-                    .arg(title)
-                    .arg(n)
-                    .arg(n == 1 ? QStringLiteral("subtask") : QStringLiteral("subtasks"));
+                return ItemTexts::tr("This will delete %1 and its %n subtask(s). This cannot be undone.",
+                                     nullptr, n)
+                    .arg(title);
             },
             [&](const CompoundGoalItem&) {
-                return QStringLiteral("This will delete %1 and all its sub-goals. This cannot be undone.")
+                return ItemTexts::tr("This will delete %1 and all its sub-goals. This cannot be undone.")
                     .arg(title);
             },
             [&](const auto&) { return plain; },

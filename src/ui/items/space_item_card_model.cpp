@@ -6,6 +6,7 @@
 #include "domain/undo/undo_history.h"
 #include "foundation/log_categories.h"
 #include "foundation/overloaded.h"
+#include "foundation/translated_texts.h"
 #include "state/after_frame.h"
 #include "state/write_failure_sink.h"
 #include "ui/controls/icon_palette.h"
@@ -97,10 +98,10 @@ bool SpaceItemCardModel::setFlagged(const QString& name)
     if (flag == itemBase(*m_item).flagged)
         return false;
     const QString title = itemBase(*m_item).title;
-    const QString label = flag == SpaceItemFlag::none ? QStringLiteral("Removed the flag of %1").arg(title)
-                                                      : QStringLiteral("Flagged %1").arg(title);
-    [[maybe_unused]] auto writing =
-        recordUndoable(container(), label, [c = QPointer<state::Container>(container()), item = *m_item, flag] {
+    const QString label = flag == SpaceItemFlag::none ? ItemTexts::tr("Removed the flag of %1").arg(title)
+                                                      : ItemTexts::tr("Flagged %1").arg(title);
+    [[maybe_unused]] auto writing = recordUndoable(
+        container(), label, [c = QPointer<state::Container>(container()), item = *m_item, flag] {
             return storeFlag(c, item, flag);
         });
     return true;

@@ -5,6 +5,7 @@
 #include "domain/providers/item_providers.h"
 #include "domain/providers/repository_providers.h"
 #include "domain/providers/space_providers.h"
+#include "foundation/translated_texts.h"
 #include "state/after_frame.h"
 #include "state/write_failure_sink.h"
 #include "ui/items/space_item_list_model.h"
@@ -42,7 +43,7 @@ void ItemListFormViewModel::setList(const QVariant& list)
 
 QString ItemListFormViewModel::formTitle() const
 {
-    return editing() ? QStringLiteral("Edit List") : QStringLiteral("Create List");
+    return editing() ? ItemTexts::tr("Edit List") : ItemTexts::tr("Create List");
 }
 
 void ItemListFormViewModel::setTitle(const QString& text)
@@ -83,7 +84,7 @@ void ItemListFormViewModel::setReminder(std::optional<Reminder> reminder)
 
 bool ItemListFormViewModel::validate()
 {
-    m_titleError = m_title.trimmed().isEmpty() ? QStringLiteral("Title is required") : QString();
+    m_titleError = m_title.trimmed().isEmpty() ? ItemTexts::tr("Title is required") : QString();
     Q_EMIT changed();
     return m_titleError.isEmpty();
 }

@@ -1,6 +1,8 @@
 #include "ui/reminders/recurrence_dialog_model.h"
 
 #include "foundation/overloaded.h"
+#include "foundation/text_locale.h"
+#include "foundation/translated_texts.h"
 #include "ui/reminders/reminder_texts.h"
 
 #include <algorithm>
@@ -91,11 +93,11 @@ QString RecurrenceDialogModel::intervalUnit() const
 {
     switch (m_kind) {
     case Kind::Daily:
-        return QStringLiteral("day(s)");
+        return ReminderTexts::tr("day(s)");
     case Kind::Weekly:
-        return QStringLiteral("week(s)");
+        return ReminderTexts::tr("week(s)");
     case Kind::Monthly:
-        return QStringLiteral("month(s)");
+        return ReminderTexts::tr("month(s)");
     case Kind::Yearly:
         break;
     }
@@ -156,16 +158,17 @@ QStringList RecurrenceDialogModel::weekdayLabels() const
 
 QStringList RecurrenceDialogModel::ordinalLabels() const
 {
-    return {QStringLiteral("1st"), QStringLiteral("2nd"), QStringLiteral("3rd"), QStringLiteral("4th"),
-            QStringLiteral("Last")};
+    return {ReminderTexts::tr("1st"), ReminderTexts::tr("2nd"), ReminderTexts::tr("3rd"),
+            ReminderTexts::tr("4th"), ReminderTexts::tr("Last", "the last weekday of a month")};
 }
 
 QStringList RecurrenceDialogModel::monthNames() const
 {
-    return {QStringLiteral("January"), QStringLiteral("February"), QStringLiteral("March"),
-            QStringLiteral("April"),   QStringLiteral("May"),      QStringLiteral("June"),
-            QStringLiteral("July"),    QStringLiteral("August"),   QStringLiteral("September"),
-            QStringLiteral("October"), QStringLiteral("November"), QStringLiteral("December")};
+    // The text locale's names: "January" … "December" in English.
+    QStringList names;
+    for (int month = 1; month <= 12; ++month)
+        names << textLocale().standaloneMonthName(month, QLocale::LongFormat);
+    return names;
 }
 
 Recurrence RecurrenceDialogModel::build() const

@@ -1,6 +1,7 @@
 #include "ui/reminders/reminder_dialog_model.h"
 
 #include "foundation/overloaded.h"
+#include "foundation/translated_texts.h"
 #include "ui/reminders/reminder_texts.h"
 
 void ReminderDialogModel::load(const QVariant& reminder, bool dueDateOffered, const QString& hint)
@@ -12,7 +13,7 @@ void ReminderDialogModel::load(const std::optional<Reminder>& reminder, bool due
                                const QString& hint)
 {
     m_dueDateOffered = dueDateOffered;
-    m_hint = hint.isEmpty() ? QStringLiteral("Defaults to the item title") : hint;
+    m_hint = hint.isEmpty() ? ReminderTexts::tr("Defaults to the item title") : hint;
     m_time = reminder ? reminderTime(*reminder) : TimeOfDayValue{9, 0};
     m_label = reminder ? reminderLabel(*reminder).value_or(QString()) : QString();
     m_weekdays = WeekdaySet{Weekday::monday};
@@ -46,7 +47,7 @@ void ReminderDialogModel::setKind(Kind kind)
 
 QString ReminderDialogModel::timeText() const
 {
-    return QStringLiteral("At ") + formatTime(m_time);
+    return ReminderTexts::tr("At %1", "time of day").arg(formatTime(m_time));
 }
 
 void ReminderDialogModel::setTime(int hour, int minute)
@@ -88,10 +89,8 @@ void ReminderDialogModel::setWeekday(int index, bool selected)
 QString ReminderDialogModel::daysBeforeText() const
 {
     if (m_daysBefore == 0)
-        return QStringLiteral("Starting on the due date");
-    return QStringLiteral("Starting %1 %2 before")
-        .arg(m_daysBefore)
-        .arg(m_daysBefore == 1 ? QStringLiteral("day") : QStringLiteral("days"));
+        return ReminderTexts::tr("Starting on the due date");
+    return ReminderTexts::tr("Starting %n day(s) before", nullptr, m_daysBefore);
 }
 
 void ReminderDialogModel::lowerDays()

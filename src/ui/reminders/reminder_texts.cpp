@@ -1,32 +1,33 @@
 #include "ui/reminders/reminder_texts.h"
 
 #include "foundation/overloaded.h"
+#include "foundation/text_locale.h"
+#include "foundation/translated_texts.h"
 
 #include <QStringList>
-#include <array>
+#include <algorithm>
 
 namespace {
 
 QString monthAbbr(int month)
 {
-    static const std::array<const char*, 12> names{"Jan", "Feb", "Mar", "Apr", "May", "Jun",
-                                                   "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
-    return QString::fromLatin1(names[static_cast<std::size_t>(std::clamp(month, 1, 12) - 1)]);
+    // The text locale's names: "Jan" … "Dec" in English.
+    return textLocale().monthName(std::clamp(month, 1, 12), QLocale::ShortFormat);
 }
 
 QString ordinalLabel(OrdinalWeek ordinal)
 {
     switch (ordinal) {
     case OrdinalWeek::first:
-        return QStringLiteral("1st");
+        return ReminderTexts::tr("1st");
     case OrdinalWeek::second:
-        return QStringLiteral("2nd");
+        return ReminderTexts::tr("2nd");
     case OrdinalWeek::third:
-        return QStringLiteral("3rd");
+        return ReminderTexts::tr("3rd");
     case OrdinalWeek::fourth:
-        return QStringLiteral("4th");
+        return ReminderTexts::tr("4th");
     case OrdinalWeek::last:
-        return QStringLiteral("last");
+        return ReminderTexts::tr("last", "the last weekday of a month");
     }
     return {};
 }
@@ -35,19 +36,15 @@ QString dayDescription(const MonthDaySpec& spec)
 {
     return std::visit(Overloaded{
                           [](const DayOfMonth& d) {
-                              return d.day == DayOfMonth::lastDay ? QStringLiteral("last day")
-                                                                  : QStringLiteral("day %1").arg(d.day);
+                              return d.day == DayOfMonth::lastDay ? ReminderTexts::tr("last day")
+                                                                  : ReminderTexts::tr("day %1").arg(d.day);
                           },
                           [](const OrdinalWeekday& o) {
-                              return ordinalLabel(o.ordinal) + QLatin1Char(' ') + weekdayLabel(o.weekday);
+                              return ReminderTexts::tr("%1 %2", "ordinal and weekday: 1st Mon")
+                                  .arg(ordinalLabel(o.ordinal), weekdayLabel(o.weekday));
                           },
                       },
                       spec);
-}
-
-QString everyN(int interval, const QString& unit)
-{
-    return QStringLiteral("Every %1 %2").arg(interval).arg(unit);
 }
 
 } // namespace
@@ -61,8 +58,8 @@ QString formatTime(TimeOfDayValue time)
 
 QString weekdayLabel(Weekday day)
 {
-    static const std::array<const char*, 7> labels{"Mon", "Tue", "Wed", "Thu", "Fri", "Sat", "Sun"};
-    return QString::fromLatin1(labels[static_cast<std::size_t>(day)]);
+    // The text locale's names: "Mon" … "Sun" in English.
+    return textLocale().dayName(static_cast<int>(day) + 1, QLocale::ShortFormat);
 }
 
 QString reminderSummary(const Reminder& reminder)
@@ -70,25 +67,23 @@ QString reminderSummary(const Reminder& reminder)
     const QString at = formatTime(reminderTime(reminder));
     QString text = std::visit(
         Overloaded{
-            [&](const DailyReminder&) { return QStringLiteral("Daily at ") + at; },
+            [&](const DailyReminder&) { return ReminderTexts::tr("Daily at %1").arg(at); },
             [&](const WeeklyReminder& r) {
                 if (r.weekdays.size() == 7)
-                    return QStringLiteral("Every day at ") + at;
+                    return ReminderTexts::tr("Every day at %1").arg(at);
                 QStringList days;
                 for (const Weekday day : allWeekdays()) {
                     if (r.weekdays.contains(day))
                         days << weekdayLabel(day);
                 }
-                return QStringLiteral("Weekly on ") + days.join(QStringLiteral(", ")) +
-                       QStringLiteral(" at ") + at;
+                return ReminderTexts::tr("Weekly on %1 at %2").arg(days.join(QStringLiteral(", ")), at);
             },
             [&](const DueRelativeReminder& r) {
                 if (r.daysBefore == 0)
-                    return QStringLiteral("Daily from the due date until 7 days after, at ") + at;
-                return QStringLiteral("Daily from %1 %2 before the due date until 7 days after, at ")
-                           .arg(r.daysBefore)
-                           .arg(r.daysBefore == 1 ? QStringLiteral("day") : QStringLiteral("days")) +
-                       at;
+                    return ReminderTexts::tr("Daily from the due date until 7 days after, at %1").arg(at);
+                return ReminderTexts::tr("Daily from %n day(s) before the due date until 7 days after, at %1",
+                                         nullptr, r.daysBefore)
+                    .arg(at);
             },
         },
         reminder);
@@ -99,31 +94,32 @@ QString reminderSummary(const Reminder& reminder)
 
 QString recurrenceDescription(const Recurrence& recurrence)
 {
-    return std::visit(Overloaded{
-                          [](const DailyRecurrence& r) {
-                              return r.interval == 1 ? QStringLiteral("Every day")
-                                                     : everyN(r.interval, QStringLiteral("days"));
-                          },
-                          [](const WeeklyRecurrence& r) {
-                              if (r.days.isEmpty())
-                                  return r.interval == 1 ? QStringLiteral("Every week")
-                                                         : everyN(r.interval, QStringLiteral("weeks"));
-                              QStringList days;
-                              for (const Weekday day : r.days)
-                                  days << weekdayLabel(day);
-                              return (r.interval == 1 ? QStringLiteral("Weekly")
-                                                      : everyN(r.interval, QStringLiteral("weeks"))) +
-                                     QStringLiteral(" on ") + days.join(QStringLiteral(", "));
-                          },
-                          [](const MonthlyRecurrence& r) {
-                              return (r.interval == 1 ? QStringLiteral("Monthly")
-                                                      : everyN(r.interval, QStringLiteral("months"))) +
-                                     QStringLiteral(" on ") + dayDescription(r.daySpec);
-                          },
-                          [](const YearlyRecurrence& r) {
-                              return QStringLiteral("Yearly in ") + monthAbbr(r.month) +
-                                     QStringLiteral(" on ") + dayDescription(r.daySpec);
-                          },
-                      },
-                      recurrence);
+    return std::visit(
+        Overloaded{
+            [](const DailyRecurrence& r) {
+                return r.interval == 1 ? ReminderTexts::tr("Every day")
+                                       : ReminderTexts::tr("Every %n day(s)", nullptr, r.interval);
+            },
+            [](const WeeklyRecurrence& r) {
+                if (r.days.isEmpty())
+                    return r.interval == 1 ? ReminderTexts::tr("Every week")
+                                           : ReminderTexts::tr("Every %n week(s)", nullptr, r.interval);
+                QStringList days;
+                for (const Weekday day : r.days)
+                    days << weekdayLabel(day);
+                return (r.interval == 1 ? ReminderTexts::tr("Weekly on %1")
+                                        : ReminderTexts::tr("Every %n week(s) on %1", nullptr, r.interval))
+                    .arg(days.join(QStringLiteral(", ")));
+            },
+            [](const MonthlyRecurrence& r) {
+                return (r.interval == 1 ? ReminderTexts::tr("Monthly on %1")
+                                        : ReminderTexts::tr("Every %n month(s) on %1", nullptr, r.interval))
+                    .arg(dayDescription(r.daySpec));
+            },
+            [](const YearlyRecurrence& r) {
+                return ReminderTexts::tr("Yearly in %1 on %2")
+                    .arg(monthAbbr(r.month), dayDescription(r.daySpec));
+            },
+        },
+        recurrence);
 }

@@ -7,6 +7,7 @@
 #include "domain/search/search_query.h"
 #include "domain/search/search_results.h"
 #include "foundation/log_categories.h"
+#include "foundation/translated_texts.h"
 #include "ui/items/space_item_list_model.h"
 #include "ui/items/space_item_screen.h"
 #include "ui/reminders/reminder_host_model.h"
@@ -108,7 +109,7 @@ Task<void> QuickFindModel::run(SearchRequest request, std::uint64_t number)
         canceled = true;
     } catch (const std::exception& e) {
         qCWarning(lcUi).noquote() << "Quick find failed:" << e.what();
-        error = QStringLiteral("Error: %1").arg(QString::fromUtf8(e.what()));
+        error = SearchTexts::tr("Error: %1").arg(QString::fromUtf8(e.what()));
     }
     // Dropped on the worker (superseded), or answered after a newer keystroke: a newer search shows.
     const bool current = !canceled && self && latest->load() == number && (found || !error.isEmpty());

@@ -1,6 +1,7 @@
 #include "ui/search/quick_find_results.h"
 
 #include "domain/search/search_results.h"
+#include "foundation/translated_texts.h"
 
 #include <QSet>
 
@@ -41,7 +42,8 @@ QVariant QuickFindResults::data(const QModelIndex& index, int role) const
     case ClosedRole:
         return hit.closed;
     case AccessibleNameRole:
-        return QStringLiteral("%1 %2 in %3").arg(searchKindName(hit.itemType), hit.title, hit.spaceName);
+        return SearchTexts::tr("%1 %2 in %3", "kind, title, space")
+            .arg(searchKindName(hit.itemType), hit.title, hit.spaceName);
     default:
         return {};
     }
@@ -109,10 +111,10 @@ void QuickFindResults::update(const QList<SearchHit>& hits, const QString& markC
 QString searchKindName(const QString& itemType)
 {
     if (itemType == QLatin1String("task"))
-        return QStringLiteral("Task");
+        return SearchTexts::tr("Task");
     if (itemType == QLatin1String("itemList"))
-        return QStringLiteral("Item list");
-    return QStringLiteral("Goal");
+        return SearchTexts::tr("Item list");
+    return SearchTexts::tr("Goal");
 }
 
 QString searchKindIcon(const QString& itemType)

@@ -1,6 +1,7 @@
 #include "ui/shell/about_dialog_model.h"
 
 #include "foundation/log_categories.h"
+#include "foundation/translated_texts.h"
 #include "foundation/url_launcher.h"
 #include "foundation/version_info.h"
 #include "ui/shell/app_services.h"
@@ -47,7 +48,7 @@ Task<void> AboutDialogModel::loadVersion()
         co_return;
     }
     setVersion(version->name.isEmpty() ? kFallbackName : version->name,
-               version->version.isEmpty() ? kBlankLine : QStringLiteral("Version ") + version->version);
+               version->version.isEmpty() ? kBlankLine : ShellTexts::tr("Version %1").arg(version->version));
 }
 
 void AboutDialogModel::setVersion(const QString& name, const QString& versionLine)

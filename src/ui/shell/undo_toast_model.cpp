@@ -1,6 +1,7 @@
 #include "ui/shell/undo_toast_model.h"
 
 #include "domain/undo/undo_history.h"
+#include "foundation/translated_texts.h"
 #include "ui/controls/item_accessibility.h"
 
 UndoToastModel::UndoToastModel(QObject* parent) : ViewModel(parent) {}
@@ -18,7 +19,7 @@ void UndoToastModel::build(BuildRef&)
         return;
     connect(history, &UndoHistory::recorded, this, [this](const QString& label) { show(label, true); });
     connect(history, &UndoHistory::undone, this,
-            [this](const QString& label) { show(QStringLiteral("Undone: %1").arg(label), false); });
+            [this](const QString& label) { show(ShellTexts::tr("Undone: %1").arg(label), false); });
     connect(history, &UndoHistory::refused, this, [this](const QString& message) { show(message, false); });
 }
 

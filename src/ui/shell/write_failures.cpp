@@ -3,6 +3,7 @@
 #include "foundation/errors.h"
 #include "foundation/log_categories.h"
 #include "foundation/sqlite.h"
+#include "foundation/translated_texts.h"
 #include "ui/controls/item_accessibility.h"
 #include "ui/shell/app_services.h"
 
@@ -16,26 +17,26 @@ QString sqliteReason(const sql::SqliteError& error)
 {
     switch (error.code() & 0xff) {
     case SQLITE_FULL:
-        return QStringLiteral("disk is full");
+        return ShellTexts::tr("disk is full");
     case SQLITE_READONLY:
-        return QStringLiteral("the file is read-only");
+        return ShellTexts::tr("the file is read-only");
     case SQLITE_CONSTRAINT:
-        return QStringLiteral("it conflicts with what is stored");
+        return ShellTexts::tr("it conflicts with what is stored");
     case SQLITE_IOERR:
-        return QStringLiteral("the disk could not be written");
+        return ShellTexts::tr("the disk could not be written");
     case SQLITE_BUSY:
     case SQLITE_LOCKED:
-        return QStringLiteral("the file is in use");
+        return ShellTexts::tr("the file is in use");
     case SQLITE_CORRUPT:
     case SQLITE_NOTADB:
-        return QStringLiteral("the file is damaged");
+        return ShellTexts::tr("the file is damaged");
     case SQLITE_CANTOPEN:
-        return QStringLiteral("the file cannot be opened");
+        return ShellTexts::tr("the file cannot be opened");
     case SQLITE_PERM:
     case SQLITE_AUTH:
-        return QStringLiteral("permission denied");
+        return ShellTexts::tr("permission denied");
     case SQLITE_NOMEM:
-        return QStringLiteral("out of memory");
+        return ShellTexts::tr("out of memory");
     default:
         return error.message();
     }
@@ -54,18 +55,18 @@ QString WriteFailures::reason(const std::exception_ptr& error)
     } catch (const std::exception& e) {
         return QString::fromUtf8(e.what());
     } catch (...) {
-        return QStringLiteral("an unknown error");
+        return ShellTexts::tr("an unknown error");
     }
 }
 
 QString WriteFailures::saveMessage(const std::exception_ptr& error)
 {
-    return QStringLiteral("Couldn't save: %1").arg(reason(error));
+    return ShellTexts::tr("Couldn't save: %1").arg(reason(error));
 }
 
 QString WriteFailures::openMessage(const std::exception_ptr& error)
 {
-    return QStringLiteral("Couldn't open the data file: %1").arg(reason(error));
+    return ShellTexts::tr("Couldn't open the data file: %1").arg(reason(error));
 }
 
 void WriteFailures::writeFailed(const std::exception_ptr& error)

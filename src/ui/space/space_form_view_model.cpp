@@ -8,6 +8,7 @@
 #include "foundation/app_paths.h"
 #include "foundation/clock.h"
 #include "foundation/id_generator.h"
+#include "foundation/translated_texts.h"
 #include "state/after_frame.h"
 #include "state/seams.h"
 #include "state/write_failure_sink.h"
@@ -91,13 +92,13 @@ Task<void> SpaceFormViewModel::checkLock()
 
 QString SpaceFormViewModel::title() const
 {
-    return editing() ? QStringLiteral("Edit Space") : QStringLiteral("New Space");
+    return editing() ? SpaceTexts::tr("Edit Space") : SpaceTexts::tr("New Space");
 }
 
 QString SpaceFormViewModel::codeHelperText() const
 {
-    return m_codeLocked ? QStringLiteral("Locked — this space already has items")
-                        : QStringLiteral("3-5 letters, like a Jira project key");
+    return m_codeLocked ? SpaceTexts::tr("Locked — this space already has items")
+                        : SpaceTexts::tr("3-5 letters, like a Jira project key");
 }
 
 int SpaceFormViewModel::colorIndex() const
@@ -129,9 +130,7 @@ QString SpaceFormViewModel::iconName() const
 QString SpaceFormViewModel::depthSubtitle() const
 {
     const int n = depthSliderValue();
-    return QStringLiteral("Up to %1 %2")
-        .arg(n)
-        .arg(n == 1 ? QStringLiteral("level") : QStringLiteral("levels"));
+    return SpaceTexts::tr("Up to %n level(s)", nullptr, n);
 }
 
 QVariantList SpaceFormViewModel::colorChoices() const
@@ -246,12 +245,12 @@ void SpaceFormViewModel::setGoalsEnabled(bool on)
 bool SpaceFormViewModel::validate()
 {
     static const QRegularExpression lettersAndDigits(QStringLiteral("^[A-Z0-9]+$"));
-    m_nameError = m_name.trimmed().isEmpty() ? QStringLiteral("Name is required") : QString();
+    m_nameError = m_name.trimmed().isEmpty() ? SpaceTexts::tr("Name is required") : QString();
     const QString code = m_code.trimmed();
     if (code.size() < 3 || code.size() > 5)
-        m_codeError = QStringLiteral("Code must be 3-5 letters");
+        m_codeError = SpaceTexts::tr("Code must be 3-5 letters");
     else if (!lettersAndDigits.match(code).hasMatch())
-        m_codeError = QStringLiteral("Letters and digits only");
+        m_codeError = SpaceTexts::tr("Letters and digits only");
     else
         m_codeError.clear();
     Q_EMIT changed();

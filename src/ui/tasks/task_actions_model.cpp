@@ -3,6 +3,8 @@
 #include "domain/item/item_space.h"
 #include "domain/undo/undo_history.h"
 #include "foundation/log_categories.h"
+#include "foundation/text_locale.h"
+#include "foundation/translated_texts.h"
 #include "state/write_failure_sink.h"
 #include "ui/items/space_item_list_model.h"
 #include "ui/tasks/task_labels.h"
@@ -51,11 +53,9 @@ QString TaskActionsModel::deleteText() const
     const QString title = QLatin1Char('"') + m_task->title + QLatin1Char('"');
     const int n = TaskModelView(*m_task).descendantCount();
     if (n == 0)
-        return QStringLiteral("This will delete %1. This cannot be undone.").arg(title);
-    return QStringLiteral("This will delete %1 and its %2 %3. This cannot be undone.")
-        .arg(title)
-        .arg(n)
-        .arg(n == 1 ? QStringLiteral("subtask") : QStringLiteral("subtasks"));
+        return TaskTexts::tr("This will delete %1. This cannot be undone.").arg(title);
+    return TaskTexts::tr("This will delete %1 and its %n subtask(s). This cannot be undone.", nullptr, n)
+        .arg(title);
 }
 
 QString TaskActionsModel::cascadeText() const
@@ -63,21 +63,23 @@ QString TaskActionsModel::cascadeText() const
     if (!m_task || !m_pending)
         return {};
     const auto n = TaskModelView(*m_task).openDescendants().size();
-    return n == 1 ? QStringLiteral("This task has 1 incomplete subtask.")
-                  : QStringLiteral("This task has %1 incomplete subtasks.").arg(n);
+    return TaskTexts::tr("This task has %n incomplete subtask(s).", nullptr, static_cast<int>(n));
 }
 
 QString TaskActionsModel::cascadeConfirmText() const
 {
-    return m_pending ? QStringLiteral("Set all to ") + taskStatusLabel(*m_pending) : QString();
+    return m_pending ? TaskTexts::tr("Set all to %1").arg(taskStatusLabel(*m_pending)) : QString();
 }
 
 // What the undo toast says of a status change: "Marked Call the plumber done".
 QString TaskActionsModel::statusChangeLabel(const QString& title, TaskStatus status)
 {
     if (status == TaskStatus::done)
-        return QStringLiteral("Marked %1 done").arg(title);
-    return QStringLiteral("Marked %1 %2").arg(title, taskStatusLabel(status).toLower());
+        return TaskTexts::tr("Marked %1 done").arg(title);
+    // English writes the status in lower case within the sentence; other languages keep their label.
+    const QString label = taskStatusLabel(status);
+    return TaskTexts::tr("Marked %1 %2", "task title, new status")
+        .arg(title, textLocale().language() == QLocale::English ? label.toLower() : label);
 }
 
 bool TaskActionsModel::toggleDone()

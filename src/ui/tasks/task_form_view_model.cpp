@@ -3,6 +3,8 @@
 #include "data/repositories/task_item_repository.h"
 #include "domain/providers/item_providers.h"
 #include "domain/providers/space_providers.h"
+#include "foundation/text_locale.h"
+#include "foundation/translated_texts.h"
 #include "state/after_frame.h"
 #include "state/seams.h"
 #include "state/write_failure_sink.h"
@@ -21,13 +23,6 @@ constexpr std::array<TaskStatus, 3> typeStatuses{TaskStatus::todo, TaskStatus::i
 bool isTypeStatus(TaskStatus status)
 {
     return std::find(typeStatuses.begin(), typeStatuses.end(), status) != typeStatuses.end();
-}
-
-QString monthAbbr(int month)
-{
-    static const std::array<const char*, 12> names{"Jan", "Feb", "Mar", "Apr", "May", "Jun",
-                                                   "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
-    return QString::fromLatin1(names[static_cast<std::size_t>(month - 1)]);
 }
 
 } // namespace
@@ -82,8 +77,8 @@ void TaskFormViewModel::setParentId(const QString& id)
 QString TaskFormViewModel::formTitle() const
 {
     if (m_editing)
-        return QStringLiteral("Edit Task");
-    return m_parentId ? QStringLiteral("Create Subtask") : QStringLiteral("Create Task");
+        return TaskTexts::tr("Edit Task");
+    return m_parentId ? TaskTexts::tr("Create Subtask") : TaskTexts::tr("Create Task");
 }
 
 void TaskFormViewModel::setTitleText(const QString& text)
@@ -150,10 +145,7 @@ QString TaskFormViewModel::dueText() const
 {
     if (!m_dueDate.isValid())
         return {};
-    return QStringLiteral("Due %1 %2 %3")
-        .arg(m_dueDate.day())
-        .arg(monthAbbr(m_dueDate.month()))
-        .arg(m_dueDate.year());
+    return TaskTexts::tr("Due %1").arg(localDate(m_dueDate, TaskTexts::tr("d MMM yyyy", "date format")));
 }
 
 void TaskFormViewModel::setDueDate(const QDate& date)
@@ -220,7 +212,7 @@ QDate TaskFormViewModel::pickerStartDate() const
 
 bool TaskFormViewModel::validate()
 {
-    const QString error = m_title.trimmed().isEmpty() ? QStringLiteral("Title is required") : QString();
+    const QString error = m_title.trimmed().isEmpty() ? TaskTexts::tr("Title is required") : QString();
     if (error != m_titleError) {
         m_titleError = error;
         Q_EMIT changed();

@@ -1,9 +1,10 @@
 #include "ui/tasks/task_labels.h"
 
 #include "foundation/overloaded.h"
+#include "foundation/text_locale.h"
+#include "foundation/translated_texts.h"
 #include "ui/controls/material_palette.h"
 
-#include <QLocale>
 #include <algorithm>
 #include <array>
 
@@ -15,12 +16,12 @@ struct StatusText {
 };
 
 constexpr std::array<StatusText, 6> kStatusTexts{{
-    {"Idea", "lightbulb_outline"},
-    {"Note", "sticky_note_2_outlined"},
-    {"Todo", "radio_button_off"},
-    {"In Progress", "timelapse"},
-    {"Cancelled", "cancel_outlined"},
-    {"Done", "check_circle"},
+    {QT_TRANSLATE_NOOP("TaskTexts", "Idea"), "lightbulb_outline"},
+    {QT_TRANSLATE_NOOP("TaskTexts", "Note"), "sticky_note_2_outlined"},
+    {QT_TRANSLATE_NOOP("TaskTexts", "Todo"), "radio_button_off"},
+    {QT_TRANSLATE_NOOP("TaskTexts", "In Progress"), "timelapse"},
+    {QT_TRANSLATE_NOOP("TaskTexts", "Cancelled"), "cancel_outlined"},
+    {QT_TRANSLATE_NOOP("TaskTexts", "Done"), "check_circle"},
 }};
 
 struct PriorityText {
@@ -30,11 +31,13 @@ struct PriorityText {
 };
 
 constexpr std::array<PriorityText, 5> kPriorityTexts{{
-    {"Very Low", "V.Low", "keyboard_double_arrow_down"},
-    {"Low", "Low", "keyboard_arrow_down"},
-    {"Medium", "Med", "drag_handle"},
-    {"High", "High", "keyboard_arrow_up"},
-    {"Very High", "V.High", "keyboard_double_arrow_up"},
+    {QT_TRANSLATE_NOOP("TaskTexts", "Very Low"), QT_TRANSLATE_NOOP("TaskTexts", "V.Low"),
+     "keyboard_double_arrow_down"},
+    {QT_TRANSLATE_NOOP("TaskTexts", "Low"), QT_TRANSLATE_NOOP("TaskTexts", "Low"), "keyboard_arrow_down"},
+    {QT_TRANSLATE_NOOP("TaskTexts", "Medium"), QT_TRANSLATE_NOOP("TaskTexts", "Med"), "drag_handle"},
+    {QT_TRANSLATE_NOOP("TaskTexts", "High"), QT_TRANSLATE_NOOP("TaskTexts", "High"), "keyboard_arrow_up"},
+    {QT_TRANSLATE_NOOP("TaskTexts", "Very High"), QT_TRANSLATE_NOOP("TaskTexts", "V.High"),
+     "keyboard_double_arrow_up"},
 }};
 
 // Whole calendar days between the local dates, so a day with a clock change counts as one day.
@@ -45,19 +48,19 @@ qint64 daysUntil(const QDateTime& due, const QDateTime& now)
 
 QString monthDay(const QDateTime& date)
 {
-    return QLocale(QLocale::English).toString(date.toLocalTime().date(), QStringLiteral("MMM d"));
+    return localDate(date.toLocalTime().date(), TaskTexts::tr("MMM d", "date format"));
 }
 
-QString everyN(int interval, const QString& one, const QString& unit)
+QString everyN(int interval, const QString& one, const QString& many)
 {
-    return interval == 1 ? one : QStringLiteral("Every %1 %2").arg(interval).arg(unit);
+    return interval == 1 ? one : many;
 }
 
 } // namespace
 
 QString taskStatusLabel(TaskStatus status)
 {
-    return QString::fromLatin1(kStatusTexts[static_cast<std::size_t>(status)].label);
+    return TaskTexts::tr(kStatusTexts[static_cast<std::size_t>(status)].label);
 }
 
 QString taskStatusIcon(TaskStatus status)
@@ -67,12 +70,12 @@ QString taskStatusIcon(TaskStatus status)
 
 QString taskPriorityLabel(TaskPriority priority)
 {
-    return QString::fromLatin1(kPriorityTexts[static_cast<std::size_t>(priority)].label);
+    return TaskTexts::tr(kPriorityTexts[static_cast<std::size_t>(priority)].label);
 }
 
 QString taskPriorityShortLabel(TaskPriority priority)
 {
-    return QString::fromLatin1(kPriorityTexts[static_cast<std::size_t>(priority)].shortLabel);
+    return TaskTexts::tr(kPriorityTexts[static_cast<std::size_t>(priority)].shortLabel);
 }
 
 QString taskPriorityIcon(TaskPriority priority)
@@ -101,11 +104,11 @@ QString dueDateLabel(const QDateTime& due, const QDateTime& now)
 {
     const qint64 d = daysUntil(due, now);
     if (d < 0)
-        return QStringLiteral("Overdue · ") + monthDay(due);
+        return TaskTexts::tr("Overdue · %1").arg(monthDay(due));
     if (d == 0)
-        return QStringLiteral("Today");
+        return TaskTexts::tr("Today");
     if (d == 1)
-        return QStringLiteral("Tomorrow");
+        return TaskTexts::tr("Tomorrow");
     return monthDay(due);
 }
 
@@ -123,15 +126,15 @@ QColor dueDateColor(const QDateTime& due, const QDateTime& now)
 
 QString weekdayAbbr(Weekday day)
 {
-    static const std::array<const char*, 7> abbreviations{"Mon", "Tue", "Wed", "Thu", "Fri", "Sat", "Sun"};
-    return QString::fromLatin1(abbreviations[static_cast<std::size_t>(day)]);
+    // The text locale's names: "Mon" … "Sun" in English.
+    return textLocale().dayName(static_cast<int>(day) + 1, QLocale::ShortFormat);
 }
 
 QString weeklyLabel(int interval, const WeekdaySet& days)
 {
-    QString label = interval == 1   ? QStringLiteral("Weekly")
-                    : interval == 2 ? QStringLiteral("Biweekly")
-                                    : QStringLiteral("Every %1 weeks").arg(interval);
+    QString label = interval == 1   ? TaskTexts::tr("Weekly")
+                    : interval == 2 ? TaskTexts::tr("Biweekly")
+                                    : TaskTexts::tr("Every %n week(s)", nullptr, interval);
     if (days.isEmpty())
         return label;
     QStringList names;
@@ -146,13 +149,15 @@ QString recurrenceLabel(const Recurrence& recurrence)
 {
     return std::visit(Overloaded{
                           [](const DailyRecurrence& r) {
-                              return everyN(r.interval, QStringLiteral("Daily"), QStringLiteral("days"));
+                              return everyN(r.interval, TaskTexts::tr("Daily"),
+                                            TaskTexts::tr("Every %n day(s)", nullptr, r.interval));
                           },
                           [](const WeeklyRecurrence& r) { return weeklyLabel(r.interval, r.days); },
                           [](const MonthlyRecurrence& r) {
-                              return everyN(r.interval, QStringLiteral("Monthly"), QStringLiteral("months"));
+                              return everyN(r.interval, TaskTexts::tr("Monthly"),
+                                            TaskTexts::tr("Every %n month(s)", nullptr, r.interval));
                           },
-                          [](const YearlyRecurrence&) { return QStringLiteral("Yearly"); },
+                          [](const YearlyRecurrence&) { return TaskTexts::tr("Yearly"); },
                       },
                       recurrence);
 }
@@ -163,8 +168,8 @@ QString subtaskCountLabel(const QList<TaskItem>& subtasks)
     const auto k = std::count_if(subtasks.cbegin(), subtasks.cend(),
                                  [](const TaskItem& t) { return t.taskStatus == TaskStatus::done; });
     if (k == n)
-        return QStringLiteral("all done");
+        return TaskTexts::tr("all done");
     if (k > 0)
-        return QStringLiteral("%1 of %2 done").arg(k).arg(n);
-    return QStringLiteral("%1 todo").arg(n);
+        return TaskTexts::tr("%1 of %2 done").arg(k).arg(n);
+    return TaskTexts::tr("%1 todo").arg(n);
 }

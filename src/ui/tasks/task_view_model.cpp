@@ -2,6 +2,7 @@
 
 #include "domain/item/item_space.h"
 #include "domain/providers/item_providers.h"
+#include "foundation/translated_texts.h"
 #include "state/seams.h"
 #include "ui/controls/material_palette.h"
 #include "ui/items/space_item_list_model.h"
@@ -29,7 +30,7 @@ QVariantList taskChips(const TaskModelView& task, const QDateTime& now)
         chips << chip(taskPriorityLabel(*priority), taskPriorityColor(*priority),
                       taskPriorityIcon(*priority));
     if (const auto& due = task.dueDate())
-        chips << chip(QStringLiteral("Due: ") + dueDateLabel(*due, now), dueDateColor(*due, now),
+        chips << chip(TaskTexts::tr("Due: %1").arg(dueDateLabel(*due, now)), dueDateColor(*due, now),
                       QStringLiteral("calendar_today"));
     if (const auto& recurrence = task.recurrence())
         chips << chip(recurrenceLabel(*recurrence), material_palette::blueGrey(), QStringLiteral("repeat"));

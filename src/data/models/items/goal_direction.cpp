@@ -1,6 +1,7 @@
 #include "data/models/items/goal_direction.h"
 
 #include "foundation/errors.h"
+#include "foundation/translated_texts.h"
 
 QString toName(GoalDirection direction)
 {
@@ -26,9 +27,9 @@ QString formLabel(GoalDirection direction)
 {
     switch (direction) {
     case GoalDirection::atLeast:
-        return QStringLiteral("At least");
+        return GoalTexts::tr("At least");
     case GoalDirection::atMost:
-        return QStringLiteral("At most");
+        return GoalTexts::tr("At most");
     }
     Q_UNREACHABLE();
 }

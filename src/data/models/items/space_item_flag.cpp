@@ -1,5 +1,7 @@
 #include "data/models/items/space_item_flag.h"
 
+#include "foundation/translated_texts.h"
+
 #include <array>
 
 namespace {
@@ -11,17 +13,17 @@ struct FlagInfo {
     int bonus;
 };
 
-// Declaration order.
+// Declaration order. The labels are stored in the search index as they are; the screens translate them.
 constexpr std::array<FlagInfo, 9> kFlags{{
-    {SpaceItemFlag::none, "none", "None", "star_outline", 0},
-    {SpaceItemFlag::pinned, "pinned", "Pinned", "push_pin", 10},
-    {SpaceItemFlag::onFire, "onFire", "On Fire", "local_fire_department", 5},
-    {SpaceItemFlag::hot, "hot", "Hot", "whatshot", 3},
-    {SpaceItemFlag::flag, "flag", "Flag", "flag", 1},
-    {SpaceItemFlag::star, "star", "Star", "star", 2},
-    {SpaceItemFlag::down, "down", "Down", "thumb_down", -2},
-    {SpaceItemFlag::cold, "cold", "Cold", "ac_unit", -5},
-    {SpaceItemFlag::dropped, "dropped", "Dropped", "delete_forever", -10},
+    {SpaceItemFlag::none, "none", QT_TRANSLATE_NOOP("ItemTexts", "None"), "star_outline", 0},
+    {SpaceItemFlag::pinned, "pinned", QT_TRANSLATE_NOOP("ItemTexts", "Pinned"), "push_pin", 10},
+    {SpaceItemFlag::onFire, "onFire", QT_TRANSLATE_NOOP("ItemTexts", "On Fire"), "local_fire_department", 5},
+    {SpaceItemFlag::hot, "hot", QT_TRANSLATE_NOOP("ItemTexts", "Hot"), "whatshot", 3},
+    {SpaceItemFlag::flag, "flag", QT_TRANSLATE_NOOP("ItemTexts", "Flag"), "flag", 1},
+    {SpaceItemFlag::star, "star", QT_TRANSLATE_NOOP("ItemTexts", "Star"), "star", 2},
+    {SpaceItemFlag::down, "down", QT_TRANSLATE_NOOP("ItemTexts", "Down"), "thumb_down", -2},
+    {SpaceItemFlag::cold, "cold", QT_TRANSLATE_NOOP("ItemTexts", "Cold"), "ac_unit", -5},
+    {SpaceItemFlag::dropped, "dropped", QT_TRANSLATE_NOOP("ItemTexts", "Dropped"), "delete_forever", -10},
 }};
 
 const FlagInfo& info(SpaceItemFlag flag)

@@ -1,5 +1,7 @@
 #include "ui/goals/charts/chart_geometry.h"
 
+#include "foundation/translated_texts.h"
+
 #include <QTime>
 #include <algorithm>
 #include <cmath>
@@ -407,9 +409,9 @@ TooltipText readingTooltip(const Series& series, int index)
 {
     TooltipText text;
     if (const auto reading = at(series.values, index))
-        text.lines << QStringLiteral("Reading ") + formatValue(*reading);
+        text.lines << ChartTexts::tr("Reading %1").arg(formatValue(*reading));
     if (const auto average = at(series.averages, index))
-        text.lines << QStringLiteral("Average ") + formatValue(*average);
+        text.lines << ChartTexts::tr("Average %1").arg(formatValue(*average));
     if (!text.lines.isEmpty())
         text.header = labelAt(series, index).value_or(QString());
     return text;
@@ -419,7 +421,7 @@ QString segmentText(const Segment& segment)
 {
     const QString start = segment.start.toString(QStringLiteral("HH:mm"));
     if (segment.isOpen)
-        return QStringLiteral("since ") + start;
+        return ChartTexts::tr("since %1", "a span running since a time").arg(start);
     const bool endsAtMidnight = segment.end.time() == QTime(0, 0) && segment.end > segment.start;
     const QString end =
         endsAtMidnight ? QStringLiteral("24:00") : segment.end.toString(QStringLiteral("HH:mm"));

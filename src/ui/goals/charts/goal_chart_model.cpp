@@ -1,6 +1,9 @@
 #include "ui/goals/charts/goal_chart_model.h"
 
+#include "domain/graphs/interval_bucket.h"
 #include "foundation/overloaded.h"
+#include "foundation/text_locale.h"
+#include "foundation/translated_texts.h"
 #include "ui/goals/accumulate_goal_model_view.h"
 #include "ui/goals/basic_goal_model_view.h"
 #include "ui/goals/compound_goal_model_view.h"
@@ -74,8 +77,9 @@ bool weeklyLabels(const QList<std::optional<QString>>& labels)
     if (labels.size() < 2 || !labels[0] || !labels[1])
         return false;
     const QString year = QStringLiteral(" 2001");
-    const QDate a = QDate::fromString(*labels[0] + year, QStringLiteral("MMM d yyyy"));
-    const QDate b = QDate::fromString(*labels[1] + year, QStringLiteral("MMM d yyyy"));
+    const QString pattern = bucketLabelPattern() + QStringLiteral(" yyyy");
+    const QDate a = textLocale().toDate(*labels[0] + year, pattern);
+    const QDate b = textLocale().toDate(*labels[1] + year, pattern);
     const qint64 d = a.daysTo(b);
     return a.isValid() && b.isValid() && (d == 7 || d == 7 - 365);
 }
@@ -101,11 +105,11 @@ std::optional<double> latest(const QList<std::optional<double>>& values)
 
 QString span(int n, bool weekly, const QString& first, const QString& last)
 {
-    const QString unit = weekly ? (n == 1 ? QStringLiteral("week") : QStringLiteral("weeks"))
-                                : (n == 1 ? QStringLiteral("day") : QStringLiteral("days"));
-    QString text = QStringLiteral("%1 %2").arg(n).arg(unit);
+    QString text =
+        weekly ? ChartTexts::tr("%n week(s)", nullptr, n) : ChartTexts::tr("%n day(s)", nullptr, n);
     if (!first.isEmpty() && !last.isEmpty())
-        text += QStringLiteral(" from %1 to %2").arg(first, last);
+        text = ChartTexts::tr("%1 from %2 to %3", "a number of days or weeks between two dates")
+                   .arg(text, first, last);
     return text;
 }
 
@@ -122,40 +126,42 @@ QString chartDescription(GoalChartModel::Chart kind, const chart::Series& series
         int withSpans = 0;
         for (const auto& day : days.segmentsPerDay)
             withSpans += day.isEmpty() ? 0 : 1;
-        return QStringLiteral("Time spans per day over %1, today on the right; spans on %2 of them.")
+        return ChartTexts::tr("Time spans per day over %1, today on the right; spans on %2 of them.")
             .arg(span(n, false, days.labels.value(0), days.labels.value(n - 1)))
             .arg(withSpans);
     }
     const int n = chart::bucketCount(series);
     const QString first = n > 0 && series.labels.value(0) ? *series.labels[0] : QString();
     const QString last = n > 0 && series.labels.value(n - 1) ? *series.labels[n - 1] : QString();
-    const QString per = weekly ? QStringLiteral("week") : QStringLiteral("day");
     QString text;
     switch (kind) {
     case Chart::Bars:
-        text = QStringLiteral("Bars of entries per %1 over %2.").arg(per, span(n, weekly, first, last));
+        text = (weekly ? ChartTexts::tr("Bars of entries per week over %1.")
+                       : ChartTexts::tr("Bars of entries per day over %1."))
+                   .arg(span(n, weekly, first, last));
         break;
     case Chart::Increment:
-        text = QStringLiteral("Line of the amount per %1 over %2, with entries per %1 below.")
-                   .arg(per, span(n, weekly, first, last));
+        text = (weekly ? ChartTexts::tr("Line of the amount per week over %1, with entries per week below.")
+                       : ChartTexts::tr("Line of the amount per day over %1, with entries per day below."))
+                   .arg(span(n, weekly, first, last));
         break;
     case Chart::LetsGetThere:
-        text = QStringLiteral("Readings and their moving average over %1.").arg(span(n, weekly, first, last));
+        text = ChartTexts::tr("Readings and their moving average over %1.").arg(span(n, weekly, first, last));
         if (const auto average = latest(series.averages))
-            text += QStringLiteral(" Latest average %1.").arg(chart::formatValue(*average));
+            text += ChartTexts::tr(" Latest average %1.").arg(chart::formatValue(*average));
         break;
     case Chart::None:
     case Chart::DayColumns:
         break;
     }
     if (const auto top = highest(series.values))
-        text += QStringLiteral(" Highest %1, latest %2.")
+        text += ChartTexts::tr(" Highest %1, latest %2.")
                     .arg(chart::formatValue(*top), chart::formatValue(*latest(series.values)));
     const bool targetDrawn = kind == Chart::LetsGetThere
                                  ? chart::targetLineShown(series.target, series.averages)
                                  : series.target.has_value();
     if (targetDrawn)
-        text += QStringLiteral(" Target %1.").arg(chart::formatValue(*series.target));
+        text += ChartTexts::tr(" Target %1.").arg(chart::formatValue(*series.target));
     return text;
 }
 

@@ -1,0 +1,2976 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de">
+<context>
+    <name>AboutAppDialog</name>
+    <message>
+        <source>About</source>
+        <translation>Info</translation>
+    </message>
+    <message>
+        <source>Organize your tasks and goals into spaces for the different parts of your life.</source>
+        <translation>Ordnen Sie Ihre Aufgaben und Ziele in Bereiche für die verschiedenen Teile Ihres Lebens.</translation>
+    </message>
+    <message>
+        <source>Buy me a coffee</source>
+        <translation>Spendieren Sie mir einen Kaffee</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+</context>
+<context>
+    <name>AccumulateGoalFormScreen</name>
+    <message>
+        <source>Target (optional)</source>
+        <translation>Ziel (optional)</translation>
+    </message>
+    <message>
+        <source>e.g. 5 = run 5km this period</source>
+        <translation>z. B. 5 = in diesem Zeitraum 5 km laufen</translation>
+    </message>
+    <message>
+        <source>Unit (optional)</source>
+        <translation>Einheit (optional)</translation>
+    </message>
+    <message>
+        <source>e.g. km</source>
+        <translation>z. B. km</translation>
+    </message>
+    <message>
+        <source>Direction</source>
+        <translation>Richtung</translation>
+    </message>
+</context>
+<context>
+    <name>ActivityDialogs</name>
+    <message>
+        <source>Delete entry?</source>
+        <translation>Eintrag löschen?</translation>
+    </message>
+    <message>
+        <source>This cannot be undone.</source>
+        <translation>Dies kann nicht rückgängig gemacht werden.</translation>
+    </message>
+</context>
+<context>
+    <name>ActivityFilterSelector</name>
+    <message>
+        <source>All</source>
+        <translation>Alle</translation>
+    </message>
+    <message>
+        <source>Comments</source>
+        <translation>Kommentare</translation>
+    </message>
+    <message>
+        <source>Tracking</source>
+        <translation>Erfassungen</translation>
+    </message>
+    <message>
+        <source>Show activity</source>
+        <translation>Aktivität anzeigen</translation>
+    </message>
+</context>
+<context>
+    <name>ActivityRow</name>
+    <message>
+        <source>Action shown</source>
+        <translation>Aktion angezeigt</translation>
+    </message>
+    <message>
+        <source>Enter shows the action</source>
+        <translation>Eingabetaste zeigt die Aktion</translation>
+    </message>
+    <message>
+        <source>Edit comment</source>
+        <translation>Kommentar bearbeiten</translation>
+    </message>
+    <message>
+        <source>Delete entry</source>
+        <translation>Eintrag löschen</translation>
+    </message>
+    <message>
+        <source>Edit %1 %2</source>
+        <translation>%1 %2 bearbeiten</translation>
+    </message>
+    <message>
+        <source>Delete %1 %2</source>
+        <translation>%1 %2 löschen</translation>
+    </message>
+</context>
+<context>
+    <name>AddCommentDialog</name>
+    <message>
+        <source>Add comment</source>
+        <translation>Kommentar hinzufügen</translation>
+    </message>
+    <message>
+        <source>Comment</source>
+        <translation>Kommentar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Speichern</translation>
+    </message>
+</context>
+<context>
+    <name>AddEntryDialog</name>
+    <message>
+        <source>Add item</source>
+        <translation>Eintrag hinzufügen</translation>
+    </message>
+    <message>
+        <source>e.g. Bread</source>
+        <translation>z. B. Brot</translation>
+    </message>
+    <message>
+        <source>Item</source>
+        <translation>Eintrag</translation>
+    </message>
+    <message>
+        <source>Enter adds it, Shift+Enter adds it and stays for the next one</source>
+        <translation>Eingabetaste fügt hinzu, Umschalt+Eingabetaste fügt hinzu und bleibt für den nächsten offen</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Hinzufügen</translation>
+    </message>
+</context>
+<context>
+    <name>AddItemFlow</name>
+    <message>
+        <source>Add to which space?</source>
+        <translation>Zu welchem Bereich hinzufügen?</translation>
+    </message>
+    <message>
+        <source>Add item</source>
+        <translation>Element hinzufügen</translation>
+    </message>
+</context>
+<context>
+    <name>AmountDialog</name>
+    <message>
+        <source>How the number is read</source>
+        <translation>Wie die Zahl gelesen wird</translation>
+    </message>
+    <message>
+        <source>Increment</source>
+        <comment>the number is added to the running total</comment>
+        <translation>Zuwachs</translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <comment>the number is where the running total stands now</comment>
+        <translation>Stand</translation>
+    </message>
+</context>
+<context>
+    <name>AppShell</name>
+    <message>
+        <source>Open navigation menu</source>
+        <translation>Navigationsmenü öffnen</translation>
+    </message>
+</context>
+<context>
+    <name>AppSidebar</name>
+    <message>
+        <source>Export %1</source>
+        <translation>%1 exportieren</translation>
+    </message>
+    <message>
+        <source>Navigation</source>
+        <translation>Navigation</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Suchen</translation>
+    </message>
+    <message>
+        <source>Search every space</source>
+        <translation>In allen Bereichen suchen</translation>
+    </message>
+    <message>
+        <source>Ctrl+K</source>
+        <translation>Strg+K</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation>Startseite</translation>
+    </message>
+    <message>
+        <source>Spaces</source>
+        <translation>Bereiche</translation>
+    </message>
+    <message>
+        <source>Add Space</source>
+        <translation>Bereich hinzufügen</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message>
+        <source>Contexts</source>
+        <translation>Kontexte</translation>
+    </message>
+    <message>
+        <source>Your data</source>
+        <translation>Ihre Daten</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Info</translation>
+    </message>
+    <message>
+        <source>The space&apos;s tasks, lists and goals as one iCalendar file.</source>
+        <translation>Die Aufgaben, Listen und Ziele des Bereichs als eine iCalendar-Datei.</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Exportieren</translation>
+    </message>
+</context>
+<context>
+    <name>BasicGoalFormScreen</name>
+    <message>
+        <source>Target (optional)</source>
+        <translation>Ziel (optional)</translation>
+    </message>
+    <message>
+        <source>e.g. 1 = at least once per period</source>
+        <translation>z. B. 1 = mindestens einmal pro Zeitraum</translation>
+    </message>
+    <message>
+        <source>Unit (optional)</source>
+        <translation>Einheit (optional)</translation>
+    </message>
+    <message>
+        <source>e.g. times</source>
+        <translation>z. B. Mal</translation>
+    </message>
+    <message>
+        <source>Direction</source>
+        <translation>Richtung</translation>
+    </message>
+</context>
+<context>
+    <name>ChartTexts</name>
+    <message>
+        <source>MMM d</source>
+        <comment>date format</comment>
+        <translation>d. MMM</translation>
+    </message>
+    <message>
+        <source>Reading %1</source>
+        <translation>Messwert %1</translation>
+    </message>
+    <message>
+        <source>Average %1</source>
+        <translation>Durchschnitt %1</translation>
+    </message>
+    <message>
+        <source>since %1</source>
+        <comment>a span running since a time</comment>
+        <translation>seit %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n week(s)</source>
+        <translation>
+            <numerusform>%n Woche</numerusform>
+            <numerusform>%n Wochen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n day(s)</source>
+        <translation>
+            <numerusform>%n Tag</numerusform>
+            <numerusform>%n Tage</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 from %2 to %3</source>
+        <comment>a number of days or weeks between two dates</comment>
+        <translation>%1 vom %2 bis %3</translation>
+    </message>
+    <message>
+        <source>Time spans per day over %1, today on the right; spans on %2 of them.</source>
+        <translation>Zeitspannen pro Tag über %1, heute rechts; Spannen an %2 davon.</translation>
+    </message>
+    <message>
+        <source>Bars of entries per week over %1.</source>
+        <translation>Balken der Einträge pro Woche über %1.</translation>
+    </message>
+    <message>
+        <source>Bars of entries per day over %1.</source>
+        <translation>Balken der Einträge pro Tag über %1.</translation>
+    </message>
+    <message>
+        <source>Line of the amount per week over %1, with entries per week below.</source>
+        <translation>Linie der Menge pro Woche über %1, darunter die Einträge pro Woche.</translation>
+    </message>
+    <message>
+        <source>Line of the amount per day over %1, with entries per day below.</source>
+        <translation>Linie der Menge pro Tag über %1, darunter die Einträge pro Tag.</translation>
+    </message>
+    <message>
+        <source>Readings and their moving average over %1.</source>
+        <translation>Messwerte und ihr gleitender Durchschnitt über %1.</translation>
+    </message>
+    <message>
+        <source> Latest average %1.</source>
+        <translation> Letzter Durchschnitt %1.</translation>
+    </message>
+    <message>
+        <source> Highest %1, latest %2.</source>
+        <translation> Höchstwert %1, letzter Wert %2.</translation>
+    </message>
+    <message>
+        <source> Target %1.</source>
+        <translation> Ziel %1.</translation>
+    </message>
+</context>
+<context>
+    <name>CommentField</name>
+    <message>
+        <source>Enter sends, Shift+Enter starts a new line</source>
+        <translation>Eingabetaste sendet, Umschalt+Eingabetaste beginnt eine neue Zeile</translation>
+    </message>
+</context>
+<context>
+    <name>CompoundGoalFormScreen</name>
+    <message>
+        <source>Sub-goals (e.g. one per book) are added afterwards, from the goal&apos;s detail screen.</source>
+        <translation>Teilziele (z. B. eines pro Buch) werden danach in der Detailansicht des Ziels hinzugefügt.</translation>
+    </message>
+    <message>
+        <source>Overall target (optional)</source>
+        <translation>Gesamtziel (optional)</translation>
+    </message>
+    <message>
+        <source>e.g. 10000 pages this year</source>
+        <translation>z. B. 10000 Seiten in diesem Jahr</translation>
+    </message>
+    <message>
+        <source>Unit (optional)</source>
+        <translation>Einheit (optional)</translation>
+    </message>
+    <message>
+        <source>e.g. pages</source>
+        <translation>z. B. Seiten</translation>
+    </message>
+    <message>
+        <source>Sub-goal target (optional)</source>
+        <translation>Ziel für Teilziele (optional)</translation>
+    </message>
+    <message>
+        <source>e.g. 10 books</source>
+        <translation>z. B. 10 Bücher</translation>
+    </message>
+    <message>
+        <source>Sub-goal unit (optional)</source>
+        <translation>Einheit der Teilziele (optional)</translation>
+    </message>
+    <message>
+        <source>e.g. books</source>
+        <translation>z. B. Bücher</translation>
+    </message>
+    <message>
+        <source>Direction</source>
+        <translation>Richtung</translation>
+    </message>
+</context>
+<context>
+    <name>ConfirmDeleteDialog</name>
+    <message>
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>ContentRouter</name>
+    <message>
+        <source>Home</source>
+        <translation>Startseite</translation>
+    </message>
+</context>
+<context>
+    <name>ContextFormScreen</name>
+    <message>
+        <source>Name *</source>
+        <translation>Name *</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Spaces</source>
+        <translation>Bereiche</translation>
+    </message>
+    <message>
+        <source>Failed to load spaces</source>
+        <translation>Bereiche konnten nicht geladen werden</translation>
+    </message>
+</context>
+<context>
+    <name>ContextsSettingsScreen</name>
+    <message>
+        <source>Contexts</source>
+        <translation>Kontexte</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Zurück</translation>
+    </message>
+    <message>
+        <source>Failed to load contexts</source>
+        <translation>Kontexte konnten nicht geladen werden</translation>
+    </message>
+    <message>
+        <source>No contexts yet. Tap + to create one.</source>
+        <translation>Noch keine Kontexte. Tippen Sie auf +, um einen anzulegen.</translation>
+    </message>
+    <message>
+        <source>Duplicate context %1</source>
+        <translation>Kontext %1 duplizieren</translation>
+    </message>
+    <message>
+        <source>%1 copy</source>
+        <translation>%1 (Kopie)</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Bearbeiten</translation>
+    </message>
+    <message>
+        <source>Edit context %1</source>
+        <translation>Kontext %1 bearbeiten</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Delete context %1</source>
+        <translation>Kontext %1 löschen</translation>
+    </message>
+    <message>
+        <source>Add context</source>
+        <translation>Kontext hinzufügen</translation>
+    </message>
+    <message>
+        <source>Delete Context</source>
+        <translation>Kontext löschen</translation>
+    </message>
+    <message>
+        <source>Delete &quot;%1&quot;? This cannot be undone.</source>
+        <translation>„%1“ löschen? Dies kann nicht rückgängig gemacht werden.</translation>
+    </message>
+    <message>
+        <source>Duplicate</source>
+        <comment>verb</comment>
+        <translation>Duplizieren</translation>
+    </message>
+</context>
+<context>
+    <name>DataSettingsScreen</name>
+    <message>
+        <source>Your data</source>
+        <translation>Ihre Daten</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Zurück</translation>
+    </message>
+    <message>
+        <source>Export one calendar file per space, into a folder</source>
+        <translation>Eine Kalenderdatei pro Bereich in einen Ordner exportieren</translation>
+    </message>
+    <message>
+        <source>Export…</source>
+        <translation>Exportieren …</translation>
+    </message>
+    <message>
+        <source>Export every space as iCalendar</source>
+        <translation>Alle Bereiche als iCalendar exportieren</translation>
+    </message>
+    <message>
+        <source>Import into</source>
+        <translation>Importieren in</translation>
+    </message>
+    <message>
+        <source>Space to import into</source>
+        <translation>Bereich, in den importiert wird</translation>
+    </message>
+    <message>
+        <source>A space for each calendar or project</source>
+        <translation>Ein Bereich pro Kalender oder Projekt</translation>
+    </message>
+    <message>
+        <source>Import…</source>
+        <translation>Importieren …</translation>
+    </message>
+    <message>
+        <source>Import iCalendar files or a Taskwarrior export</source>
+        <translation>iCalendar-Dateien oder einen Taskwarrior-Export importieren</translation>
+    </message>
+    <message>
+        <source>Back up now…</source>
+        <translation>Jetzt sichern …</translation>
+    </message>
+    <message>
+        <source>Back up the data file now</source>
+        <translation>Die Datendatei jetzt sichern</translation>
+    </message>
+    <message>
+        <source>Restore from backup…</source>
+        <translation>Aus Sicherung wiederherstellen …</translation>
+    </message>
+    <message>
+        <source>Restore the data from a backup</source>
+        <translation>Die Daten aus einer Sicherung wiederherstellen</translation>
+    </message>
+    <message>
+        <source>Working</source>
+        <translation>In Arbeit</translation>
+    </message>
+    <message>
+        <source>Export every space into a folder</source>
+        <translation>Alle Bereiche in einen Ordner exportieren</translation>
+    </message>
+    <message>
+        <source>One calendar file (.ics) per space is written into this folder.</source>
+        <translation>Pro Bereich wird eine Kalenderdatei (.ics) in diesen Ordner geschrieben.</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Exportieren</translation>
+    </message>
+    <message>
+        <source>Export into one file</source>
+        <translation>In eine Datei exportieren</translation>
+    </message>
+    <message>
+        <source>Every space&apos;s calendar goes into this one iCalendar file.</source>
+        <translation>Die Kalender aller Bereiche kommen in diese eine iCalendar-Datei.</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Importieren</translation>
+    </message>
+    <message>
+        <source>An iCalendar file (.ics), a Taskwarrior export (task export &gt; tasks.json), or a folder of them. Nothing is written before you confirm.</source>
+        <translation>Eine iCalendar-Datei (.ics), ein Taskwarrior-Export (task export &gt; tasks.json) oder ein Ordner davon. Vor Ihrer Bestätigung wird nichts geschrieben.</translation>
+    </message>
+    <message>
+        <source>Back up now</source>
+        <translation>Jetzt sichern</translation>
+    </message>
+    <message>
+        <source>A checked copy of all your data, readable by you alone.</source>
+        <translation>Eine geprüfte Kopie all Ihrer Daten, nur für Sie lesbar.</translation>
+    </message>
+    <message>
+        <source>Back up</source>
+        <translation>Sichern</translation>
+    </message>
+    <message>
+        <source>Restore from backup</source>
+        <translation>Aus Sicherung wiederherstellen</translation>
+    </message>
+    <message>
+        <source>The backup is checked before anything is replaced; you are asked once more.</source>
+        <translation>Die Sicherung wird geprüft, bevor etwas ersetzt wird; Sie werden noch einmal gefragt.</translation>
+    </message>
+    <message>
+        <source>Replace your data?</source>
+        <translation>Ihre Daten ersetzen?</translation>
+    </message>
+    <message>
+        <source>Everything now in Orvanti is replaced by the backup. The current data is kept as a backup beside the data file first.</source>
+        <translation>Alles, was jetzt in Orvanti ist, wird durch die Sicherung ersetzt. Die aktuellen Daten werden zuvor als Sicherung neben der Datendatei aufbewahrt.</translation>
+    </message>
+    <message>
+        <source>Replace</source>
+        <translation>Ersetzen</translation>
+    </message>
+    <message>
+        <source>Read</source>
+        <comment>verb: read the chosen files</comment>
+        <translation>Einlesen</translation>
+    </message>
+    <message>
+        <source>Check</source>
+        <comment>verb: check the backup</comment>
+        <translation>Prüfen</translation>
+    </message>
+</context>
+<context>
+    <name>DataTransferTexts</name>
+    <message>
+        <source>unknown error</source>
+        <translation>unbekannter Fehler</translation>
+    </message>
+    <message>
+        <source>Exported %1 from %2 to %3</source>
+        <translation>%1 aus %2 nach %3 exportiert</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n item(s)</source>
+        <translation>
+            <numerusform>%n Element</numerusform>
+            <numerusform>%n Elemente</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n space(s)</source>
+        <translation>
+            <numerusform>%n Bereich</numerusform>
+            <numerusform>%n Bereiche</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Export failed: %1</source>
+        <translation>Export fehlgeschlagen: %1</translation>
+    </message>
+    <message>
+        <source>Import: %1 holds no .ics or .json files</source>
+        <translation>Import: %1 enthält keine .ics- oder .json-Dateien</translation>
+    </message>
+    <message>
+        <source>Import failed, nothing was changed: %1</source>
+        <translation>Import fehlgeschlagen, nichts wurde geändert: %1</translation>
+    </message>
+    <message>
+        <source>Import %1?</source>
+        <translation>%1 importieren?</translation>
+    </message>
+    <message>
+        <source>Not imported, no place for them: %1</source>
+        <translation>Nicht importiert, kein Platz dafür: %1</translation>
+    </message>
+    <message>
+        <source>Import cancelled: nothing was changed.</source>
+        <translation>Import abgebrochen: Nichts wurde geändert.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Imported %n item(s) into %1</source>
+        <translation>
+            <numerusform>%n Element in %1 importiert</numerusform>
+            <numerusform>%n Elemente in %1 importiert</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Backed up to %1 (checked: intact)</source>
+        <translation>Gesichert in %1 (geprüft: unversehrt)</translation>
+    </message>
+    <message>
+        <source>Backup failed: %1</source>
+        <translation>Sicherung fehlgeschlagen: %1</translation>
+    </message>
+    <message>
+        <source>Restored %1. The data from before is kept in %2</source>
+        <translation>%1 wiederhergestellt. Die vorherigen Daten sind in %2 aufbewahrt</translation>
+    </message>
+    <message>
+        <source>Restore failed, nothing was changed: %1</source>
+        <translation>Wiederherstellung fehlgeschlagen, nichts wurde geändert: %1</translation>
+    </message>
+</context>
+<context>
+    <name>DatePickerDialog</name>
+    <message>
+        <source>Select date</source>
+        <translation>Datum wählen</translation>
+    </message>
+    <message>
+        <source>ddd, MMM d, yyyy</source>
+        <comment>date format</comment>
+        <translation>ddd, d. MMM yyyy</translation>
+    </message>
+    <message>
+        <source>Previous month</source>
+        <translation>Vorheriger Monat</translation>
+    </message>
+    <message>
+        <source>MMMM yyyy</source>
+        <comment>date format</comment>
+        <translation>MMMM yyyy</translation>
+    </message>
+    <message>
+        <source>Next month</source>
+        <translation>Nächster Monat</translation>
+    </message>
+    <message>
+        <source>Calendar, %1 selected</source>
+        <translation>Kalender, %1 ausgewählt</translation>
+    </message>
+    <message>
+        <source>dddd d MMMM yyyy</source>
+        <comment>date format</comment>
+        <translation>dddd, d. MMMM yyyy</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>DescriptionField</name>
+    <message>
+        <source>Description</source>
+        <translation>Beschreibung</translation>
+    </message>
+    <message>
+        <source>Write</source>
+        <translation>Schreiben</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Vorschau</translation>
+    </message>
+    <message>
+        <source>Markdown supported (GitHub flavored)</source>
+        <translation>Markdown wird unterstützt (GitHub-Variante)</translation>
+    </message>
+    <message>
+        <source>Nothing to preview</source>
+        <translation>Keine Vorschau vorhanden</translation>
+    </message>
+</context>
+<context>
+    <name>DescriptionText</name>
+    <message>
+        <source>Description</source>
+        <translation>Beschreibung</translation>
+    </message>
+</context>
+<context>
+    <name>EditCommentDialog</name>
+    <message>
+        <source>Edit comment</source>
+        <translation>Kommentar bearbeiten</translation>
+    </message>
+    <message>
+        <source>Comment</source>
+        <translation>Kommentar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Speichern</translation>
+    </message>
+</context>
+<context>
+    <name>EntryDialog</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Log</source>
+        <comment>verb: record an entry</comment>
+        <translation>Erfassen</translation>
+    </message>
+</context>
+<context>
+    <name>FlaggedIcon</name>
+    <message>
+        <source>Flag of %1</source>
+        <translation>Markierung von %1</translation>
+    </message>
+    <message>
+        <source>Flags for %1</source>
+        <translation>Markierungen für %1</translation>
+    </message>
+</context>
+<context>
+    <name>FormHeader</name>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Speichern</translation>
+    </message>
+</context>
+<context>
+    <name>FormatTexts</name>
+    <message>
+        <source>Not tracked yet</source>
+        <translation>Noch nicht erfasst</translation>
+    </message>
+    <message>
+        <source>Last tracked today</source>
+        <translation>Zuletzt heute erfasst</translation>
+    </message>
+    <message>
+        <source>Last tracked yesterday</source>
+        <translation>Zuletzt gestern erfasst</translation>
+    </message>
+    <message numerus="yes">
+        <source>Last tracked %n day(s) ago</source>
+        <translation>
+            <numerusform>Zuletzt vor %n Tag erfasst</numerusform>
+            <numerusform>Zuletzt vor %n Tagen erfasst</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>GoalActions</name>
+    <message>
+        <source>Edit</source>
+        <translation>Bearbeiten</translation>
+    </message>
+    <message>
+        <source>Mark done</source>
+        <translation>Als erledigt markieren</translation>
+    </message>
+    <message>
+        <source>Add comment</source>
+        <translation>Kommentar hinzufügen</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Start %1</source>
+        <translation>%1 starten</translation>
+    </message>
+    <message>
+        <source>Stop %1</source>
+        <translation>%1 stoppen</translation>
+    </message>
+    <message>
+        <source>Log an occurrence</source>
+        <translation>Ein Vorkommen erfassen</translation>
+    </message>
+    <message>
+        <source>Log an amount</source>
+        <translation>Eine Menge erfassen</translation>
+    </message>
+    <message>
+        <source>Add sub-goal</source>
+        <translation>Teilziel hinzufügen</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Stoppen</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Starten</translation>
+    </message>
+    <message>
+        <source>Log reading</source>
+        <translation>Messwert erfassen</translation>
+    </message>
+    <message>
+        <source>%1 for %2</source>
+        <comment>action for goal</comment>
+        <translation>%1 für %2</translation>
+    </message>
+    <message>
+        <source>Restart</source>
+        <translation>Neu starten</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Goal actions</source>
+        <translation>Zielaktionen</translation>
+    </message>
+    <message>
+        <source>Actions for %1</source>
+        <translation>Aktionen für %1</translation>
+    </message>
+    <message>
+        <source>Delete goal?</source>
+        <translation>Ziel löschen?</translation>
+    </message>
+</context>
+<context>
+    <name>GoalFormPage</name>
+    <message>
+        <source>Could not save the goal: %1</source>
+        <translation>Das Ziel konnte nicht gespeichert werden: %1</translation>
+    </message>
+    <message>
+        <source>Title *</source>
+        <translation>Titel *</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>Titel</translation>
+    </message>
+</context>
+<context>
+    <name>GoalGraphSection</name>
+    <message>
+        <source>Chart of the goal&apos;s history</source>
+        <translation>Diagramm des Zielverlaufs</translation>
+    </message>
+</context>
+<context>
+    <name>GoalPeriodChoice</name>
+    <message>
+        <source>Period</source>
+        <translation>Zeitraum</translation>
+    </message>
+</context>
+<context>
+    <name>GoalTexts</name>
+    <message>
+        <source>At least</source>
+        <translation>Mindestens</translation>
+    </message>
+    <message>
+        <source>At most</source>
+        <translation>Höchstens</translation>
+    </message>
+    <message>
+        <source>in total</source>
+        <translation>insgesamt</translation>
+    </message>
+    <message>
+        <source>per day</source>
+        <translation>pro Tag</translation>
+    </message>
+    <message>
+        <source>per week</source>
+        <translation>pro Woche</translation>
+    </message>
+    <message>
+        <source>per month</source>
+        <translation>pro Monat</translation>
+    </message>
+    <message>
+        <source>per year</source>
+        <translation>pro Jahr</translation>
+    </message>
+    <message>
+        <source>at most · %1</source>
+        <translation>höchstens · %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n time(s)</source>
+        <translation>
+            <numerusform>%n Mal</numerusform>
+            <numerusform>%n Mal</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 times</source>
+        <comment>a count with a fraction</comment>
+        <translation>%1 Mal</translation>
+    </message>
+    <message>
+        <source>sub-goals</source>
+        <translation>Teilziele</translation>
+    </message>
+    <message>
+        <source>Create Basic Goal</source>
+        <translation>Einfaches Ziel erstellen</translation>
+    </message>
+    <message>
+        <source>Create &quot;Do Some Of It&quot; Goal</source>
+        <translation>Ziel „Etwas davon schaffen“ erstellen</translation>
+    </message>
+    <message>
+        <source>Create &quot;Keep Going&quot; Goal</source>
+        <translation>Ziel „Dranbleiben“ erstellen</translation>
+    </message>
+    <message>
+        <source>Create &quot;To The End, Again&quot; Goal</source>
+        <translation>Ziel „Bis zum Ende, immer wieder“ erstellen</translation>
+    </message>
+    <message>
+        <source>Create &quot;Let&apos;s Get There&quot; Goal</source>
+        <translation>Ziel „Da wollen wir hin“ erstellen</translation>
+    </message>
+    <message>
+        <source>Create &quot;It Takes Time&quot; Goal</source>
+        <translation>Ziel „Das braucht Zeit“ erstellen</translation>
+    </message>
+    <message>
+        <source>Edit Basic Goal</source>
+        <translation>Einfaches Ziel bearbeiten</translation>
+    </message>
+    <message>
+        <source>Edit &quot;Do Some Of It&quot; Goal</source>
+        <translation>Ziel „Etwas davon schaffen“ bearbeiten</translation>
+    </message>
+    <message>
+        <source>Edit &quot;Keep Going&quot; Goal</source>
+        <translation>Ziel „Dranbleiben“ bearbeiten</translation>
+    </message>
+    <message>
+        <source>Edit &quot;To The End, Again&quot; Goal</source>
+        <translation>Ziel „Bis zum Ende, immer wieder“ bearbeiten</translation>
+    </message>
+    <message>
+        <source>Edit &quot;Let&apos;s Get There&quot; Goal</source>
+        <translation>Ziel „Da wollen wir hin“ bearbeiten</translation>
+    </message>
+    <message>
+        <source>Edit &quot;It Takes Time&quot; Goal</source>
+        <translation>Ziel „Das braucht Zeit“ bearbeiten</translation>
+    </message>
+    <message>
+        <source>Higher is better</source>
+        <translation>Höher ist besser</translation>
+    </message>
+    <message>
+        <source>Lower is better</source>
+        <translation>Niedriger ist besser</translation>
+    </message>
+    <message>
+        <source>Closer to target</source>
+        <translation>Näher am Zielwert</translation>
+    </message>
+    <message>
+        <source>Title is required</source>
+        <translation>Ein Titel ist erforderlich</translation>
+    </message>
+    <message>
+        <source>%1 since last</source>
+        <comment>a reading&apos;s change</comment>
+        <translation>%1 seit dem letzten Mal</translation>
+    </message>
+    <message>
+        <source>MMM d, HH:mm</source>
+        <comment>date format</comment>
+        <translation>d. MMM, HH:mm</translation>
+    </message>
+    <message>
+        <source>Since %1 — running…</source>
+        <translation>Seit %1 — läuft …</translation>
+    </message>
+    <message>
+        <source>%1 → %2  (%3h)</source>
+        <comment>a time span and its hours</comment>
+        <translation>%1 → %2  (%3 h)</translation>
+    </message>
+    <message>
+        <source>target: %1 h/day</source>
+        <translation>Ziel: %1 h/Tag</translation>
+    </message>
+    <message>
+        <source>ddd MMM d, HH:mm</source>
+        <comment>date format</comment>
+        <translation>ddd, d. MMM, HH:mm</translation>
+    </message>
+    <message>
+        <source>How much?</source>
+        <translation>Wie viel?</translation>
+    </message>
+    <message>
+        <source>How many %1?</source>
+        <translation>Wie viele %1?</translation>
+    </message>
+    <message>
+        <source>Amount to add</source>
+        <translation>Hinzuzufügende Menge</translation>
+    </message>
+    <message>
+        <source>Current position (now at %1)</source>
+        <translation>Aktueller Stand (jetzt bei %1)</translation>
+    </message>
+    <message>
+        <source>Log reading</source>
+        <translation>Messwert erfassen</translation>
+    </message>
+    <message>
+        <source>Log %1</source>
+        <comment>log a reading of the unit</comment>
+        <translation>%1 erfassen</translation>
+    </message>
+    <message>
+        <source>Enter value</source>
+        <translation>Wert eingeben</translation>
+    </message>
+    <message>
+        <source>Last: %1</source>
+        <translation>Zuletzt: %1</translation>
+    </message>
+    <message>
+        <source>This will delete %1 and all its sub-goals. This cannot be undone.</source>
+        <translation>Dadurch werden %1 und alle Teilziele gelöscht. Dies kann nicht rückgängig gemacht werden.</translation>
+    </message>
+    <message>
+        <source>This will delete %1. This cannot be undone.</source>
+        <translation>Dadurch wird %1 gelöscht. Dies kann nicht rückgängig gemacht werden.</translation>
+    </message>
+    <message>
+        <source>target: %1</source>
+        <translation>Ziel: %1</translation>
+    </message>
+    <message>
+        <source>Logged 1 time on %1</source>
+        <translation>1 Mal bei %1 erfasst</translation>
+    </message>
+    <message>
+        <source>Removed a span of %1</source>
+        <translation>Eine Zeitspanne von %1 entfernt</translation>
+    </message>
+    <message>
+        <source>%1 h</source>
+        <comment>hours</comment>
+        <translation>%1 h</translation>
+    </message>
+    <message>
+        <source>Running now</source>
+        <translation>Läuft gerade</translation>
+    </message>
+    <message>
+        <source>Not tracked yet</source>
+        <translation>Noch nicht erfasst</translation>
+    </message>
+    <message>
+        <source>Not logged yet</source>
+        <translation>Noch nichts erfasst</translation>
+    </message>
+    <message>
+        <source>Logged today</source>
+        <translation>Heute erfasst</translation>
+    </message>
+    <message>
+        <source>Last logged yesterday</source>
+        <translation>Zuletzt gestern erfasst</translation>
+    </message>
+    <message numerus="yes">
+        <source>Last logged %n day(s) ago</source>
+        <translation>
+            <numerusform>Zuletzt vor %n Tag erfasst</numerusform>
+            <numerusform>Zuletzt vor %n Tagen erfasst</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>total</source>
+        <comment>goal period</comment>
+        <translation>gesamt</translation>
+    </message>
+    <message>
+        <source>daily</source>
+        <comment>goal period</comment>
+        <translation>täglich</translation>
+    </message>
+    <message>
+        <source>weekly</source>
+        <comment>goal period</comment>
+        <translation>wöchentlich</translation>
+    </message>
+    <message>
+        <source>monthly</source>
+        <comment>goal period</comment>
+        <translation>monatlich</translation>
+    </message>
+    <message>
+        <source>yearly</source>
+        <comment>goal period</comment>
+        <translation>jährlich</translation>
+    </message>
+    <message>
+        <source>h</source>
+        <comment>hours</comment>
+        <translation>h</translation>
+    </message>
+</context>
+<context>
+    <name>GraphRangeSelector</name>
+    <message>
+        <source>Chart range</source>
+        <translation>Diagrammzeitraum</translation>
+    </message>
+    <message>
+        <source>1M</source>
+        <translation>1 M</translation>
+    </message>
+    <message>
+        <source>One month</source>
+        <translation>Ein Monat</translation>
+    </message>
+    <message>
+        <source>6M</source>
+        <translation>6 M</translation>
+    </message>
+    <message>
+        <source>Six months</source>
+        <translation>Sechs Monate</translation>
+    </message>
+    <message>
+        <source>1Y</source>
+        <translation>1 J</translation>
+    </message>
+    <message>
+        <source>One year</source>
+        <translation>Ein Jahr</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Alles</translation>
+    </message>
+    <message>
+        <source>All time</source>
+        <translation>Gesamter Zeitraum</translation>
+    </message>
+</context>
+<context>
+    <name>HomeFilter</name>
+    <message>
+        <source>Show items of</source>
+        <translation>Elemente anzeigen von</translation>
+    </message>
+</context>
+<context>
+    <name>HomeScreen</name>
+    <message>
+        <source>Items</source>
+        <translation>Elemente</translation>
+    </message>
+    <message>
+        <source>No active items for the selected context</source>
+        <translation>Keine aktiven Elemente im gewählten Kontext</translation>
+    </message>
+    <message>
+        <source>Add item</source>
+        <translation>Element hinzufügen</translation>
+    </message>
+</context>
+<context>
+    <name>ImportSummaryDialog</name>
+    <message>
+        <source>Skipped</source>
+        <translation>Übersprungen</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Cancel the import</source>
+        <translation>Import abbrechen</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Importieren</translation>
+    </message>
+</context>
+<context>
+    <name>InlineCommentForm</name>
+    <message>
+        <source>Add a comment</source>
+        <translation>Einen Kommentar hinzufügen</translation>
+    </message>
+    <message>
+        <source>Send comment</source>
+        <translation>Kommentar senden</translation>
+    </message>
+</context>
+<context>
+    <name>IntervalGoalFormScreen</name>
+    <message>
+        <source>e.g. Stop eating</source>
+        <translation>z. B. Essen beenden</translation>
+    </message>
+    <message>
+        <source>Reminds you to start. While a span is running and a daily target is set, you also get a reminder to stop.</source>
+        <translation>Erinnert Sie an den Start. Während eine Zeitspanne läuft und ein Tagesziel gesetzt ist, werden Sie auch an das Beenden erinnert.</translation>
+    </message>
+    <message>
+        <source>Target hours per day (optional)</source>
+        <translation>Zielstunden pro Tag (optional)</translation>
+    </message>
+    <message>
+        <source>e.g. 8 = sleep 8 hours a day</source>
+        <translation>z. B. 8 = 8 Stunden am Tag schlafen</translation>
+    </message>
+    <message>
+        <source>Target days per week (optional)</source>
+        <translation>Zieltage pro Woche (optional)</translation>
+    </message>
+    <message>
+        <source>e.g. 3 = a fast on 3 days a week</source>
+        <translation>z. B. 3 = an 3 Tagen pro Woche fasten</translation>
+    </message>
+</context>
+<context>
+    <name>IntervalTimeGraph</name>
+    <message>
+        <source>Days</source>
+        <translation>Tage</translation>
+    </message>
+</context>
+<context>
+    <name>ItemCard</name>
+    <message>
+        <source>Actions</source>
+        <translation>Aktionen</translation>
+    </message>
+    <message>
+        <source>Actions for %1</source>
+        <translation>Aktionen für %1</translation>
+    </message>
+</context>
+<context>
+    <name>ItemListActions</name>
+    <message>
+        <source>Edit</source>
+        <translation>Bearbeiten</translation>
+    </message>
+    <message>
+        <source>Actions for %1</source>
+        <translation>Aktionen für %1</translation>
+    </message>
+</context>
+<context>
+    <name>ItemListEntries</name>
+    <message>
+        <source>No items yet</source>
+        <translation>Noch keine Einträge</translation>
+    </message>
+    <message>
+        <source>+ %1 more</source>
+        <translation>+ %1 weitere</translation>
+    </message>
+    <message>
+        <source>Show %1 more</source>
+        <translation>%1 weitere anzeigen</translation>
+    </message>
+    <message>
+        <source>Show %1 more checked items</source>
+        <translation>%1 weitere abgehakte Einträge anzeigen</translation>
+    </message>
+    <message>
+        <source>Add item</source>
+        <translation>Eintrag hinzufügen</translation>
+    </message>
+    <message>
+        <source>Add item to %1</source>
+        <translation>Eintrag zu %1 hinzufügen</translation>
+    </message>
+</context>
+<context>
+    <name>ItemListFormScreen</name>
+    <message>
+        <source>Title *</source>
+        <translation>Titel *</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>Titel</translation>
+    </message>
+    <message>
+        <source>e.g. It&apos;s shopping o&apos;clock</source>
+        <translation>z. B. Zeit zum Einkaufen</translation>
+    </message>
+</context>
+<context>
+    <name>ItemTexts</name>
+    <message>
+        <source>MMM d, HH:mm</source>
+        <comment>date format</comment>
+        <translation>d. MMM, HH:mm</translation>
+    </message>
+    <message>
+        <source>yyyy-MM-dd</source>
+        <comment>date format</comment>
+        <translation>dd.MM.yyyy</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n time(s)</source>
+        <translation>
+            <numerusform>%n Mal</numerusform>
+            <numerusform>%n Mal</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Deleted a comment</source>
+        <translation>Kommentar gelöscht</translation>
+    </message>
+    <message>
+        <source>Task</source>
+        <translation>Aufgabe</translation>
+    </message>
+    <message>
+        <source>Stuff to do</source>
+        <translation>Etwas zu erledigen</translation>
+    </message>
+    <message>
+        <source>Item list</source>
+        <translation>Liste</translation>
+    </message>
+    <message>
+        <source>Stuff to do together — shopping list, checklist</source>
+        <translation>Dinge, die zusammengehören — Einkaufsliste, Checkliste</translation>
+    </message>
+    <message>
+        <source>Basic goal</source>
+        <translation>Einfaches Ziel</translation>
+    </message>
+    <message>
+        <source>Log an occurrence — brushed teeth, had a chocolate</source>
+        <translation>Ein Vorkommen erfassen — Zähne geputzt, Schokolade gegessen</translation>
+    </message>
+    <message>
+        <source>Do some of it</source>
+        <translation>Etwas davon schaffen</translation>
+    </message>
+    <message>
+        <source>Log an amount each time — ran 2km</source>
+        <translation>Jedes Mal eine Menge erfassen — 2 km gelaufen</translation>
+    </message>
+    <message>
+        <source>Keep going</source>
+        <translation>Dranbleiben</translation>
+    </message>
+    <message>
+        <source>Log the current reading — odometer, page number</source>
+        <translation>Den aktuellen Stand erfassen — Kilometerstand, Seitenzahl</translation>
+    </message>
+    <message>
+        <source>To the end, again</source>
+        <translation>Bis zum Ende, immer wieder</translation>
+    </message>
+    <message>
+        <source>A shared target across several &quot;keep going&quot; sub-goals</source>
+        <translation>Ein gemeinsames Ziel über mehrere „Dranbleiben“-Teilziele</translation>
+    </message>
+    <message>
+        <source>Let&apos;s get there</source>
+        <translation>Da wollen wir hin</translation>
+    </message>
+    <message>
+        <source>Track a value against one ongoing target — weight</source>
+        <translation>Einen Wert an einem dauerhaften Ziel messen — Gewicht</translation>
+    </message>
+    <message>
+        <source>It takes time</source>
+        <translation>Das braucht Zeit</translation>
+    </message>
+    <message>
+        <source>Log a start/end span — sleep, a fast</source>
+        <translation>Eine Zeitspanne von Start bis Ende erfassen — Schlaf, Fasten</translation>
+    </message>
+    <message>
+        <source>Delete task?</source>
+        <translation>Aufgabe löschen?</translation>
+    </message>
+    <message>
+        <source>Delete list?</source>
+        <translation>Liste löschen?</translation>
+    </message>
+    <message>
+        <source>Delete goal?</source>
+        <translation>Ziel löschen?</translation>
+    </message>
+    <message>
+        <source>This will delete %1. This cannot be undone.</source>
+        <translation>Dadurch wird %1 gelöscht. Dies kann nicht rückgängig gemacht werden.</translation>
+    </message>
+    <message numerus="yes">
+        <source>This will delete %1 and its %n subtask(s). This cannot be undone.</source>
+        <translation>
+            <numerusform>Dadurch werden %1 und seine %n Unteraufgabe gelöscht. Dies kann nicht rückgängig gemacht werden.</numerusform>
+            <numerusform>Dadurch werden %1 und seine %n Unteraufgaben gelöscht. Dies kann nicht rückgängig gemacht werden.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>This will delete %1 and all its sub-goals. This cannot be undone.</source>
+        <translation>Dadurch werden %1 und alle Teilziele gelöscht. Dies kann nicht rückgängig gemacht werden.</translation>
+    </message>
+    <message>
+        <source>Removed the flag of %1</source>
+        <translation>Markierung von %1 entfernt</translation>
+    </message>
+    <message>
+        <source>Flagged %1</source>
+        <translation>%1 markiert</translation>
+    </message>
+    <message>
+        <source>Edit List</source>
+        <translation>Liste bearbeiten</translation>
+    </message>
+    <message>
+        <source>Create List</source>
+        <translation>Liste erstellen</translation>
+    </message>
+    <message>
+        <source>Title is required</source>
+        <translation>Ein Titel ist erforderlich</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Keine</translation>
+    </message>
+    <message>
+        <source>Pinned</source>
+        <translation>Angeheftet</translation>
+    </message>
+    <message>
+        <source>On Fire</source>
+        <translation>Brennt</translation>
+    </message>
+    <message>
+        <source>Hot</source>
+        <translation>Heiß</translation>
+    </message>
+    <message>
+        <source>Flag</source>
+        <translation>Fahne</translation>
+    </message>
+    <message>
+        <source>Star</source>
+        <translation>Stern</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>Runter</translation>
+    </message>
+    <message>
+        <source>Cold</source>
+        <translation>Kalt</translation>
+    </message>
+    <message>
+        <source>Dropped</source>
+        <translation>Fallen gelassen</translation>
+    </message>
+</context>
+<context>
+    <name>ListEntryRow</name>
+    <message>
+        <source>Delete removes it</source>
+        <translation>Entf entfernt ihn</translation>
+    </message>
+</context>
+<context>
+    <name>NoSpacesContent</name>
+    <message>
+        <source>No spaces yet</source>
+        <translation>Noch keine Bereiche</translation>
+    </message>
+    <message>
+        <source>Spaces organize your tasks and goals into the different parts of your life or your projects, like work, health, or a side project. Use &quot;Add Space&quot; in the sidebar to create your first one.</source>
+        <translation>Bereiche ordnen Ihre Aufgaben und Ziele nach den verschiedenen Teilen Ihres Lebens oder Ihren Projekten, etwa Arbeit, Gesundheit oder ein Nebenprojekt. Legen Sie mit „Bereich hinzufügen“ in der Seitenleiste Ihren ersten an.</translation>
+    </message>
+</context>
+<context>
+    <name>PathDialog</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>%1: path</source>
+        <translation>%1: Pfad</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>PositionGoalFormScreen</name>
+    <message>
+        <source>Starting position (optional)</source>
+        <translation>Anfangsstand (optional)</translation>
+    </message>
+    <message>
+        <source>e.g. current odometer reading</source>
+        <translation>z. B. aktueller Kilometerstand</translation>
+    </message>
+    <message>
+        <source>Target movement per period (optional)</source>
+        <translation>Zielfortschritt pro Zeitraum (optional)</translation>
+    </message>
+    <message>
+        <source>e.g. 50 = move 50km this period</source>
+        <translation>z. B. 50 = in diesem Zeitraum 50 km vorankommen</translation>
+    </message>
+    <message>
+        <source>Unit (optional)</source>
+        <translation>Einheit (optional)</translation>
+    </message>
+    <message>
+        <source>e.g. km</source>
+        <translation>z. B. km</translation>
+    </message>
+    <message>
+        <source>Direction</source>
+        <translation>Richtung</translation>
+    </message>
+</context>
+<context>
+    <name>QuickFind</name>
+    <message>
+        <source>Find in every space</source>
+        <translation>In allen Bereichen finden</translation>
+    </message>
+    <message>
+        <source>Close find</source>
+        <translation>Suche schließen</translation>
+    </message>
+    <message>
+        <source>Results</source>
+        <translation>Ergebnisse</translation>
+    </message>
+</context>
+<context>
+    <name>RecurrenceDialog</name>
+    <message>
+        <source>Recurrence</source>
+        <translation>Wiederholung</translation>
+    </message>
+    <message>
+        <source>Daily</source>
+        <translation>Täglich</translation>
+    </message>
+    <message>
+        <source>Weekly</source>
+        <translation>Wöchentlich</translation>
+    </message>
+    <message>
+        <source>Monthly</source>
+        <translation>Monatlich</translation>
+    </message>
+    <message>
+        <source>Yearly</source>
+        <translation>Jährlich</translation>
+    </message>
+    <message>
+        <source>Every</source>
+        <translation>Alle</translation>
+    </message>
+    <message>
+        <source>Every %1</source>
+        <translation>Alle %1</translation>
+    </message>
+    <message>
+        <source>Month</source>
+        <translation>Monat</translation>
+    </message>
+    <message>
+        <source>Day of month</source>
+        <translation>Tag des Monats</translation>
+    </message>
+    <message>
+        <source>Weekday</source>
+        <translation>Wochentag</translation>
+    </message>
+    <message>
+        <source>Day</source>
+        <translation>Tag</translation>
+    </message>
+    <message>
+        <source>Which week</source>
+        <translation>Welche Woche</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Set</source>
+        <comment>button: apply the recurrence</comment>
+        <translation>Übernehmen</translation>
+    </message>
+</context>
+<context>
+    <name>ReminderDialog</name>
+    <message>
+        <source>Reminder</source>
+        <translation>Erinnerung</translation>
+    </message>
+    <message>
+        <source>Daily</source>
+        <translation>Täglich</translation>
+    </message>
+    <message>
+        <source>Weekly</source>
+        <translation>Wöchentlich</translation>
+    </message>
+    <message>
+        <source>Around due date</source>
+        <translation>Um das Fälligkeitsdatum</translation>
+    </message>
+    <message>
+        <source>Fewer days before</source>
+        <translation>Weniger Tage vorher</translation>
+    </message>
+    <message>
+        <source>More days before</source>
+        <translation>Mehr Tage vorher</translation>
+    </message>
+    <message>
+        <source>Repeats daily until 7 days after the due date, or until the task is done.</source>
+        <translation>Wiederholt sich täglich bis 7 Tage nach dem Fälligkeitsdatum oder bis die Aufgabe erledigt ist.</translation>
+    </message>
+    <message>
+        <source>Notification title (optional)</source>
+        <translation>Titel der Benachrichtigung (optional)</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <comment>button: close the dialog with the reminder</comment>
+        <translation>Fertig</translation>
+    </message>
+</context>
+<context>
+    <name>ReminderField</name>
+    <message>
+        <source>Add reminder</source>
+        <translation>Erinnerung hinzufügen</translation>
+    </message>
+    <message>
+        <source>Reminder</source>
+        <translation>Erinnerung</translation>
+    </message>
+    <message>
+        <source>Edit reminder</source>
+        <translation>Erinnerung bearbeiten</translation>
+    </message>
+    <message>
+        <source>Remove reminder</source>
+        <translation>Erinnerung entfernen</translation>
+    </message>
+    <message>
+        <source>On this platform reminders only show while the app is running.</source>
+        <translation>Auf dieser Plattform erscheinen Erinnerungen nur, während die App läuft.</translation>
+    </message>
+</context>
+<context>
+    <name>ReminderTexts</name>
+    <message>
+        <source>Open</source>
+        <comment>notification action</comment>
+        <translation>Öffnen</translation>
+    </message>
+    <message>
+        <source>Mark done</source>
+        <translation>Als erledigt markieren</translation>
+    </message>
+    <message>
+        <source>Log</source>
+        <comment>notification action: log an occurrence</comment>
+        <translation>Erfassen</translation>
+    </message>
+    <message>
+        <source>Due today</source>
+        <translation>Heute fällig</translation>
+    </message>
+    <message>
+        <source>Due tomorrow</source>
+        <translation>Morgen fällig</translation>
+    </message>
+    <message numerus="yes">
+        <source>Due in %n day(s)</source>
+        <translation>
+            <numerusform>In %n Tag fällig</numerusform>
+            <numerusform>In %n Tagen fällig</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Overdue by %n day(s)</source>
+        <translation>
+            <numerusform>Seit %n Tag überfällig</numerusform>
+            <numerusform>Seit %n Tagen überfällig</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Stop: %1</source>
+        <translation>Stoppen: %1</translation>
+    </message>
+    <message>
+        <source>day(s)</source>
+        <translation>Tag(e)</translation>
+    </message>
+    <message>
+        <source>week(s)</source>
+        <translation>Woche(n)</translation>
+    </message>
+    <message>
+        <source>month(s)</source>
+        <translation>Monat(e)</translation>
+    </message>
+    <message>
+        <source>1st</source>
+        <translation>1.</translation>
+    </message>
+    <message>
+        <source>2nd</source>
+        <translation>2.</translation>
+    </message>
+    <message>
+        <source>3rd</source>
+        <translation>3.</translation>
+    </message>
+    <message>
+        <source>4th</source>
+        <translation>4.</translation>
+    </message>
+    <message>
+        <source>Last</source>
+        <comment>the last weekday of a month</comment>
+        <translation>Letzter</translation>
+    </message>
+    <message>
+        <source>Defaults to the item title</source>
+        <translation>Standardmäßig der Titel des Elements</translation>
+    </message>
+    <message>
+        <source>At %1</source>
+        <comment>time of day</comment>
+        <translation>Um %1</translation>
+    </message>
+    <message>
+        <source>Starting on the due date</source>
+        <translation>Ab dem Fälligkeitsdatum</translation>
+    </message>
+    <message numerus="yes">
+        <source>Starting %n day(s) before</source>
+        <translation>
+            <numerusform>Ab %n Tag vorher</numerusform>
+            <numerusform>Ab %n Tagen vorher</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>last</source>
+        <comment>the last weekday of a month</comment>
+        <translation>letzter</translation>
+    </message>
+    <message>
+        <source>last day</source>
+        <translation>letzter Tag</translation>
+    </message>
+    <message>
+        <source>day %1</source>
+        <translation>Tag %1</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>ordinal and weekday: 1st Mon</comment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>Daily at %1</source>
+        <translation>Täglich um %1</translation>
+    </message>
+    <message>
+        <source>Every day at %1</source>
+        <translation>Jeden Tag um %1</translation>
+    </message>
+    <message>
+        <source>Weekly on %1 at %2</source>
+        <translation>Wöchentlich am %1 um %2</translation>
+    </message>
+    <message>
+        <source>Daily from the due date until 7 days after, at %1</source>
+        <translation>Täglich vom Fälligkeitsdatum bis 7 Tage danach, um %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Daily from %n day(s) before the due date until 7 days after, at %1</source>
+        <translation>
+            <numerusform>Täglich ab %n Tag vor dem Fälligkeitsdatum bis 7 Tage danach, um %1</numerusform>
+            <numerusform>Täglich ab %n Tagen vor dem Fälligkeitsdatum bis 7 Tage danach, um %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Every day</source>
+        <translation>Jeden Tag</translation>
+    </message>
+    <message numerus="yes">
+        <source>Every %n day(s)</source>
+        <translation>
+            <numerusform>Jeden Tag</numerusform>
+            <numerusform>Alle %n Tage</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Every week</source>
+        <translation>Jede Woche</translation>
+    </message>
+    <message numerus="yes">
+        <source>Every %n week(s)</source>
+        <translation>
+            <numerusform>Jede Woche</numerusform>
+            <numerusform>Alle %n Wochen</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Weekly on %1</source>
+        <translation>Wöchentlich am %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Every %n week(s) on %1</source>
+        <translation>
+            <numerusform>Jede Woche am %1</numerusform>
+            <numerusform>Alle %n Wochen am %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Monthly on %1</source>
+        <translation>Monatlich am %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Every %n month(s) on %1</source>
+        <translation>
+            <numerusform>Jeden Monat am %1</numerusform>
+            <numerusform>Alle %n Monate am %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Yearly in %1 on %2</source>
+        <translation>Jährlich im %1 am %2</translation>
+    </message>
+</context>
+<context>
+    <name>SearchTexts</name>
+    <message>
+        <source>Code</source>
+        <translation>Kürzel</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>Titel</translation>
+    </message>
+    <message>
+        <source>Label</source>
+        <translation>Etikett</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Beschreibung</translation>
+    </message>
+    <message>
+        <source>List entry</source>
+        <translation>Listeneintrag</translation>
+    </message>
+    <message>
+        <source>Comment</source>
+        <translation>Kommentar</translation>
+    </message>
+    <message>
+        <source>Error: %1</source>
+        <translation>Fehler: %1</translation>
+    </message>
+    <message>
+        <source>%1 %2 in %3</source>
+        <comment>kind, title, space</comment>
+        <translation>%1 %2 in %3</translation>
+    </message>
+    <message>
+        <source>Task</source>
+        <translation>Aufgabe</translation>
+    </message>
+    <message>
+        <source>Item list</source>
+        <translation>Liste</translation>
+    </message>
+    <message>
+        <source>Goal</source>
+        <translation>Ziel</translation>
+    </message>
+</context>
+<context>
+    <name>ShellTexts</name>
+    <message>
+        <source>Can&apos;t undo: %1</source>
+        <translation>Rückgängig nicht möglich: %1</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>Version %1</translation>
+    </message>
+    <message>
+        <source>Undone: %1</source>
+        <translation>Rückgängig gemacht: %1</translation>
+    </message>
+    <message>
+        <source>disk is full</source>
+        <translation>der Datenträger ist voll</translation>
+    </message>
+    <message>
+        <source>the file is read-only</source>
+        <translation>die Datei ist schreibgeschützt</translation>
+    </message>
+    <message>
+        <source>it conflicts with what is stored</source>
+        <translation>es widerspricht den gespeicherten Daten</translation>
+    </message>
+    <message>
+        <source>the disk could not be written</source>
+        <translation>der Datenträger konnte nicht beschrieben werden</translation>
+    </message>
+    <message>
+        <source>the file is in use</source>
+        <translation>die Datei wird gerade verwendet</translation>
+    </message>
+    <message>
+        <source>the file is damaged</source>
+        <translation>die Datei ist beschädigt</translation>
+    </message>
+    <message>
+        <source>the file cannot be opened</source>
+        <translation>die Datei kann nicht geöffnet werden</translation>
+    </message>
+    <message>
+        <source>permission denied</source>
+        <translation>Zugriff verweigert</translation>
+    </message>
+    <message>
+        <source>out of memory</source>
+        <translation>nicht genügend Speicher</translation>
+    </message>
+    <message>
+        <source>an unknown error</source>
+        <translation>ein unbekannter Fehler</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t save: %1</source>
+        <translation>Speichern nicht möglich: %1</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t open the data file: %1</source>
+        <translation>Die Datendatei konnte nicht geöffnet werden: %1</translation>
+    </message>
+</context>
+<context>
+    <name>ShortcutsDialog</name>
+    <message>
+        <source>Keyboard shortcuts</source>
+        <translation>Tastenkürzel</translation>
+    </message>
+    <message>
+        <source>Ctrl+N</source>
+        <translation>Strg+N</translation>
+    </message>
+    <message>
+        <source>Add an item</source>
+        <translation>Ein Element hinzufügen</translation>
+    </message>
+    <message>
+        <source>Ctrl+Z</source>
+        <translation>Strg+Z</translation>
+    </message>
+    <message>
+        <source>Undo the last change</source>
+        <translation>Die letzte Änderung rückgängig machen</translation>
+    </message>
+    <message>
+        <source>F6</source>
+        <translation>F6</translation>
+    </message>
+    <message>
+        <source>Move between the sidebar and the content</source>
+        <translation>Zwischen Seitenleiste und Inhalt wechseln</translation>
+    </message>
+    <message>
+        <source>Tab, Shift+Tab</source>
+        <translation>Tab, Umschalt+Tab</translation>
+    </message>
+    <message>
+        <source>Next or previous control</source>
+        <translation>Nächstes oder vorheriges Bedienelement</translation>
+    </message>
+    <message>
+        <source>Up, Down</source>
+        <translation>Pfeil hoch, Pfeil runter</translation>
+    </message>
+    <message>
+        <source>Previous or next row or card</source>
+        <translation>Vorherige oder nächste Zeile oder Karte</translation>
+    </message>
+    <message>
+        <source>Enter, Space</source>
+        <translation>Eingabetaste, Leertaste</translation>
+    </message>
+    <message>
+        <source>Open or choose</source>
+        <translation>Öffnen oder auswählen</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Entf</translation>
+    </message>
+    <message>
+        <source>Delete the focused list entry</source>
+        <translation>Den ausgewählten Listeneintrag löschen</translation>
+    </message>
+    <message>
+        <source>Menu, Shift+F10</source>
+        <translation>Menütaste, Umschalt+F10</translation>
+    </message>
+    <message>
+        <source>Open the task&apos;s status menu</source>
+        <translation>Das Statusmenü der Aufgabe öffnen</translation>
+    </message>
+    <message>
+        <source>Escape</source>
+        <translation>Esc</translation>
+    </message>
+    <message>
+        <source>Close or go back</source>
+        <translation>Schließen oder zurückgehen</translation>
+    </message>
+    <message>
+        <source>F1, Ctrl+?</source>
+        <translation>F1, Strg+?</translation>
+    </message>
+    <message>
+        <source>Show these shortcuts</source>
+        <translation>Diese Tastenkürzel anzeigen</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+</context>
+<context>
+    <name>SidebarSection</name>
+    <message>
+        <source>Expanded</source>
+        <translation>Ausgeklappt</translation>
+    </message>
+    <message>
+        <source>Collapsed</source>
+        <translation>Eingeklappt</translation>
+    </message>
+</context>
+<context>
+    <name>SpaceFormScreen</name>
+    <message>
+        <source>Name *</source>
+        <translation>Name *</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Code *</source>
+        <translation>Kürzel *</translation>
+    </message>
+    <message>
+        <source>Code</source>
+        <translation>Kürzel</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>Farbe</translation>
+    </message>
+    <message>
+        <source>Colour %1</source>
+        <translation>Farbe %1</translation>
+    </message>
+    <message>
+        <source>Icon</source>
+        <translation>Symbol</translation>
+    </message>
+    <message>
+        <source>Icon %1</source>
+        <translation>Symbol %1</translation>
+    </message>
+    <message>
+        <source>Features</source>
+        <translation>Funktionen</translation>
+    </message>
+    <message>
+        <source>Tasks</source>
+        <translation>Aufgaben</translation>
+    </message>
+    <message>
+        <source>Subtasks</source>
+        <translation>Unteraufgaben</translation>
+    </message>
+    <message>
+        <source>Max task depth</source>
+        <translation>Maximale Aufgabentiefe</translation>
+    </message>
+    <message>
+        <source>Item lists</source>
+        <translation>Listen</translation>
+    </message>
+    <message>
+        <source>Goals</source>
+        <translation>Ziele</translation>
+    </message>
+    <message>
+        <source>Delete space</source>
+        <translation>Bereich löschen</translation>
+    </message>
+    <message>
+        <source>Delete space %1</source>
+        <translation>Bereich %1 löschen</translation>
+    </message>
+    <message>
+        <source>Delete space?</source>
+        <translation>Bereich löschen?</translation>
+    </message>
+    <message>
+        <source>This will delete the space and all its data. This cannot be undone.</source>
+        <translation>Dadurch werden der Bereich und alle seine Daten gelöscht. Dies kann nicht rückgängig gemacht werden.</translation>
+    </message>
+</context>
+<context>
+    <name>SpaceIcon</name>
+    <message>
+        <source>Space %1</source>
+        <translation>Bereich %1</translation>
+    </message>
+</context>
+<context>
+    <name>SpaceItemActions</name>
+    <message>
+        <source>Mark done</source>
+        <translation>Als erledigt markieren</translation>
+    </message>
+    <message>
+        <source>Delete checked items</source>
+        <translation>Abgehakte Einträge löschen</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Item actions</source>
+        <translation>Elementaktionen</translation>
+    </message>
+    <message>
+        <source>Delete checked items?</source>
+        <translation>Abgehakte Einträge löschen?</translation>
+    </message>
+    <message>
+        <source>Checked items will be removed from this list, and deleted entirely if not on any other list.</source>
+        <translation>Abgehakte Einträge werden aus dieser Liste entfernt und ganz gelöscht, wenn sie auf keiner anderen Liste stehen.</translation>
+    </message>
+</context>
+<context>
+    <name>SpaceItemCard</name>
+    <message>
+        <source>In %1</source>
+        <translation>In %1</translation>
+    </message>
+</context>
+<context>
+    <name>SpaceItemList</name>
+    <message>
+        <source>Nothing here yet.</source>
+        <translation>Hier ist noch nichts.</translation>
+    </message>
+    <message>
+        <source>Items</source>
+        <translation>Elemente</translation>
+    </message>
+    <message>
+        <source>Error: %1</source>
+        <translation>Fehler: %1</translation>
+    </message>
+</context>
+<context>
+    <name>SpaceItemScreen</name>
+    <message>
+        <source>Back</source>
+        <translation>Zurück</translation>
+    </message>
+</context>
+<context>
+    <name>SpaceRow</name>
+    <message>
+        <source>Space</source>
+        <translation>Bereich</translation>
+    </message>
+    <message>
+        <source>Space menu</source>
+        <translation>Bereichsmenü</translation>
+    </message>
+    <message>
+        <source>Menu for space %1</source>
+        <translation>Menü für Bereich %1</translation>
+    </message>
+    <message>
+        <source>Add item</source>
+        <translation>Element hinzufügen</translation>
+    </message>
+    <message>
+        <source>Add item to %1</source>
+        <translation>Element zu %1 hinzufügen</translation>
+    </message>
+    <message>
+        <source>Edit space</source>
+        <translation>Bereich bearbeiten</translation>
+    </message>
+    <message>
+        <source>Edit space %1</source>
+        <translation>Bereich %1 bearbeiten</translation>
+    </message>
+    <message>
+        <source>Export…</source>
+        <translation>Exportieren …</translation>
+    </message>
+    <message>
+        <source>Export space %1 as iCalendar</source>
+        <translation>Bereich %1 als iCalendar exportieren</translation>
+    </message>
+</context>
+<context>
+    <name>SpaceScreen</name>
+    <message>
+        <source>Back</source>
+        <translation>Zurück</translation>
+    </message>
+    <message>
+        <source>Items of %1</source>
+        <translation>Elemente von %1</translation>
+    </message>
+    <message>
+        <source>Add item</source>
+        <translation>Element hinzufügen</translation>
+    </message>
+</context>
+<context>
+    <name>SpaceTexts</name>
+    <message>
+        <source>All of Me</source>
+        <translation>Alles von mir</translation>
+    </message>
+    <message>
+        <source>unknown context</source>
+        <translation>unbekannter Kontext</translation>
+    </message>
+    <message>
+        <source>unknown space</source>
+        <translation>unbekannter Bereich</translation>
+    </message>
+    <message>
+        <source>New Context</source>
+        <translation>Neuer Kontext</translation>
+    </message>
+    <message>
+        <source>Edit Context</source>
+        <translation>Kontext bearbeiten</translation>
+    </message>
+    <message>
+        <source>Name is required</source>
+        <translation>Ein Name ist erforderlich</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n space(s)</source>
+        <translation>
+            <numerusform>%n Bereich</numerusform>
+            <numerusform>%n Bereiche</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <comment>colour</comment>
+        <translation>Rot</translation>
+    </message>
+    <message>
+        <source>Pink</source>
+        <comment>colour</comment>
+        <translation>Pink</translation>
+    </message>
+    <message>
+        <source>Purple</source>
+        <comment>colour</comment>
+        <translation>Lila</translation>
+    </message>
+    <message>
+        <source>Deep Purple</source>
+        <comment>colour</comment>
+        <translation>Dunkellila</translation>
+    </message>
+    <message>
+        <source>Indigo</source>
+        <comment>colour</comment>
+        <translation>Indigo</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <comment>colour</comment>
+        <translation>Blau</translation>
+    </message>
+    <message>
+        <source>Light Blue</source>
+        <comment>colour</comment>
+        <translation>Hellblau</translation>
+    </message>
+    <message>
+        <source>Cyan</source>
+        <comment>colour</comment>
+        <translation>Cyan</translation>
+    </message>
+    <message>
+        <source>Teal</source>
+        <comment>colour</comment>
+        <translation>Blaugrün</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <comment>colour</comment>
+        <translation>Grün</translation>
+    </message>
+    <message>
+        <source>Light Green</source>
+        <comment>colour</comment>
+        <translation>Hellgrün</translation>
+    </message>
+    <message>
+        <source>Amber</source>
+        <comment>colour</comment>
+        <translation>Bernstein</translation>
+    </message>
+    <message>
+        <source>Orange</source>
+        <comment>colour</comment>
+        <translation>Orange</translation>
+    </message>
+    <message>
+        <source>Deep Orange</source>
+        <comment>colour</comment>
+        <translation>Dunkelorange</translation>
+    </message>
+    <message>
+        <source>Brown</source>
+        <comment>colour</comment>
+        <translation>Braun</translation>
+    </message>
+    <message>
+        <source>Blue Grey</source>
+        <comment>colour</comment>
+        <translation>Blaugrau</translation>
+    </message>
+    <message>
+        <source>All of me</source>
+        <translation>Alles von mir</translation>
+    </message>
+    <message>
+        <source>Contexts</source>
+        <translation>Kontexte</translation>
+    </message>
+    <message>
+        <source>Spaces</source>
+        <translation>Bereiche</translation>
+    </message>
+    <message>
+        <source>Edit Space</source>
+        <translation>Bereich bearbeiten</translation>
+    </message>
+    <message>
+        <source>New Space</source>
+        <translation>Neuer Bereich</translation>
+    </message>
+    <message>
+        <source>Locked — this space already has items</source>
+        <translation>Gesperrt — dieser Bereich enthält bereits Elemente</translation>
+    </message>
+    <message>
+        <source>3-5 letters, like a Jira project key</source>
+        <translation>3–5 Buchstaben, wie ein Jira-Projektschlüssel</translation>
+    </message>
+    <message numerus="yes">
+        <source>Up to %n level(s)</source>
+        <translation>
+            <numerusform>Bis zu %n Ebene</numerusform>
+            <numerusform>Bis zu %n Ebenen</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Code must be 3-5 letters</source>
+        <translation>Das Kürzel muss 3–5 Buchstaben lang sein</translation>
+    </message>
+    <message>
+        <source>Letters and digits only</source>
+        <translation>Nur Buchstaben und Ziffern</translation>
+    </message>
+</context>
+<context>
+    <name>SpanTimeDialog</name>
+    <message>
+        <source>Time: %1</source>
+        <translation>Zeit: %1</translation>
+    </message>
+    <message>
+        <source>Space changes it, Enter logs it</source>
+        <translation>Leertaste ändert sie, Eingabetaste erfasst sie</translation>
+    </message>
+</context>
+<context>
+    <name>StatusTargetBlock</name>
+    <message>
+        <source>Status %1</source>
+        <translation>Status %1</translation>
+    </message>
+</context>
+<context>
+    <name>SubGoalCreateDialog</name>
+    <message>
+        <source>Edit sub-goal</source>
+        <translation>Teilziel bearbeiten</translation>
+    </message>
+    <message>
+        <source>New sub-goal</source>
+        <translation>Neues Teilziel</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Hinzufügen</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Target — finish at (optional)</source>
+        <translation>Ziel — endet bei (optional)</translation>
+    </message>
+    <message>
+        <source>e.g. 321 = finish at page 321</source>
+        <translation>z. B. 321 = endet auf Seite 321</translation>
+    </message>
+    <message>
+        <source>Starting point (optional)</source>
+        <translation>Startpunkt (optional)</translation>
+    </message>
+    <message>
+        <source>e.g. already on page 40</source>
+        <translation>z. B. schon auf Seite 40</translation>
+    </message>
+</context>
+<context>
+    <name>SubtaskRow</name>
+    <message>
+        <source>Open subtask %1</source>
+        <translation>Unteraufgabe %1 öffnen</translation>
+    </message>
+</context>
+<context>
+    <name>TaskActions</name>
+    <message>
+        <source>Add subtask</source>
+        <translation>Unteraufgabe hinzufügen</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Bearbeiten</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Task actions</source>
+        <translation>Aufgabenaktionen</translation>
+    </message>
+    <message>
+        <source>Actions for %1</source>
+        <translation>Aktionen für %1</translation>
+    </message>
+    <message>
+        <source>Delete task?</source>
+        <translation>Aufgabe löschen?</translation>
+    </message>
+</context>
+<context>
+    <name>TaskBreadcrumb</name>
+    <message>
+        <source>Parent tasks</source>
+        <translation>Übergeordnete Aufgaben</translation>
+    </message>
+    <message>
+        <source>Open %1</source>
+        <translation>%1 öffnen</translation>
+    </message>
+</context>
+<context>
+    <name>TaskFormScreen</name>
+    <message>
+        <source>Title *</source>
+        <translation>Titel *</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>Titel</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Art</translation>
+    </message>
+    <message>
+        <source>Todo</source>
+        <translation>Zu erledigen</translation>
+    </message>
+    <message>
+        <source>Idea</source>
+        <translation>Idee</translation>
+    </message>
+    <message>
+        <source>Priority</source>
+        <translation>Priorität</translation>
+    </message>
+    <message>
+        <source>Clear due date</source>
+        <translation>Fälligkeitsdatum entfernen</translation>
+    </message>
+    <message>
+        <source>Clear recurrence</source>
+        <translation>Wiederholung entfernen</translation>
+    </message>
+    <message>
+        <source>Add due date</source>
+        <translation>Fälligkeitsdatum hinzufügen</translation>
+    </message>
+    <message>
+        <source>Add recurrence</source>
+        <translation>Wiederholung hinzufügen</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <comment>task type</comment>
+        <translation>Notiz</translation>
+    </message>
+</context>
+<context>
+    <name>TaskStatusButton</name>
+    <message>
+        <source>Mark as todo</source>
+        <translation>Als zu erledigen markieren</translation>
+    </message>
+    <message>
+        <source>Mark as done</source>
+        <translation>Als erledigt markieren</translation>
+    </message>
+    <message>
+        <source>Status %1. Long press or the menu key for every status.</source>
+        <translation>Status %1. Lange drücken oder Menütaste für alle Status.</translation>
+    </message>
+    <message>
+        <source>Incomplete subtasks</source>
+        <translation>Unerledigte Unteraufgaben</translation>
+    </message>
+    <message>
+        <source>Cancel change</source>
+        <translation>Änderung abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>TaskSubtasks</name>
+    <message>
+        <source>Subtasks</source>
+        <translation>Unteraufgaben</translation>
+    </message>
+    <message>
+        <source>Add subtask</source>
+        <translation>Unteraufgabe hinzufügen</translation>
+    </message>
+    <message>
+        <source>Add subtask to %1</source>
+        <translation>Unteraufgabe zu %1 hinzufügen</translation>
+    </message>
+</context>
+<context>
+    <name>TaskTexts</name>
+    <message>
+        <source>This will delete %1. This cannot be undone.</source>
+        <translation>Dadurch wird %1 gelöscht. Dies kann nicht rückgängig gemacht werden.</translation>
+    </message>
+    <message numerus="yes">
+        <source>This will delete %1 and its %n subtask(s). This cannot be undone.</source>
+        <translation>
+            <numerusform>Dadurch werden %1 und seine %n Unteraufgabe gelöscht. Dies kann nicht rückgängig gemacht werden.</numerusform>
+            <numerusform>Dadurch werden %1 und seine %n Unteraufgaben gelöscht. Dies kann nicht rückgängig gemacht werden.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>This task has %n incomplete subtask(s).</source>
+        <translation>
+            <numerusform>Diese Aufgabe hat %n unerledigte Unteraufgabe.</numerusform>
+            <numerusform>Diese Aufgabe hat %n unerledigte Unteraufgaben.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Set all to %1</source>
+        <translation>Alle auf %1 setzen</translation>
+    </message>
+    <message>
+        <source>Marked %1 done</source>
+        <translation>%1 als erledigt markiert</translation>
+    </message>
+    <message>
+        <source>Marked %1 %2</source>
+        <comment>task title, new status</comment>
+        <translation>%1 als %2 markiert</translation>
+    </message>
+    <message>
+        <source>Edit Task</source>
+        <translation>Aufgabe bearbeiten</translation>
+    </message>
+    <message>
+        <source>Create Subtask</source>
+        <translation>Unteraufgabe erstellen</translation>
+    </message>
+    <message>
+        <source>Create Task</source>
+        <translation>Aufgabe erstellen</translation>
+    </message>
+    <message>
+        <source>Due %1</source>
+        <translation>Fällig am %1</translation>
+    </message>
+    <message>
+        <source>d MMM yyyy</source>
+        <comment>date format</comment>
+        <translation>d. MMM yyyy</translation>
+    </message>
+    <message>
+        <source>Title is required</source>
+        <translation>Ein Titel ist erforderlich</translation>
+    </message>
+    <message>
+        <source>Idea</source>
+        <translation>Idee</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Notiz</translation>
+    </message>
+    <message>
+        <source>Todo</source>
+        <translation>Zu erledigen</translation>
+    </message>
+    <message>
+        <source>In Progress</source>
+        <translation>In Bearbeitung</translation>
+    </message>
+    <message>
+        <source>Cancelled</source>
+        <translation>Abgebrochen</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Erledigt</translation>
+    </message>
+    <message>
+        <source>Very Low</source>
+        <translation>Sehr niedrig</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation>Niedrig</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>Mittel</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>Hoch</translation>
+    </message>
+    <message>
+        <source>Very High</source>
+        <translation>Sehr hoch</translation>
+    </message>
+    <message>
+        <source>MMM d</source>
+        <comment>date format</comment>
+        <translation>d. MMM</translation>
+    </message>
+    <message>
+        <source>Overdue · %1</source>
+        <translation>Überfällig · %1</translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation>Heute</translation>
+    </message>
+    <message>
+        <source>Tomorrow</source>
+        <translation>Morgen</translation>
+    </message>
+    <message>
+        <source>Weekly</source>
+        <translation>Wöchentlich</translation>
+    </message>
+    <message>
+        <source>Biweekly</source>
+        <translation>Alle zwei Wochen</translation>
+    </message>
+    <message numerus="yes">
+        <source>Every %n week(s)</source>
+        <translation>
+            <numerusform>Jede Woche</numerusform>
+            <numerusform>Alle %n Wochen</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Daily</source>
+        <translation>Täglich</translation>
+    </message>
+    <message numerus="yes">
+        <source>Every %n day(s)</source>
+        <translation>
+            <numerusform>Jeden Tag</numerusform>
+            <numerusform>Alle %n Tage</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Monthly</source>
+        <translation>Monatlich</translation>
+    </message>
+    <message numerus="yes">
+        <source>Every %n month(s)</source>
+        <translation>
+            <numerusform>Jeden Monat</numerusform>
+            <numerusform>Alle %n Monate</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Yearly</source>
+        <translation>Jährlich</translation>
+    </message>
+    <message>
+        <source>all done</source>
+        <translation>alle erledigt</translation>
+    </message>
+    <message>
+        <source>%1 of %2 done</source>
+        <translation>%1 von %2 erledigt</translation>
+    </message>
+    <message>
+        <source>%1 todo</source>
+        <translation>%1 offen</translation>
+    </message>
+    <message>
+        <source>Due: %1</source>
+        <translation>Fällig: %1</translation>
+    </message>
+    <message>
+        <source>V.Low</source>
+        <translation>S. niedr.</translation>
+    </message>
+    <message>
+        <source>Med</source>
+        <translation>Mittel</translation>
+    </message>
+    <message>
+        <source>V.High</source>
+        <translation>S. hoch</translation>
+    </message>
+</context>
+<context>
+    <name>TimePickerDialog</name>
+    <message>
+        <source>Select time</source>
+        <translation>Uhrzeit wählen</translation>
+    </message>
+    <message>
+        <source>Hour</source>
+        <translation>Stunde</translation>
+    </message>
+    <message>
+        <source>Minute</source>
+        <translation>Minute</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>Toast</name>
+    <message>
+        <source>Dismiss</source>
+        <translation>Schließen</translation>
+    </message>
+</context>
+<context>
+    <name>TrackedActivitySection</name>
+    <message>
+        <source>Activity</source>
+        <translation>Aktivität</translation>
+    </message>
+</context>
+<context>
+    <name>UndoToast</name>
+    <message>
+        <source>Undo</source>
+        <translation>Rückgängig</translation>
+    </message>
+    <message>
+        <source>Undo: %1</source>
+        <translation>Rückgängig: %1</translation>
+    </message>
+</context>
+<context>
+    <name>ValueGoalFormScreen</name>
+    <message>
+        <source>Target (optional)</source>
+        <translation>Ziel (optional)</translation>
+    </message>
+    <message>
+        <source>e.g. 85 = target weight in kg</source>
+        <translation>z. B. 85 = Zielgewicht in kg</translation>
+    </message>
+    <message>
+        <source>Unit (optional)</source>
+        <translation>Einheit (optional)</translation>
+    </message>
+    <message>
+        <source>e.g. kg</source>
+        <translation>z. B. kg</translation>
+    </message>
+    <message>
+        <source>Which way is better</source>
+        <translation>Welche Richtung besser ist</translation>
+    </message>
+</context>
+<context>
+    <name>ValueGoalSummary</name>
+    <message>
+        <source>No readings yet</source>
+        <translation>Noch keine Messwerte</translation>
+    </message>
+</context>
+</TS>
