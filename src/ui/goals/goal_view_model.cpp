@@ -377,7 +377,7 @@ bool GoalViewModel::logAmount(qint64 amount)
     if (!goal || amount <= 0)
         return false;
     const AccumulateGoalModelView view(*goal);
-    const QString label = QStringLiteral("Logged %1 on %2").arg(amount).arg(goal->title);
+    const QString label = GoalTexts::tr("Logged %1 on %2").arg(amount).arg(goal->title);
     return write([view, amount, label](QPointer<state::Container> c) {
         return recordUndoable(c, label, [view, c, amount]() -> Task<void> { co_await view.logAmount(c, amount); });
     });
@@ -417,7 +417,7 @@ bool GoalViewModel::logReading(double value)
     if (!m_item)
         return false;
     const QString label =
-        QStringLiteral("Logged %1 on %2").arg(goal_form::numberText(value), itemBase(*m_item).title);
+        GoalTexts::tr("Logged %1 on %2").arg(goal_form::numberText(value), itemBase(*m_item).title);
     if (const auto* goal = std::get_if<PositionGoalItem>(m_item.get())) {
         const PositionGoalModelView view(*goal);
         return write([view, value, label](QPointer<state::Container> c) {
@@ -463,7 +463,7 @@ bool GoalViewModel::startSpan(const QDateTime& time)
     if (!goal || !time.isValid())
         return false;
     const IntervalGoalModelView view(*goal);
-    const QString label = QStringLiteral("Started a span of %1").arg(goal->title);
+    const QString label = GoalTexts::tr("Started a span of %1").arg(goal->title);
     return write([view, time, label](QPointer<state::Container> c) {
         return recordUndoable(c, label, [view, c, time]() -> Task<void> { co_await view.startSpan(c, time); });
     });
@@ -473,7 +473,7 @@ bool GoalViewModel::stopSpan(const QString& entryId, const QDateTime& time)
 {
     if (kind() != Kind::Interval || entryId.isEmpty() || !time.isValid())
         return false;
-    const QString label = QStringLiteral("Stopped a span of %1").arg(m_item ? itemBase(*m_item).title : QString());
+    const QString label = GoalTexts::tr("Stopped a span of %1").arg(m_item ? itemBase(*m_item).title : QString());
     return write([entryId, time, label](QPointer<state::Container> c) {
         return recordUndoable(c, label, [c, entryId, time] { return IntervalGoalModelView::stopSpan(c, entryId, time); });
     });
@@ -484,7 +484,7 @@ bool GoalViewModel::restartSpan(const QString& entryId)
     if (kind() != Kind::Interval || entryId.isEmpty() || !container())
         return false;
     const QDateTime time = now();
-    const QString label = QStringLiteral("Restarted a span of %1").arg(m_item ? itemBase(*m_item).title : QString());
+    const QString label = GoalTexts::tr("Restarted a span of %1").arg(m_item ? itemBase(*m_item).title : QString());
     return write([entryId, time, label](QPointer<state::Container> c) {
         return recordUndoable(c, label, [c, entryId, time] { return IntervalGoalModelView::restartSpan(c, entryId, time); });
     });
@@ -507,7 +507,7 @@ bool GoalViewModel::markDone()
     if (!m_item || done())
         return false;
     const SpaceItem item = *m_item;
-    const QString label = QStringLiteral("Marked %1 done").arg(itemBase(item).title);
+    const QString label = GoalTexts::tr("Marked %1 done").arg(itemBase(item).title);
     return write([item, label](QPointer<state::Container> c) {
         return recordUndoable(c, label, [item, c] { return markGoalDone(c, item); });
     });

@@ -100,7 +100,7 @@ bool SpaceItemActionsModel::markDone()
     if (!canMarkDone() || m_busy || !container())
         return false;
     const SpaceItem item = *m_item;
-    const QString label = QStringLiteral("Marked %1 done").arg(itemBase(item).title);
+    const QString label = GoalTexts::tr("Marked %1 done").arg(itemBase(item).title);
     (void)run(
         [item, label](QPointer<state::Container> c) {
             return recordUndoable(c, label, [item, c] { return markGoalDone(c, item); });
