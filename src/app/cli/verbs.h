@@ -18,5 +18,6 @@ struct VerbContext {
 
 int runExport(const VerbContext& context);
 int runImport(const VerbContext& context);
+int runSync(const VerbContext& context);
 
 } // namespace cli
