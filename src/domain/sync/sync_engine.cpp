@@ -199,6 +199,11 @@ const QList<int> kMultistatus{207};
 const QString kGetEtag = QStringLiteral("getetag");
 const QString kCalendarData = QStringLiteral("calendar-data");
 
+QString keptComment()
+{
+    return tr("Deleted on one device while it was changed on another; kept with the change");
+}
+
 TodoComment syncComment(const QString& id, const QString& body, const QDateTime& at)
 {
     return TodoComment{id, body, QStringLiteral("user"), at};
@@ -415,7 +420,8 @@ Task<SyncReport> SyncEngine::syncSpace(SyncLink link)
                     const QString path = pathOf(res.href);
                     if (withSlash(path) == calendarPath)
                         continue;
-                    if (res.status == 404)
+                    // A removed member: its own 404, or (Xandikos) no properties found.
+                    if (res.status == 404 || (res.status == 0 && res.properties.isEmpty()))
                         listing.removed << path;
                     else if (isCalendarData(res))
                         listing.members.insert(path, res.properties.value(kGetEtag).text.trimmed());
@@ -562,9 +568,7 @@ Task<SyncReport> SyncEngine::syncSpace(SyncLink link)
         if (!exists && changedHere && object) {
             // Deleted here, changed there: the change wins, and says what happened.
             if (in.kind == SyncKind::item)
-                w.record.comments << syncComment(
-                    newId(),
-                    tr("Deleted on one device while it was changed on another; kept with the change"), now);
+                w.record.comments << syncComment(newId(), keptComment(), now);
             w.keepNote = in.kind == SyncKind::item;
             w.settlesStamp = note;
             ++report.conflicts;
@@ -590,9 +594,7 @@ Task<SyncReport> SyncEngine::syncSpace(SyncLink link)
             // Deleted there, changed here: kept, sent again as a new object, with a comment.
             TodoRecord kept = state.serverForm(object.kind, object.localId);
             if (object.kind == SyncKind::item)
-                kept.comments << syncComment(
-                    newId(),
-                    tr("Deleted on one device while it was changed on another; kept with the change"), now);
+                kept.comments << syncComment(newId(), keptComment(), now);
             writes << SyncWrite{SyncWrite::Action::put, object.kind,  object.localId,         kept, path,
                                 std::nullopt,           QByteArray(), state.notes.value(key), true};
             ++report.conflicts;
@@ -696,7 +698,16 @@ Task<SyncReport> SyncEngine::syncSpace(SyncLink link)
                 const DavResponse current =
                     co_await m_client->send(davRequest("GET", urlOf(calendarUrl, href)));
                 if (current.status == 404) {
+                    // Deleted there while changed here: kept, with a comment, and sent as new.
                     etag.reset();
+                    if (out.kind == SyncKind::item) {
+                        record.comments << syncComment(newId(), keptComment(), m_clock.now());
+                        ++report.conflicts;
+                        QList<SyncWrite> keptHere;
+                        keptHere << SyncWrite{SyncWrite::Action::put, out.kind,     out.localId, record, href,
+                                              std::nullopt,           QByteArray(), note,        true};
+                        co_await m_repository.apply(link.spaceId, keptHere, std::nullopt, m_clock.now());
+                    }
                     continue;
                 }
                 if (current.status != 200)

@@ -26,7 +26,7 @@ QByteArray member(const QByteArray& href, const QByteArray& etag)
 QByteArray withData(const QByteArray& href, const QByteArray& ics)
 {
     return "<d:response><d:href>" + href + "</d:href><d:propstat><d:prop><d:getetag>\"e-" + href +
-           "\"</d:getetag><c:calendar-data>" + ics.toHtmlEscaped() +
+           "\"</d:getetag><c:calendar-data>" + QString::fromUtf8(ics).toHtmlEscaped().toUtf8() +
            "</c:calendar-data></d:prop><d:status>HTTP/1.1 200 OK</d:status></d:propstat></d:response>";
 }
 

@@ -80,7 +80,11 @@ public:
                     QStringLiteral("-p"),        QString::number(m_port),
                     QStringLiteral("--defaults")};
         m_process = std::make_unique<QProcess>();
-        m_process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        // Radicale's warnings help when a test fails; Xandikos logs every request.
+        if (m_kind == Kind::radicale)
+            m_process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        else
+            m_process->setStandardErrorFile(QProcess::nullDevice());
         m_process->setStandardOutputFile(QProcess::nullDevice());
         m_process->start(program(m_kind), args);
         ASSERT_TRUE(m_process->waitForStarted());
@@ -145,7 +149,7 @@ struct Device {
         space = waitFor(spaces.create(NewSpace{QStringLiteral("Home"), code, std::nullopt, 0xFF3F51B5u}));
     }
 
-    [[nodiscard]] QString sourceId() const { return space.sources.first().id; }
+    [[nodiscard]] QString sourceId() const { return std::get<LocalSource>(space.sources.first()).id; }
 
     QString task(const QString& title, const std::optional<QString>& parent = std::nullopt)
     {

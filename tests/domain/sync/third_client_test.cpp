@@ -65,6 +65,10 @@ public:
 
     void sync()
     {
+        if (!std::exchange(m_discovered, true))
+            run(QStringLiteral("vdirsyncer"),
+                {QStringLiteral("-c"), m_dir.filePath(QStringLiteral("vdirsyncer.conf")),
+                 QStringLiteral("discover"), QStringLiteral("home")});
         run(QStringLiteral("vdirsyncer"),
             {QStringLiteral("-c"), m_dir.filePath(QStringLiteral("vdirsyncer.conf")),
              QStringLiteral("sync")});
@@ -98,6 +102,7 @@ public:
 
 private:
     QTemporaryDir m_dir;
+    bool m_discovered = false;
 };
 
 TEST(CalDavThirdClient, TodomanThroughVdirsyncerCompletesAndRenamesAndRacesOurUpload)
