@@ -94,7 +94,7 @@ struct DavSettings {
     bool allowPlainHttp = false;
     int timeoutMs = 30000;
     // How many times a request that found no server or a 5xx is tried again, and the first wait.
-    int retries = 3;
+    int retries = 2;
     int firstRetryDelayMs = 1000;
     // The largest answer read; a bigger one is refused.
     qint64 maxBodyBytes = 64 * 1024 * 1024;
