@@ -15,7 +15,7 @@ struct Home {
         QString err;
     };
 
-    Result orvanti(const QStringList& args)
+    Result orvanti(const QStringList& args, const QByteArray& input = {})
     {
         QProcess run;
         auto env = QProcessEnvironment::systemEnvironment();
@@ -32,6 +32,7 @@ struct Home {
         run.setProcessEnvironment(env);
         run.setWorkingDirectory(dir.path());
         run.start(QStringLiteral(ORVANTI_APP_BINARY), args);
+        run.write(input);
         run.closeWriteChannel();
         EXPECT_TRUE(run.waitForFinished(60000));
         return {run.exitStatus() == QProcess::NormalExit ? run.exitCode() : -1,
@@ -120,6 +121,16 @@ TEST(SyncCommand, TwoHomesSyncThroughOneServerWithThePasswordFromACommand)
         // The password went nowhere but to the server.
         EXPECT_FALSE(home->dataFile().contains(CalDavServer::kPassword));
     }
+
+    // Without a secret store (no session bus here) a typed password has nowhere to go: it says so.
+    Home c;
+    const Home::Result noStore =
+        c.orvanti({QStringLiteral("sync"), QStringLiteral("--setup"), server.url(), QStringLiteral("--user"),
+                   QString::fromLatin1(CalDavServer::kUser)},
+                  QByteArray(CalDavServer::kPassword) + '\n');
+    EXPECT_EQ(noStore.code, 1);
+    EXPECT_TRUE(noStore.err.contains(QStringLiteral("secret store"))) << noStore.err.toStdString();
+    EXPECT_TRUE(noStore.err.contains(QStringLiteral("--password-command"))) << noStore.err.toStdString();
 
     server.stop();
     const Home::Result offline = a.orvanti({QStringLiteral("sync")});

@@ -153,9 +153,18 @@ int runSync(const VerbContext& context)
             const DiscoveredAccount found = finish(engine.discover(QUrl(account.serverUrl)));
             account.principalUrl = found.principalUrl;
             account.homeUrl = found.homeUrl;
-            if (!account.passwordCommand)
-                finish(
-                    sync_secrets::write(sync_secrets::keyOf(account.serverUrl, account.userName), password));
+            if (!account.passwordCommand) {
+                try {
+                    finish(sync_secrets::write(sync_secrets::keyOf(account.serverUrl, account.userName),
+                                               password));
+                } catch (const StateError& e) {
+                    context.err << tr("Sync failed: %1; without a secret store, give the password through "
+                                      "--password-command")
+                                       .arg(e.message())
+                                << '\n';
+                    return 1;
+                }
+            }
             finish(repository.saveAccount(account));
             context.out
                 << tr("Connected as %1; calendars for tasks at %2:").arg(account.userName, found.homeUrl)
