@@ -14,7 +14,8 @@ QByteArray multistatus(const QByteArray& responses, const QByteArray& token = "t
 {
     return "<?xml version=\"1.0\"?><d:multistatus xmlns:d=\"DAV:\" "
            "xmlns:c=\"urn:ietf:params:xml:ns:caldav\">" +
-           responses + "<d:sync-token>" + token + "</d:sync-token></d:multistatus>";
+           responses + (token.isEmpty() ? QByteArray() : "<d:sync-token>" + token + "</d:sync-token>") +
+           "</d:multistatus>";
 }
 
 QByteArray member(const QByteArray& href, const QByteArray& etag)
@@ -23,10 +24,11 @@ QByteArray member(const QByteArray& href, const QByteArray& etag)
            "</d:getetag></d:prop><d:status>HTTP/1.1 200 OK</d:status></d:propstat></d:response>";
 }
 
-QByteArray withData(const QByteArray& href, const QByteArray& ics)
+QByteArray withData(const QByteArray& href, const QByteArray& ics, const QByteArray& etag = {})
 {
-    return "<d:response><d:href>" + href + "</d:href><d:propstat><d:prop><d:getetag>\"e-" + href +
-           "\"</d:getetag><c:calendar-data>" + QString::fromUtf8(ics).toHtmlEscaped().toUtf8() +
+    return "<d:response><d:href>" + href + "</d:href><d:propstat><d:prop><d:getetag>" +
+           (etag.isEmpty() ? "\"e-" + href + "\"" : etag) + "</d:getetag><c:calendar-data>" +
+           QString::fromUtf8(ics).toHtmlEscaped().toUtf8() +
            "</c:calendar-data></d:prop><d:status>HTTP/1.1 200 OK</d:status></d:propstat></d:response>";
 }
 
@@ -219,6 +221,62 @@ TEST(CalDavFaults, AServerKilledMidSyncLeavesNothingDoubledOrLost)
         EXPECT_TRUE(r.comments.isEmpty()) << r.common.title.toStdString();
     }
     EXPECT_EQ(titles.size(), 30);
+}
+
+} // namespace
+
+namespace {
+
+// A server without sync-collection: the sync compares ETags from PROPFIND instead, fetches only what
+// changed and sees what went.
+TEST(CalDavFaults, WithoutSyncCollectionTheSyncComparesETags)
+{
+    QMap<QByteArray, std::pair<QByteArray, QByteArray>> objects; // href -> (etag, ics)
+    objects.insert("/cal/two.ics", {"\"t1\"", vtodo("UID:two-1\r\nSUMMARY:From elsewhere\r\n")});
+    int puts = 0;
+    ScriptedDavServer server([&](const Request& r) {
+        if (r.method == "REPORT" && r.body.contains("sync-collection"))
+            return Reply{403, {}, "<d:error xmlns:d=\"DAV:\"><d:supported-report/></d:error>"};
+        if (r.method == "PROPFIND") {
+            QByteArray members;
+            for (auto it = objects.cbegin(); it != objects.cend(); ++it)
+                members += member(it.key(), it.value().first);
+            return Reply{207, {{"Content-Type", "application/xml"}}, multistatus(members, {})};
+        }
+        if (r.method == "REPORT") {
+            QByteArray data;
+            for (auto it = objects.cbegin(); it != objects.cend(); ++it)
+                if (r.body.contains(it.key()))
+                    data += withData(it.key(), it.value().second, it.value().first);
+            return Reply{207, {{"Content-Type", "application/xml"}}, multistatus(data, {})};
+        }
+        if (r.method == "PUT") {
+            const QByteArray etag = "\"p" + QByteArray::number(++puts) + '"';
+            objects.insert(r.path, {etag, r.body});
+            return Reply{201, {{"ETag", etag}}, {}};
+        }
+        return Reply{404, {}, {}};
+    });
+    Device d;
+    d.task(QStringLiteral("From here"));
+    waitFor(d.sync.link(QStringLiteral("HOME"), server.url(QString::fromLatin1(kCalendarPath))));
+
+    const SyncReport first = d.syncNow();
+    EXPECT_EQ(first.downloaded, 1) << first.text().toStdString();
+    EXPECT_EQ(first.uploaded, 1) << first.text().toStdString();
+    EXPECT_TRUE(d.byTitle(QStringLiteral("From elsewhere")));
+
+    server.requests.clear();
+    const SyncReport idle = d.syncNow();
+    EXPECT_EQ(idle.downloaded + idle.uploaded, 0) << idle.text().toStdString();
+    for (const Request& r : server.requests)
+        EXPECT_FALSE(r.body.contains("calendar-multiget")) << "fetched with nothing changed";
+
+    objects.remove("/cal/two.ics");
+    const SyncReport removed = d.syncNow();
+    EXPECT_EQ(removed.deletedHere, 1) << removed.text().toStdString();
+    EXPECT_FALSE(d.byTitle(QStringLiteral("From elsewhere")));
+    EXPECT_TRUE(d.byTitle(QStringLiteral("From here")));
 }
 
 } // namespace
