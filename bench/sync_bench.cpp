@@ -110,44 +110,51 @@ int itemsOf(const SyncReport& r)
     return r.uploaded + r.downloaded;
 }
 
-void BM_SyncFirstIntoEmptyServer(benchmark::State& state)
-{
-    int sent = 0;
-    for (auto _ : state) {
-        state.PauseTiming();
-        auto server = std::make_unique<Radicale>();
-        auto linked = std::make_unique<Linked>(*server);
-        state.ResumeTiming();
-        const SyncReport report = bench::runTask(linked->engine->syncAll());
-        sent = itemsOf(report);
-        state.PauseTiming();
-        linked.reset();
-        server.reset();
-        state.ResumeTiming();
-    }
-    state.counters["objects"] = sent;
-}
-BENCHMARK(BM_SyncFirstIntoEmptyServer)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
-
+// A server and a file after their first sync, kept for the benchmarks of later syncs: the first sync of
+// the whole dataset takes minutes against Radicale, so it is made once.
 struct Synced {
-    Radicale server;
-    Linked linked{server};
-    Synced() { bench::runTask(linked.engine->syncAll()); }
+    std::unique_ptr<Radicale> server;
+    std::unique_ptr<Linked> linked;
+    int sent = 0;
+
+    Synced() : server(std::make_unique<Radicale>()), linked(std::make_unique<Linked>(*server)) {}
+    void sync() { sent = itemsOf(bench::runTask(linked->engine->syncAll())); }
 };
+
+std::unique_ptr<Synced>& kept()
+{
+    static std::unique_ptr<Synced> s;
+    return s;
+}
 
 Synced& synced()
 {
-    static Synced s;
-    return s;
+    if (!kept()) {
+        kept() = std::make_unique<Synced>();
+        kept()->sync();
+    }
+    return *kept();
 }
+
+void BM_SyncFirstIntoEmptyServer(benchmark::State& state)
+{
+    for (auto _ : state) {
+        state.PauseTiming();
+        kept() = std::make_unique<Synced>();
+        state.ResumeTiming();
+        kept()->sync();
+    }
+    state.counters["objects"] = kept()->sent;
+}
+BENCHMARK(BM_SyncFirstIntoEmptyServer)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 
 void BM_SyncNothingChanged(benchmark::State& state)
 {
     Synced& s = synced();
     int moved = 0;
     for (auto _ : state)
-        moved += itemsOf(bench::runTask(s.linked.engine->syncAll()));
-    state.counters["calendars"] = static_cast<double>(s.linked.links.size());
+        moved += itemsOf(bench::runTask(s.linked->engine->syncAll()));
+    state.counters["calendars"] = static_cast<double>(s.linked->links.size());
     state.counters["moved"] = moved;
 }
 BENCHMARK(BM_SyncNothingChanged)->Unit(benchmark::kMillisecond)->UseRealTime();
@@ -156,7 +163,7 @@ BENCHMARK(BM_SyncNothingChanged)->Unit(benchmark::kMillisecond)->UseRealTime();
 void BM_SyncNothingChanged_SyncCollectionFloor(benchmark::State& state)
 {
     Synced& s = synced();
-    const QList<SyncLink> links = bench::waitFor(SyncRepository(*s.linked.db, s.linked.ids).links());
+    const QList<SyncLink> links = bench::waitFor(SyncRepository(*s.linked->db, s.linked->ids).links());
     DavClient client(settings());
     for (auto _ : state) {
         for (const SyncLink& link : links) {
