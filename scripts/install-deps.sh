@@ -14,7 +14,7 @@ PKGS=(
   xvfb xauth libgl1-mesa-dri imagemagick dbus dbus-daemon x11-utils
   desktop-file-utils appstream
   libical-dev todoman taskwarrior
-  radicale apache2-utils xandikos vdirsyncer qtkeychain-qt6-dev
+  radicale xandikos vdirsyncer qtkeychain-qt6-dev
 )
 missing=()
 for p in "${PKGS[@]}"; do
