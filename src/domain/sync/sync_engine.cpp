@@ -627,7 +627,11 @@ Task<SyncReport> SyncEngine::syncSpace(SyncLink link)
     // ---- send what changed here ----
     if (m_beforeUpload)
         m_beforeUpload();
-    const SyncSnapshot after = co_await m_repository.snapshot(link.spaceId);
+    // Read again only when the server's changes were written: otherwise the first read still holds (a
+    // change made since is noted and goes up at the next sync).
+    SyncSnapshot after = before;
+    if (!writes.isEmpty())
+        after = co_await m_repository.snapshot(link.spaceId);
     LocalState local(after);
     struct Outgoing {
         SyncKind kind;
