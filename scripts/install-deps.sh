@@ -15,6 +15,7 @@ PKGS=(
   desktop-file-utils appstream
   libical-dev todoman taskwarrior
   qt6-l10n-tools qt6-tools-dev qt6-tools-dev-tools python3
+  radicale xandikos vdirsyncer qtkeychain-qt6-dev
 )
 missing=()
 for p in "${PKGS[@]}"; do

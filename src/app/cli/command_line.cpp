@@ -28,6 +28,8 @@ const Verb kVerbs[] = {
     {"import", "import FILE... [--space CODE] [--yes]",
      "Read iCalendar files or Taskwarrior's `task export` JSON; shows what it will do and asks first.",
      &runImport},
+    {"sync", "sync [--setup URL --user NAME [--password-command CMD]] [--link CODE [--calendar URL]]",
+     "Sync the linked spaces with a CalDAV server (once); --setup connects, --link links a space.", &runSync},
     // Runs from main before the others, in search_command.cpp.
     {"search", "search TEXT [--json]",
      "Find items across every space, in the order the window's find field shows them.", nullptr},

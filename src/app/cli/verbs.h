@@ -20,5 +20,6 @@ int runExport(const VerbContext& context);
 int runImport(const VerbContext& context);
 // add, list, done and open (item_commands.h); the verb is the first argument.
 int runItemCommand(const VerbContext& context);
+int runSync(const VerbContext& context);
 
 } // namespace cli

@@ -535,18 +535,22 @@ void addTodo(icalcomponent* calendar, const TodoRecord& record)
     icalcomponent_add_component(calendar, todo);
 
     // The entries of a list: child VTODOs, the way task apps show checklists.
-    for (const TodoEntry& entry : record.entries) {
-        icalcomponent* child = newTodo(entry.uid, entry.title);
-        addX(child, kXKind, kListEntryKind);
-        addX(child, kXSortOrder, QString::number(entry.sortOrder));
-        icalcomponent_add_property(
-            child, icalproperty_new_status(entry.checked ? ICAL_STATUS_COMPLETED : ICAL_STATUS_NEEDSACTION));
-        if (entry.checked)
-            icalcomponent_add_property(child, icalproperty_new_completed(utcTime(entry.updatedAt)));
-        addTimes(child, entry.createdAt, entry.updatedAt);
-        addParent(child, record.uid);
-        icalcomponent_add_component(calendar, child);
-    }
+    for (const TodoEntry& entry : record.entries)
+        addEntry(calendar, record.uid, entry);
+}
+
+void addEntry(icalcomponent* calendar, const QString& listUid, const TodoEntry& entry)
+{
+    icalcomponent* child = newTodo(entry.uid, entry.title);
+    addX(child, kXKind, kListEntryKind);
+    addX(child, kXSortOrder, QString::number(entry.sortOrder));
+    icalcomponent_add_property(
+        child, icalproperty_new_status(entry.checked ? ICAL_STATUS_COMPLETED : ICAL_STATUS_NEEDSACTION));
+    if (entry.checked)
+        icalcomponent_add_property(child, icalproperty_new_completed(utcTime(entry.updatedAt)));
+    addTimes(child, entry.createdAt, entry.updatedAt);
+    addParent(child, listUid);
+    icalcomponent_add_component(calendar, child);
 }
 
 QByteArray serialize(icalcomponent* calendar)

@@ -31,6 +31,8 @@ struct CalendarSpace {
 [[nodiscard]] ComponentPtr newCalendar(const CalendarSpace& space);
 // Adds the record's VTODO to the calendar and, for a list, one child VTODO per entry after it.
 void addTodo(icalcomponent* calendar, const TodoRecord& record);
+// Adds one entry of the list `listUid` as a child VTODO (what addTodo writes for each entry).
+void addEntry(icalcomponent* calendar, const QString& listUid, const TodoEntry& entry);
 // The calendar as iCalendar text (CRLF line ends, folded lines).
 [[nodiscard]] QByteArray serialize(icalcomponent* calendar);
 

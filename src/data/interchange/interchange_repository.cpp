@@ -31,12 +31,23 @@ const QString kCreateLabels =
 const QString kItemTarget = QStringLiteral("item");
 const QString kEntryTarget = QStringLiteral("entry");
 
-bool tableExists(sql::Connection& c, const QString& name)
+} // namespace
+
+void interchange::ensureLabelTable(sql::Connection& c)
+{
+    c.exec(kCreateLabels);
+}
+
+bool interchange::tableExists(sql::Connection& c, const QString& name)
 {
     auto s = c.prepare(QStringLiteral("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = ?"));
     s.bindAll(name);
     return s.step();
 }
+
+namespace {
+
+using interchange::tableExists;
 
 // A UID that can serve as our id as it is: a version-4 style UUID in lower case.
 bool isOwnStyleId(const QString& uid)
@@ -67,7 +78,9 @@ QList<SpaceHead> spacesToExport(sql::Connection& c, const std::optional<QString>
     return spaces;
 }
 
-QList<TodoRecord> recordsOfSpace(sql::Connection& c, const QString& spaceId, bool withLabels)
+} // namespace
+
+QList<TodoRecord> interchange::recordsOfSpace(sql::Connection& c, const QString& spaceId, bool withLabels)
 {
     QList<SpaceItemRow> rows;
     auto sources = c.prepare(QStringLiteral("SELECT id FROM sources WHERE space_id = ? ORDER BY rowid"));
@@ -154,6 +167,8 @@ QList<TodoRecord> recordsOfSpace(sql::Connection& c, const QString& spaceId, boo
     }
     return ordered;
 }
+
+namespace {
 
 // ---- resolving an import ----
 
@@ -626,7 +641,8 @@ QFuture<QList<ExportedSpace>> InterchangeRepository::readSpaces(const std::optio
         const bool withLabels = tableExists(c, QStringLiteral("item_labels"));
         QList<ExportedSpace> spaces;
         for (const SpaceHead& head : spacesToExport(c, spaceCode))
-            spaces.append({head.id, head.name, head.code, recordsOfSpace(c, head.id, withLabels)});
+            spaces.append(
+                {head.id, head.name, head.code, interchange::recordsOfSpace(c, head.id, withLabels)});
         return spaces;
     });
 }
@@ -646,7 +662,7 @@ QFuture<ImportSummary> InterchangeRepository::apply(const QList<ImportSource>& s
     IdGenerator* ids = &m_ids;
     return m_db.transaction([sources, spaceCode, now, ids](sql::Connection& c) {
         c.exec(kCreateUids);
-        c.exec(kCreateLabels);
+        interchange::ensureLabelTable(c);
         QList<ResolvedTarget> targets = resolve(c, sources, spaceCode);
         ImportSummary summary = summaryOf(targets, sources, spaceCode);
         ImportWriter writer(c, *ids, now, summary.skipped);

@@ -13,6 +13,9 @@
 class AppDatabase;
 class Clock;
 class IdGenerator;
+namespace sql {
+class Connection;
+}
 
 // One space with its items as they leave: parents before children, lists with their entries, every item
 // with its comments and labels.
@@ -73,3 +76,13 @@ private:
     IdGenerator& m_ids;
     const Clock& m_clock;
 };
+
+namespace interchange {
+
+// The items of one space as they leave (see ExportedSpace), read on the worker inside another job.
+[[nodiscard]] QList<TodoRecord> recordsOfSpace(sql::Connection& c, const QString& spaceId, bool withLabels);
+[[nodiscard]] bool tableExists(sql::Connection& c, const QString& name);
+// Creates item_labels (an item's labels) when it is missing.
+void ensureLabelTable(sql::Connection& c);
+
+} // namespace interchange

@@ -1,0 +1,142 @@
+#include "domain/sync/sync_servers.h"
+
+#include <QRegularExpression>
+
+// `orvanti sync` as a script runs it: two private HOMEs (two data files) set up against one Radicale
+// started here, the password from a command, one sync each way, and a clear failure without a server.
+namespace {
+
+struct Home {
+    QTemporaryDir dir;
+
+    struct Result {
+        int code = -1;
+        QString out;
+        QString err;
+    };
+
+    Result orvanti(const QStringList& args, const QByteArray& input = {})
+    {
+        QProcess run;
+        auto env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("HOME"), dir.path());
+        env.insert(QStringLiteral("XDG_CONFIG_HOME"), dir.filePath(QStringLiteral(".config")));
+        QDir(dir.path()).mkpath(QStringLiteral("run"));
+        QFile::setPermissions(dir.filePath(QStringLiteral("run")),
+                              QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), dir.filePath(QStringLiteral("run")));
+        env.remove(QStringLiteral("DISPLAY"));
+        env.remove(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"));
+        if (!env.contains(QStringLiteral("ASAN_OPTIONS")))
+            env.insert(QStringLiteral("ASAN_OPTIONS"), QStringLiteral("detect_leaks=0"));
+        run.setProcessEnvironment(env);
+        run.setWorkingDirectory(dir.path());
+        run.start(QStringLiteral(ORVANTI_APP_BINARY), args);
+        run.write(input);
+        run.closeWriteChannel();
+        EXPECT_TRUE(run.waitForFinished(60000));
+        return {run.exitStatus() == QProcess::NormalExit ? run.exitCode() : -1,
+                QString::fromUtf8(run.readAllStandardOutput()),
+                QString::fromUtf8(run.readAllStandardError())};
+    }
+
+    // A space "Home" (code HOME) with the given tasks, made by importing a calendar.
+    void seed(const QByteArray& todos)
+    {
+        const QString path = dir.filePath(QStringLiteral("seed.ics"));
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//Test//EN\r\nX-WR-CALNAME:Home\r\n"
+                   "X-ORVANTI-SPACE-CODE:HOME\r\n" +
+                   todos + "END:VCALENDAR\r\n");
+        file.close();
+        const Result r = orvanti({QStringLiteral("import"), path, QStringLiteral("--yes")});
+        ASSERT_EQ(r.code, 0) << r.err.toStdString();
+    }
+
+    QString exported()
+    {
+        const QString path = dir.filePath(QStringLiteral("out.ics"));
+        const Result r = orvanti({QStringLiteral("export"), QStringLiteral("--space"), QStringLiteral("HOME"),
+                                  QStringLiteral("--output"), path});
+        EXPECT_EQ(r.code, 0) << r.err.toStdString();
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+        return QString::fromUtf8(file.readAll());
+    }
+
+    QByteArray dataFile()
+    {
+        QFile file(dir.filePath(QStringLiteral("Documents/orvanti.sqlite")));
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+        return file.readAll();
+    }
+};
+
+TEST(SyncCommand, TwoHomesSyncThroughOneServerWithThePasswordFromACommand)
+{
+    if (CalDavServer::program(CalDavServer::Kind::radicale).isEmpty())
+        GTEST_SKIP() << "Radicale is not installed";
+    CalDavServer server(CalDavServer::Kind::radicale);
+    const QString passwordCommand = QStringLiteral("cat '%1'").arg(server.passwordFile());
+    Home a;
+    Home b;
+    a.seed("BEGIN:VTODO\r\nUID:fix-bike\r\nSUMMARY:Fix the bike\r\nEND:VTODO\r\n"
+           "BEGIN:VTODO\r\nUID:buy-tube\r\nSUMMARY:Buy a tube\r\nRELATED-TO:fix-bike\r\nEND:VTODO\r\n");
+    b.seed("BEGIN:VTODO\r\nUID:stamps\r\nSUMMARY:Buy stamps\r\nEND:VTODO\r\n");
+
+    for (Home* home : {&a, &b}) {
+        const Home::Result setup =
+            home->orvanti({QStringLiteral("sync"), QStringLiteral("--setup"), server.url(),
+                           QStringLiteral("--user"), QString::fromLatin1(CalDavServer::kUser),
+                           QStringLiteral("--password-command"), passwordCommand});
+        ASSERT_EQ(setup.code, 0) << setup.err.toStdString();
+        EXPECT_TRUE(setup.out.contains(QStringLiteral("Connected as alice"))) << setup.out.toStdString();
+    }
+    const Home::Result linked =
+        a.orvanti({QStringLiteral("sync"), QStringLiteral("--link"), QStringLiteral("HOME")});
+    ASSERT_EQ(linked.code, 0) << linked.err.toStdString();
+    const QRegularExpressionMatch url =
+        QRegularExpression(QStringLiteral("HOME is linked to (\\S+)")).match(linked.out);
+    ASSERT_TRUE(url.hasMatch()) << linked.out.toStdString();
+    const Home::Result alsoLinked =
+        b.orvanti({QStringLiteral("sync"), QStringLiteral("--link"), QStringLiteral("HOME"),
+                   QStringLiteral("--calendar"), url.captured(1)});
+    ASSERT_EQ(alsoLinked.code, 0) << alsoLinked.err.toStdString();
+
+    const Home::Result first = a.orvanti({QStringLiteral("sync")});
+    EXPECT_EQ(first.code, 0) << first.err.toStdString();
+    EXPECT_TRUE(first.out.contains(QStringLiteral("2 sent"))) << first.out.toStdString();
+    const Home::Result second = b.orvanti({QStringLiteral("sync")});
+    EXPECT_EQ(second.code, 0) << second.err.toStdString();
+    EXPECT_TRUE(second.out.contains(QStringLiteral("2 received, 1 sent"))) << second.out.toStdString();
+    EXPECT_EQ(a.orvanti({QStringLiteral("sync")}).code, 0);
+
+    for (Home* home : {&a, &b}) {
+        const QString calendar = home->exported();
+        for (const char* title : {"SUMMARY:Fix the bike", "SUMMARY:Buy a tube", "SUMMARY:Buy stamps"})
+            EXPECT_TRUE(calendar.contains(QLatin1String(title))) << title;
+        // The subtask still hangs under its task.
+        EXPECT_EQ(calendar.count(QStringLiteral("RELATED-TO")), 1) << calendar.toStdString();
+        // The password went nowhere but to the server.
+        EXPECT_FALSE(home->dataFile().contains(CalDavServer::kPassword));
+    }
+
+    // Without a secret store (no session bus here) a typed password has nowhere to go: it says so.
+    Home c;
+    const Home::Result noStore =
+        c.orvanti({QStringLiteral("sync"), QStringLiteral("--setup"), server.url(), QStringLiteral("--user"),
+                   QString::fromLatin1(CalDavServer::kUser)},
+                  QByteArray(CalDavServer::kPassword) + '\n');
+    EXPECT_EQ(noStore.code, 1);
+    EXPECT_TRUE(noStore.err.contains(QStringLiteral("secret store"))) << noStore.err.toStdString();
+    EXPECT_TRUE(noStore.err.contains(QStringLiteral("--password-command"))) << noStore.err.toStdString();
+
+    server.stop();
+    const Home::Result offline = a.orvanti({QStringLiteral("sync")});
+    EXPECT_EQ(offline.code, 1);
+    EXPECT_TRUE(offline.err.startsWith(QStringLiteral("Sync failed: "))) << offline.err.toStdString();
+    EXPECT_TRUE(offline.err.contains(QStringLiteral("127.0.0.1"))) << offline.err.toStdString();
+}
+
+} // namespace
