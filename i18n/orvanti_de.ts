@@ -734,6 +734,41 @@
     </message>
 </context>
 <context>
+    <name>DavClient</name>
+    <message>
+        <source>Not a web address: %1</source>
+        <translation>Keine Webadresse: %1</translation>
+    </message>
+    <message>
+        <source>%1 uses plain http, which anyone on the way can read; confirm it in the sync settings</source>
+        <translation>%1 verwendet unverschlüsseltes http, das jeder auf dem Weg mitlesen kann; bestätigen Sie es in den Synchronisierungseinstellungen</translation>
+    </message>
+    <message>
+        <source>The certificate of %1 is not trusted: %2</source>
+        <translation>Dem Zertifikat von %1 wird nicht vertraut: %2</translation>
+    </message>
+    <message>
+        <source>The answer of %1 is larger than %2 MB</source>
+        <translation>Die Antwort von %1 ist größer als %2 MB</translation>
+    </message>
+    <message>
+        <source>No secure connection to %1: %2</source>
+        <translation>Keine sichere Verbindung zu %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 does not answer: %2</source>
+        <translation>%1 antwortet nicht: %2</translation>
+    </message>
+    <message>
+        <source>%1 redirects more than %2 times (a redirect loop?)</source>
+        <translation>%1 leitet mehr als %2-mal weiter (eine Weiterleitungsschleife?)</translation>
+    </message>
+    <message>
+        <source>%1 redirects to another server (%2); enter that address instead</source>
+        <translation>%1 leitet an einen anderen Server weiter (%2); geben Sie stattdessen diese Adresse ein</translation>
+    </message>
+</context>
+<context>
     <name>DescriptionField</name>
     <message>
         <source>Description</source>
@@ -1204,6 +1239,26 @@
         <comment>hours</comment>
         <translation>h</translation>
     </message>
+    <message>
+        <source>Logged %1 on %2</source>
+        <translation>%1 bei %2 erfasst</translation>
+    </message>
+    <message>
+        <source>Started a span of %1</source>
+        <translation>Zeitspanne von %1 gestartet</translation>
+    </message>
+    <message>
+        <source>Stopped a span of %1</source>
+        <translation>Zeitspanne von %1 beendet</translation>
+    </message>
+    <message>
+        <source>Restarted a span of %1</source>
+        <translation>Zeitspanne von %1 neu gestartet</translation>
+    </message>
+    <message>
+        <source>Marked %1 done</source>
+        <translation>%1 als erledigt markiert</translation>
+    </message>
 </context>
 <context>
     <name>GraphRangeSelector</name>
@@ -1627,6 +1682,85 @@
     <message>
         <source>Direction</source>
         <translation>Richtung</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>The server&apos;s answer at %1 is not calendar data (%2)</source>
+        <translation>Die Antwort des Servers unter %1 sind keine Kalenderdaten (%2)</translation>
+    </message>
+    <message>
+        <source>a web page</source>
+        <translation>eine Webseite</translation>
+    </message>
+    <message>
+        <source>no WebDAV multistatus</source>
+        <translation>kein WebDAV-Multistatus</translation>
+    </message>
+    <message>
+        <source>The server&apos;s answer at %1 is malformed XML: %2</source>
+        <translation>Die Antwort des Servers unter %1 ist fehlerhaftes XML: %2</translation>
+    </message>
+    <message>
+        <source>400 Bad Request</source>
+        <translation>400 Ungültige Anfrage</translation>
+    </message>
+    <message>
+        <source>401 Unauthorized (wrong user name or password)</source>
+        <translation>401 Nicht autorisiert (falscher Benutzername oder falsches Passwort)</translation>
+    </message>
+    <message>
+        <source>403 Forbidden</source>
+        <translation>403 Verboten</translation>
+    </message>
+    <message>
+        <source>404 Not Found</source>
+        <translation>404 Nicht gefunden</translation>
+    </message>
+    <message>
+        <source>405 Method Not Allowed</source>
+        <translation>405 Methode nicht erlaubt</translation>
+    </message>
+    <message>
+        <source>409 Conflict</source>
+        <translation>409 Konflikt</translation>
+    </message>
+    <message>
+        <source>412 Precondition Failed (changed meanwhile)</source>
+        <translation>412 Vorbedingung fehlgeschlagen (inzwischen geändert)</translation>
+    </message>
+    <message>
+        <source>413 Content Too Large</source>
+        <translation>413 Inhalt zu groß</translation>
+    </message>
+    <message>
+        <source>500 Internal Server Error</source>
+        <translation>500 Interner Serverfehler</translation>
+    </message>
+    <message>
+        <source>502 Bad Gateway</source>
+        <translation>502 Ungültiges Gateway</translation>
+    </message>
+    <message>
+        <source>503 Service Unavailable</source>
+        <translation>503 Dienst nicht verfügbar</translation>
+    </message>
+    <message>
+        <source>507 Insufficient Storage (the server&apos;s storage is full)</source>
+        <translation>507 Unzureichender Speicher (der Speicher des Servers ist voll)</translation>
+    </message>
+    <message>
+        <source>HTTP status %1</source>
+        <translation>HTTP-Status %1</translation>
+    </message>
+    <message>
+        <source>%1 %2: the server answered with a web page, not calendar data</source>
+        <translation>%1 %2: Der Server antwortete mit einer Webseite statt mit Kalenderdaten</translation>
+    </message>
+    <message>
+        <source>%1 %2: %3</source>
+        <translation>%1 %2: %3</translation>
     </message>
 </context>
 <context>
@@ -2094,10 +2228,6 @@
         <translation>F6</translation>
     </message>
     <message>
-        <source>Move between the sidebar and the content</source>
-        <translation>Zwischen Seitenleiste und Inhalt wechseln</translation>
-    </message>
-    <message>
         <source>Tab, Shift+Tab</source>
         <translation>Tab, Umschalt+Tab</translation>
     </message>
@@ -2156,6 +2286,10 @@
     <message>
         <source>Close</source>
         <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Move between the sidebar, the content and Undo</source>
+        <translation>Zwischen Seitenleiste, Inhalt und „Rückgängig“ wechseln</translation>
     </message>
 </context>
 <context>
@@ -2583,6 +2717,63 @@
     </message>
 </context>
 <context>
+    <name>SyncCommand</name>
+    <message>
+        <source>Password: </source>
+        <translation>Passwort: </translation>
+    </message>
+</context>
+<context>
+    <name>SyncEngine</name>
+    <message>
+        <source>%1 did not accept the user name or password</source>
+        <translation>%1 hat den Benutzernamen oder das Passwort nicht akzeptiert</translation>
+    </message>
+    <message>
+        <source>%1 does not look like a CalDAV server (no current-user-principal)</source>
+        <translation>%1 scheint kein CalDAV-Server zu sein (kein current-user-principal)</translation>
+    </message>
+    <message>
+        <source>%1 names no calendar-home-set</source>
+        <translation>%1 nennt kein calendar-home-set</translation>
+    </message>
+    <message>
+        <source>GET %1: %2</source>
+        <translation>GET %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 no longer holds a task</source>
+        <translation>%1 enthält keine Aufgabe mehr</translation>
+    </message>
+    <message>
+        <source>PUT %1: %2</source>
+        <translation>PUT %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot; was not accepted: %3</source>
+        <translation>%1 „%2“ wurde nicht angenommen: %3</translation>
+    </message>
+    <message>
+        <source>%1 was changed on another device after it was deleted here; kept</source>
+        <translation>%1 wurde auf einem anderen Gerät geändert, nachdem es hier gelöscht wurde; behalten</translation>
+    </message>
+    <message>
+        <source>DELETE %1: %2</source>
+        <translation>DELETE %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>SyncReport</name>
+    <message>
+        <source>%1 received, %2 sent, %3 deleted here, %4 deleted on the server, %5 conflicts</source>
+        <translation>%1 empfangen, %2 gesendet, %3 hier gelöscht, %4 auf dem Server gelöscht, %5 Konflikte</translation>
+    </message>
+    <message>
+        <source>Skipped: %1</source>
+        <translation>Übersprungen: %1</translation>
+    </message>
+</context>
+<context>
     <name>TaskActions</name>
     <message>
         <source>Add subtask</source>
@@ -2971,6 +3162,175 @@
     <message>
         <source>No readings yet</source>
         <translation>Noch keine Messwerte</translation>
+    </message>
+</context>
+<context>
+    <name>cli</name>
+    <message>
+        <source>The secret store holds no password for %1; run `orvanti sync --setup` again</source>
+        <translation>Der Passwortspeicher enthält kein Passwort für %1; führen Sie `orvanti sync --setup` erneut aus</translation>
+    </message>
+    <message>
+        <source>Two-way sync of the linked spaces with a CalDAV server.</source>
+        <translation>Zweiwege-Synchronisierung der verknüpften Bereiche mit einem CalDAV-Server.</translation>
+    </message>
+    <message>
+        <source>Connect to the CalDAV server at URL.</source>
+        <translation>Mit dem CalDAV-Server unter URL verbinden.</translation>
+    </message>
+    <message>
+        <source>The user name (with --setup).</source>
+        <translation>Der Benutzername (mit --setup).</translation>
+    </message>
+    <message>
+        <source>A command that prints the password (with --setup); without it the password is asked for and kept in the desktop&apos;s secret store.</source>
+        <translation>Ein Befehl, der das Passwort ausgibt (mit --setup); ohne ihn wird nach dem Passwort gefragt und es im Passwortspeicher der Arbeitsumgebung abgelegt.</translation>
+    </message>
+    <message>
+        <source>Allow plain http to another machine (with --setup).</source>
+        <translation>Unverschlüsseltes http zu einem anderen Rechner erlauben (mit --setup).</translation>
+    </message>
+    <message>
+        <source>Link the space with this code to a calendar.</source>
+        <translation>Den Bereich mit diesem Kürzel mit einem Kalender verknüpfen.</translation>
+    </message>
+    <message>
+        <source>The calendar to link to (with --link); without it a new one is made.</source>
+        <translation>Der zu verknüpfende Kalender (mit --link); ohne ihn wird ein neuer angelegt.</translation>
+    </message>
+    <message>
+        <source>Keep the space with this code local again.</source>
+        <translation>Den Bereich mit diesem Kürzel wieder nur lokal behalten.</translation>
+    </message>
+    <message>
+        <source>Unexpected arguments: %1</source>
+        <translation>Unerwartete Argumente: %1</translation>
+    </message>
+    <message>
+        <source>Sync failed: there is no data file at %1</source>
+        <translation>Synchronisierung fehlgeschlagen: Unter %1 gibt es keine Datendatei</translation>
+    </message>
+    <message>
+        <source>--setup needs --user NAME</source>
+        <translation>--setup benötigt --user NAME</translation>
+    </message>
+    <message>
+        <source>Sync failed: %1; without a secret store, give the password through --password-command</source>
+        <translation>Synchronisierung fehlgeschlagen: %1; ohne Passwortspeicher geben Sie das Passwort über --password-command an</translation>
+    </message>
+    <message>
+        <source>Connected as %1; calendars for tasks at %2:</source>
+        <translation>Verbunden als %1; Kalender für Aufgaben unter %2:</translation>
+    </message>
+    <message>
+        <source>%1 stays on this machine now</source>
+        <translation>%1 bleibt jetzt auf diesem Rechner</translation>
+    </message>
+    <message>
+        <source>Sync failed: no server yet; run `orvanti sync --setup URL --user NAME` first</source>
+        <translation>Synchronisierung fehlgeschlagen: noch kein Server; führen Sie zuerst `orvanti sync --setup URL --user NAME` aus</translation>
+    </message>
+    <message>
+        <source>No space has the code %1</source>
+        <translation>Kein Bereich hat das Kürzel %1</translation>
+    </message>
+    <message>
+        <source>%1 is linked to %2</source>
+        <translation>%1 ist mit %2 verknüpft</translation>
+    </message>
+    <message>
+        <source>Synced: %1</source>
+        <translation>Synchronisiert: %1</translation>
+    </message>
+    <message>
+        <source>Sync failed: %1</source>
+        <translation>Synchronisierung fehlgeschlagen: %1</translation>
+    </message>
+</context>
+<context>
+    <name>record_merge</name>
+    <message>
+        <source>repeat</source>
+        <translation>Wiederholung</translation>
+    </message>
+    <message>
+        <source>repeat end</source>
+        <translation>Ende der Wiederholung</translation>
+    </message>
+    <message>
+        <source>reminder</source>
+        <translation>Erinnerung</translation>
+    </message>
+    <message>
+        <source>title</source>
+        <translation>Titel</translation>
+    </message>
+    <message>
+        <source>description</source>
+        <translation>Beschreibung</translation>
+    </message>
+    <message>
+        <source>status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>priority</source>
+        <translation>Priorität</translation>
+    </message>
+    <message>
+        <source>due date</source>
+        <translation>Fälligkeitsdatum</translation>
+    </message>
+    <message>
+        <source>start</source>
+        <translation>Beginn</translation>
+    </message>
+    <message>
+        <source>flag</source>
+        <translation>Markierung</translation>
+    </message>
+    <message>
+        <source>parent</source>
+        <translation>übergeordnetes Element</translation>
+    </message>
+    <message>
+        <source>labels</source>
+        <translation>Schlagwörter</translation>
+    </message>
+    <message>
+        <source>checked</source>
+        <translation>abgehakt</translation>
+    </message>
+    <message>
+        <source>place in the list</source>
+        <translation>Position in der Liste</translation>
+    </message>
+    <message>
+        <source>Changed on another device: %1 was %2</source>
+        <translation>Auf einem anderen Gerät geändert: %1 war %2</translation>
+    </message>
+    <message>
+        <source>(none)</source>
+        <translation>(keine)</translation>
+    </message>
+</context>
+<context>
+    <name>sync_secrets</name>
+    <message>
+        <source>No secret store is available to keep the password (%1)</source>
+        <translation>Kein Passwortspeicher verfügbar, um das Passwort abzulegen (%1)</translation>
+    </message>
+    <message>
+        <source>The password command did not finish</source>
+        <translation>Der Passwortbefehl wurde nicht beendet</translation>
+    </message>
+    <message>
+        <source>The password command failed with exit code %1</source>
+        <translation>Der Passwortbefehl ist mit dem Exit-Code %1 fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>The password command printed nothing</source>
+        <translation>Der Passwortbefehl hat nichts ausgegeben</translation>
     </message>
 </context>
 </TS>
