@@ -37,6 +37,7 @@
 #include "foundation/preferences.h"
 #include "foundation/sqlite.h"
 #include "power_user_dataset.h"
+#include "task_file.h"
 #include "state/container.h"
 #include "state/seams.h"
 
@@ -618,18 +619,14 @@ BENCHMARK(BM_FirstHomeList_RawReads)->Unit(benchmark::kMillisecond)->UseRealTime
 
 // ---- Task files: tasks only, for the growth of the first list -------------------------------------------
 
-// A file of `count` tasks written through the repositories, made once per count into the cache folder:
-// 30 spaces of count / 30 tasks each; half are due within the 60 days around today, a tenth are of high
-// priority and flagged.
+// A copy of a task file (see task_file.h) in a folder of this run.
 class TaskFile {
 public:
     explicit TaskFile(int count)
     {
         if (!m_dir.isValid())
             throw std::runtime_error("no temporary folder");
-        const QString cached = QStringLiteral(ORVANTI_BENCH_CACHE_DIR "/tasks_%1.sqlite").arg(count);
-        if (!QFile::exists(cached))
-            write(cached, count);
+        const QString cached = task_file::ensure(QStringLiteral(ORVANTI_BENCH_CACHE_DIR), count);
         QDir().mkpath(docsDir());
         if (!QFile::copy(cached, dbPath()))
             throw std::runtime_error("could not copy the task file");
@@ -643,47 +640,6 @@ public:
     [[nodiscard]] QString dbPath() const { return docsDir() + QStringLiteral("/orvanti.sqlite"); }
 
 private:
-    static void write(const QString& path, int count)
-    {
-        QTemporaryDir dir;
-        const QString docs = dir.path() + QStringLiteral("/docs");
-        QDir().mkpath(docs);
-        FixedAppPaths paths(docs, dir.path());
-        FakeClock clock(power_user::now());
-        {
-            AppDatabase db(openAppDatabaseConnection(paths));
-            UuidGenerator ids;
-            SpaceRepository spaces(db, ids, clock);
-            TaskItemRepository tasks(db, ids, clock);
-            SpaceItemRepository items(db, ids);
-            constexpr int kSpaces = 30;
-            const int perSpace = std::max(1, count / kSpaces);
-            for (int s = 0; s < kSpaces; ++s) {
-                NewSpace space;
-                space.name = QStringLiteral("Space %1").arg(s + 1);
-                space.code = QStringLiteral("T%1").arg(s + 1, 2, 10, QLatin1Char('0'));
-                const Space created = bench::waitFor(spaces.create(space));
-                for (int t = 0; t < perSpace; ++t) {
-                    const int n = s * perSpace + t;
-                    NewTask task;
-                    task.title = QStringLiteral("Task %1 of space %2").arg(t + 1).arg(s + 1);
-                    if (n % 2 == 0)
-                        task.dueBy = QDateTime(power_user::now().date().addDays((n / 2) % 60 - 30), QTime(17, 0));
-                    if (n % 10 == 0)
-                        task.priority = TaskPriority::high;
-                    task.sourceId = sourceId(created.sources.first());
-                    task.spaceId = created.id;
-                    const QString id = bench::waitFor(tasks.create(task));
-                    if (n % 10 == 0)
-                        bench::waitFor(items.setFlagged(id, SpaceItemFlag::star));
-                }
-            }
-        }
-        QFile::remove(path);
-        if (!QFile::copy(docs + QStringLiteral("/orvanti.sqlite"), path))
-            throw std::runtime_error("could not keep the task file");
-    }
-
     QTemporaryDir m_dir;
 };
 
@@ -716,7 +672,7 @@ void BM_FirstHomeList_Tasks(benchmark::State& state)
         state.ResumeTiming();
     }
 }
-BENCHMARK(BM_FirstHomeList_Tasks)->Arg(300)->Arg(3000)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_FirstHomeList_Tasks)->Arg(300)->Arg(3000)->Arg(30000)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // The floor: the spaces and every source's rows on a plain connection, in one read transaction.
 void BM_FirstHomeList_Tasks_RawReads(benchmark::State& state)
@@ -732,7 +688,7 @@ void BM_FirstHomeList_Tasks_RawReads(benchmark::State& state)
         benchmark::DoNotOptimize(raw.sink());
     }
 }
-BENCHMARK(BM_FirstHomeList_Tasks_RawReads)->Arg(300)->Arg(3000)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_FirstHomeList_Tasks_RawReads)->Arg(300)->Arg(3000)->Arg(30000)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // One entry logged into a goal's tracker, then the tracker data invalidated as logging does; timed from the
 // invalidation until the home list has its new data.

@@ -5,6 +5,15 @@
 
 namespace sql {
 
+struct Connection::Reused {
+    struct Hash {
+        size_t operator()(const QString& s) const noexcept { return qHash(s); }
+    };
+    std::unordered_map<QString, std::unique_ptr<Statement>, Hash> statements;
+};
+
+Connection::Connection() = default;
+
 Connection::Connection(const QString& path)
 {
     open(path);
@@ -15,15 +24,34 @@ Connection::~Connection()
     close();
 }
 
-Connection::Connection(Connection&& other) noexcept : m_db(std::exchange(other.m_db, nullptr)) {}
+// The kept statements point at their connection; a moved connection takes them along.
+void Connection::adoptReused() noexcept
+{
+    if (m_reused)
+        for (auto& [sql, statement] : m_reused->statements)
+            statement->m_connection = this;
+}
+
+Connection::Connection(Connection&& other) noexcept
+    : m_db(std::exchange(other.m_db, nullptr)), m_reused(std::move(other.m_reused))
+{
+    adoptReused();
+}
 
 Connection& Connection::operator=(Connection&& other) noexcept
 {
     if (this != &other) {
         close();
         m_db = std::exchange(other.m_db, nullptr);
+        m_reused = std::move(other.m_reused);
+        adoptReused();
     }
     return *this;
+}
+
+void Connection::dropReused() noexcept
+{
+    m_reused.reset();
 }
 
 void Connection::open(const QString& path)
@@ -43,6 +71,7 @@ void Connection::open(const QString& path)
 
 void Connection::close() noexcept
 {
+    dropReused();
     if (m_db) {
         sqlite3_close_v2(m_db);
         m_db = nullptr;
@@ -79,6 +108,22 @@ Statement Connection::prepare(const QString& sql)
     if (rc != SQLITE_OK)
         fail(rc);
     return Statement(*this, stmt);
+}
+
+ReusedStatement Connection::reuse(const QString& sql)
+{
+    if (!m_reused)
+        m_reused = std::make_unique<Reused>();
+    auto it = m_reused->statements.find(sql);
+    if (it == m_reused->statements.end())
+        it = m_reused->statements.emplace(sql, std::make_unique<Statement>(prepare(sql))).first;
+    it->second->reset();
+    return ReusedStatement(*it->second);
+}
+
+ReusedStatement::~ReusedStatement()
+{
+    sqlite3_reset(m_statement->m_stmt);
 }
 
 int Connection::changes() const noexcept

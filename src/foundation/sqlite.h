@@ -28,10 +28,11 @@ private:
 };
 
 class Statement;
+class ReusedStatement;
 
 class Connection {
 public:
-    Connection() = default;
+    Connection();
     explicit Connection(const QString& path);
     ~Connection();
     Connection(Connection&& other) noexcept;
@@ -46,6 +47,11 @@ public:
     // Runs one or more statements without parameters.
     void exec(const QString& sql);
     [[nodiscard]] Statement prepare(const QString& sql);
+    // A statement prepared once for the connection's life, for a query run again and again (one per
+    // space or source in every pass), given reset and with its parameters cleared. The returned guard
+    // resets it when it goes, so no read stays open. Not for a query that may run again while the rows
+    // of the first run are still being read.
+    [[nodiscard]] ReusedStatement reuse(const QString& sql);
     [[nodiscard]] int changes() const noexcept;
     [[nodiscard]] bool inTransaction() const noexcept;
 
@@ -56,7 +62,12 @@ public:
     [[noreturn]] void fail(int code) const;
 
 private:
+    struct Reused;
+    void dropReused() noexcept;
+    void adoptReused() noexcept;
+
     sqlite3* m_db = nullptr;
+    std::unique_ptr<Reused> m_reused;
 };
 
 class Statement {
@@ -113,8 +124,26 @@ public:
     [[nodiscard]] std::optional<QDateTime> optDateTime(int column) const;
 
 private:
+    friend class Connection;
+    friend class ReusedStatement;
+
     Connection* m_connection;
     sqlite3_stmt* m_stmt;
+};
+
+// A statement kept by its connection (see Connection::reuse), reset when this goes.
+class ReusedStatement {
+public:
+    explicit ReusedStatement(Statement& statement) : m_statement(&statement) {}
+    ~ReusedStatement();
+    ReusedStatement(const ReusedStatement&) = delete;
+    ReusedStatement& operator=(const ReusedStatement&) = delete;
+
+    Statement& operator*() const noexcept { return *m_statement; }
+    Statement* operator->() const noexcept { return m_statement; }
+
+private:
+    Statement* m_statement;
 };
 
 // Prepared statements kept for the length of one database job, so a job that runs the same query many

@@ -61,15 +61,15 @@ QFuture<QList<ItemListItem>> ItemListRepository::getListsForSource(const QString
         const QList<SpaceItemRow> rows = space_item_rows::selectForSource(c, sourceId, kListType);
         // All entries of the source's lists in one query, grouped by list; list by list, each in its order,
         // as the indexes give them (no sorting).
-        auto s = c.prepare(QStringLiteral(
+        auto s = c.reuse(QStringLiteral(
             "SELECT e.id, e.list_item_id, e.title, e.notes, e.checked, e.sort_order, "
             "e.created_at, e.updated_at FROM space_items i "
             "JOIN list_entries e ON e.list_item_id = i.id "
             "WHERE i.source_id = ? AND i.item_type = ? ORDER BY i.rowid, e.sort_order, e.rowid"));
-        s.bindAll(sourceId, kListType);
+        s->bindAll(sourceId, kListType);
         QHash<QString, QList<ListEntry>> entries;
-        while (s.step()) {
-            ListEntry entry = readEntry(s);
+        while (s->step()) {
+            ListEntry entry = readEntry(*s);
             entries[entry.listItemId].append(std::move(entry));
         }
         QList<ItemListItem> lists;

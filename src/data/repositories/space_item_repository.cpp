@@ -65,6 +65,12 @@ ItemDetails SpaceItemRepository::decodeDetails(const std::optional<QString>& det
 {
     if (!details)
         return item_details::emptyObject();
+    // Most items share a few details texts (a task to do, with no repetition and no reminder): the
+    // decoded form of the texts met last is kept per reading thread, and copying it is far cheaper than
+    // parsing again.
+    thread_local QHash<QString, ItemDetails> recent;
+    if (const auto kept = recent.constFind(*details); kept != recent.cend())
+        return *kept;
     ItemDetails decoded;
     try {
         decoded = ItemDetails::parse(details->toStdString());
@@ -74,6 +80,13 @@ ItemDetails SpaceItemRepository::decodeDetails(const std::optional<QString>& det
     }
     if (!decoded.is_object())
         throw FormatError(QStringLiteral("Item details are not a JSON object"));
+    constexpr qsizetype kKept = 64;
+    constexpr qsizetype kLongestKept = 512;
+    if (details->size() <= kLongestKept) {
+        if (recent.size() >= kKept)
+            recent.clear();
+        recent.insert(*details, decoded);
+    }
     return decoded;
 }
 
@@ -130,7 +143,9 @@ QFuture<QList<SpaceItem>> SpaceItemRepository::getTopLevelGoalsForSource(const Q
 {
     return m_db.run([sourceId](sql::Connection& c) {
         QList<SpaceItem> goals;
-        for (const SpaceItemRow& row : space_item_rows::selectTopLevel(c, sourceId)) {
+        // Only the goals' rows are read: tasks and lists are most of a source's items.
+        static const QStringList goalTypes = factories().keys();
+        for (const SpaceItemRow& row : space_item_rows::selectTopLevel(c, sourceId, goalTypes)) {
             if (auto goal = fromRow(row))
                 goals << std::move(*goal);
         }
@@ -209,19 +224,19 @@ namespace space_item_rows {
 QList<SpaceItemRow> selectForSource(sql::Connection& c, const QString& sourceId,
                                     const std::optional<QString>& itemType)
 {
-    auto s =
-        itemType
-            ? c.prepare(QStringLiteral(
-                            "SELECT %1 FROM space_items WHERE source_id = ? AND item_type = ? ORDER BY rowid")
-                            .arg(kColumns))
-            : c.prepare(QStringLiteral("SELECT %1 FROM space_items WHERE source_id = ? ORDER BY rowid")
-                            .arg(kColumns));
-    s.bind(1, sourceId);
+    // Read once per source in every pass: the statements are kept by the connection.
+    static const QString ofType =
+        QStringLiteral("SELECT %1 FROM space_items WHERE source_id = ? AND item_type = ? ORDER BY rowid")
+            .arg(kColumns);
+    static const QString ofAnyType =
+        QStringLiteral("SELECT %1 FROM space_items WHERE source_id = ? ORDER BY rowid").arg(kColumns);
+    auto s = c.reuse(itemType ? ofType : ofAnyType);
+    s->bind(1, sourceId);
     if (itemType)
-        s.bind(2, *itemType);
+        s->bind(2, *itemType);
     QList<SpaceItemRow> rows;
-    while (s.step())
-        rows << readRow(s);
+    while (s->step())
+        rows << readRow(*s);
     return rows;
 }
 
@@ -247,15 +262,20 @@ std::optional<SpaceItemRow> selectByCode(sql::Connection& c, const QString& code
     return readRow(s);
 }
 
-QList<SpaceItemRow> selectTopLevel(sql::Connection& c, const QString& sourceId)
+QList<SpaceItemRow> selectTopLevel(sql::Connection& c, const QString& sourceId, const QStringList& itemTypes)
 {
-    auto s = c.prepare(
-        QStringLiteral("SELECT %1 FROM space_items WHERE source_id = ? AND parent_id IS NULL ORDER BY rowid")
-            .arg(kColumns));
-    s.bindAll(sourceId);
+    // The kinds go in as one JSON array, so one kept statement serves any set of them.
+    static const QString sql = QStringLiteral("SELECT %1 FROM space_items WHERE source_id = ? AND parent_id IS NULL "
+                                              "AND item_type IN (SELECT value FROM json_each(?)) ORDER BY rowid")
+                                   .arg(kColumns);
+    auto s = c.reuse(sql);
+    nlohmann::json kinds = nlohmann::json::array();
+    for (const QString& type : itemTypes)
+        kinds.push_back(type.toStdString());
+    s->bindAll(sourceId, QString::fromStdString(kinds.dump()));
     QList<SpaceItemRow> rows;
-    while (s.step())
-        rows << readRow(s);
+    while (s->step())
+        rows << readRow(*s);
     return rows;
 }
 

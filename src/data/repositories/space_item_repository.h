@@ -8,6 +8,7 @@
 #include <QFuture>
 #include <QHash>
 #include <QList>
+#include <QStringList>
 #include <optional>
 
 // A new item's id and visible code.
@@ -77,8 +78,9 @@ namespace space_item_rows {
                                                   const std::optional<QString>& itemType);
 [[nodiscard]] std::optional<SpaceItemRow> selectById(sql::Connection& c, const QString& id);
 [[nodiscard]] std::optional<SpaceItemRow> selectByCode(sql::Connection& c, const QString& codeId);
-// The rows of the source without a parent, in storage order.
-[[nodiscard]] QList<SpaceItemRow> selectTopLevel(sql::Connection& c, const QString& sourceId);
+// The rows of the source without a parent and of one of `itemTypes`, in storage order.
+[[nodiscard]] QList<SpaceItemRow> selectTopLevel(sql::Connection& c, const QString& sourceId,
+                                                 const QStringList& itemTypes);
 [[nodiscard]] QList<SpaceItemRow> selectChildren(sql::Connection& c, const QString& sourceId,
                                                  const QString& parentId, const QString& itemType);
 [[nodiscard]] QList<SpaceItemRow> selectChildren(sql::StatementCache& statements, const QString& sourceId,

@@ -317,11 +317,14 @@ TEST_F(SpaceItemRepositoryTest, IllTypedDetailsFailTheReadNamingTheField)
     for (const Case& c : cases) {
         const QString id = QStringLiteral("bad%1").arg(++n);
         insertRow(id, c.type, {}, c.details, c.status);
-        try {
-            (void)SpaceItemRepository::fromRow(row(id));
-            ADD_FAILURE() << "read without error: " << c.details.value_or(c.status).toStdString();
-        } catch (const FormatError& e) {
-            EXPECT_TRUE(e.message().contains(c.mentions)) << e.message().toStdString();
+        // Twice: a text read before fails again (nothing of a failed read is kept for the next one).
+        for (int read = 0; read < 2; ++read) {
+            try {
+                (void)SpaceItemRepository::fromRow(row(id));
+                ADD_FAILURE() << "read without error: " << c.details.value_or(c.status).toStdString();
+            } catch (const FormatError& e) {
+                EXPECT_TRUE(e.message().contains(c.mentions)) << e.message().toStdString();
+            }
         }
     }
 }
@@ -369,4 +372,24 @@ TEST_F(SpaceItemRepositoryTest, RowsForSourceFilterBySourceAndType)
               (QStringList{"6", "5"}));
     EXPECT_TRUE(
         waitFor(items.getChildRows(QStringLiteral("source-1"), QStringLiteral("1"), position)).isEmpty());
+
+    // Top-level goals: every goal kind of that source without a parent, in storage order; not the tasks,
+    // lists, unknown kinds or sub-goals. Asked twice, as each pass does (the statement is kept).
+    insertRow(QStringLiteral("10"), QStringLiteral("itemList"));
+    insertRow(QStringLiteral("11"), QStringLiteral("goalMystery"));
+    insertRow(QStringLiteral("12"), QStringLiteral("goalValue"));
+    insertRow(QStringLiteral("13"), QStringLiteral("goalCompound"), {}, {}, QStringLiteral("newItem"), {},
+              QStringLiteral("source-2"));
+    const auto goalIds = [](const QList<SpaceItem>& goals) {
+        QStringList out;
+        for (const SpaceItem& goal : goals)
+            out << itemBase(goal).id;
+        return out;
+    };
+    for (int pass = 0; pass < 2; ++pass) {
+        EXPECT_EQ(goalIds(waitFor(items.getTopLevelGoalsForSource(QStringLiteral("source-1")))),
+                  (QStringList{"2", "12"}));
+        EXPECT_EQ(goalIds(waitFor(items.getTopLevelGoalsForSource(QStringLiteral("source-2")))),
+                  (QStringList{"13"}));
+    }
 }
