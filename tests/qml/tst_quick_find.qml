@@ -214,8 +214,11 @@ Item {
             verify(finder.width <= data.width - 32);
             typeText("plumb");
             tryVerify(() => finder.model.results.count === 1);
-            // Where it matched is shown with the word marked; the description's Markdown is gone.
-            const row = named(finder.contentItem, "quickFindResult_0");
+            // Where it matched is shown with the word marked; the description's Markdown is gone. The
+            // list makes its row at its next layout, after the model has it.
+            let row = null;
+            tryVerify(() => (row = findChild(finder.contentItem, "quickFindResult_0")) !== null, 3000,
+                      "the result's row is made");
             compare(row.fieldCaption, "Description");
             verify(row.snippetMarkup.indexOf(">plumber</font></b>") > 0, row.snippetMarkup);
             verify(row.snippetMarkup.indexOf("**") < 0, row.snippetMarkup);
