@@ -5,6 +5,8 @@
 #include "app/single_instance.h"
 #include "app/translations.h"
 #include "data/database/database_connection.h"
+#include "data/repositories/read_ahead.h"
+#include "domain/providers/repository_providers.h"
 #include "foundation/app_paths.h"
 #include "foundation/log_categories.h"
 #include "ui/controls/icon_font.h"
@@ -28,6 +30,8 @@ void configureQuickStyle()
 
 void setUpEngine(QQmlEngine& engine, AppServices& services)
 {
+    // The database worker reads what the home screen's first list will ask for while the window is built.
+    read_ahead::start(*services.container().read(dbProvider));
     engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
     services.installInto(engine);
     installItemAccessibility();

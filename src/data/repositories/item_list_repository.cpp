@@ -1,5 +1,7 @@
 #include "data/repositories/item_list_repository.h"
 
+#include "data/repositories/read_ahead.h"
+
 #include <QHash>
 #include <nlohmann/json.hpp>
 
@@ -55,28 +57,35 @@ ItemListItem ItemListRepository::toModel(const SpaceItemRow& row, const QList<Li
                                     SpaceItemRepository::decodeDetails(row.details), std::move(refs));
 }
 
+QList<ItemListItem> ItemListRepository::readLists(sql::Connection& c, const QString& sourceId)
+{
+    const QList<SpaceItemRow> rows = space_item_rows::selectForSource(c, sourceId, kListType);
+    // All entries of the source's lists in one query, grouped by list; list by list, each in its order,
+    // as the indexes give them (no sorting).
+    auto s = c.reuse(QStringLiteral(
+        "SELECT e.id, e.list_item_id, e.title, e.notes, e.checked, e.sort_order, "
+        "e.created_at, e.updated_at FROM space_items i "
+        "JOIN list_entries e ON e.list_item_id = i.id "
+        "WHERE i.source_id = ? AND i.item_type = ? ORDER BY i.rowid, e.sort_order, e.rowid"));
+    s->bindAll(sourceId, kListType);
+    QHash<QString, QList<ListEntry>> entries;
+    while (s->step()) {
+        ListEntry entry = readEntry(*s);
+        entries[entry.listItemId].append(std::move(entry));
+    }
+    QList<ItemListItem> lists;
+    lists.reserve(rows.size());
+    for (const SpaceItemRow& row : rows)
+        lists.append(toModel(row, entries.value(row.id)));
+    return lists;
+}
+
 QFuture<QList<ItemListItem>> ItemListRepository::getListsForSource(const QString& sourceId)
 {
     return m_db.run([sourceId](sql::Connection& c) {
-        const QList<SpaceItemRow> rows = space_item_rows::selectForSource(c, sourceId, kListType);
-        // All entries of the source's lists in one query, grouped by list; list by list, each in its order,
-        // as the indexes give them (no sorting).
-        auto s = c.reuse(QStringLiteral(
-            "SELECT e.id, e.list_item_id, e.title, e.notes, e.checked, e.sort_order, "
-            "e.created_at, e.updated_at FROM space_items i "
-            "JOIN list_entries e ON e.list_item_id = i.id "
-            "WHERE i.source_id = ? AND i.item_type = ? ORDER BY i.rowid, e.sort_order, e.rowid"));
-        s->bindAll(sourceId, kListType);
-        QHash<QString, QList<ListEntry>> entries;
-        while (s->step()) {
-            ListEntry entry = readEntry(*s);
-            entries[entry.listItemId].append(std::move(entry));
-        }
-        QList<ItemListItem> lists;
-        lists.reserve(rows.size());
-        for (const SpaceItemRow& row : rows)
-            lists.append(toModel(row, entries.value(row.id)));
-        return lists;
+        if (auto kept = read_ahead::take<QList<ItemListItem>>(c, read_ahead::Kind::lists, sourceId))
+            return std::move(*kept);
+        return readLists(c, sourceId);
     });
 }
 

@@ -29,6 +29,8 @@ public:
 
     // The source's lists in storage order, each with its entries.
     [[nodiscard]] QFuture<QList<ItemListItem>> getListsForSource(const QString& sourceId);
+    // The same, read on the worker's connection.
+    [[nodiscard]] static QList<ItemListItem> readLists(sql::Connection& c, const QString& sourceId);
     // None unless the row exists and is an item list.
     [[nodiscard]] QFuture<std::optional<ItemListItem>> getById(const QString& id);
     // An empty list with status newItem and no flag; gives its id.

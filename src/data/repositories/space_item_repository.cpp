@@ -1,5 +1,7 @@
 #include "data/repositories/space_item_repository.h"
 
+#include "data/repositories/read_ahead.h"
+
 #include "foundation/log_categories.h"
 
 #include <QDebug>
@@ -139,17 +141,24 @@ QFuture<QList<SpaceItemRow>> SpaceItemRepository::getRowsForSource(const QString
     });
 }
 
+QList<SpaceItem> SpaceItemRepository::readTopLevelGoals(sql::Connection& c, const QString& sourceId)
+{
+    QList<SpaceItem> goals;
+    // Only the goals' rows are read: tasks and lists are most of a source's items.
+    static const QStringList goalTypes = factories().keys();
+    for (const SpaceItemRow& row : space_item_rows::selectTopLevel(c, sourceId, goalTypes)) {
+        if (auto goal = fromRow(row))
+            goals << std::move(*goal);
+    }
+    return goals;
+}
+
 QFuture<QList<SpaceItem>> SpaceItemRepository::getTopLevelGoalsForSource(const QString& sourceId)
 {
     return m_db.run([sourceId](sql::Connection& c) {
-        QList<SpaceItem> goals;
-        // Only the goals' rows are read: tasks and lists are most of a source's items.
-        static const QStringList goalTypes = factories().keys();
-        for (const SpaceItemRow& row : space_item_rows::selectTopLevel(c, sourceId, goalTypes)) {
-            if (auto goal = fromRow(row))
-                goals << std::move(*goal);
-        }
-        return goals;
+        if (auto kept = read_ahead::take<QList<SpaceItem>>(c, read_ahead::Kind::topLevelGoals, sourceId))
+            return std::move(*kept);
+        return readTopLevelGoals(c, sourceId);
     });
 }
 

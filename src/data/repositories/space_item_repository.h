@@ -50,6 +50,8 @@ public:
     // The source's top-level goals (no parent), in storage order, read into their kinds on the database
     // worker. Fails when a goal row cannot be read.
     [[nodiscard]] QFuture<QList<SpaceItem>> getTopLevelGoalsForSource(const QString& sourceId);
+    // The same, read on the worker's connection.
+    [[nodiscard]] static QList<SpaceItem> readTopLevelGoals(sql::Connection& c, const QString& sourceId);
     // The rows of the source whose parent is `parentId` and whose type is `itemType`, in storage order.
     [[nodiscard]] QFuture<QList<SpaceItemRow>> getChildRows(const QString& sourceId, const QString& parentId,
                                                             const QString& itemType);

@@ -1,5 +1,7 @@
 #include "data/repositories/task_item_repository.h"
 
+#include "data/repositories/read_ahead.h"
+
 #include <QHash>
 #include <QSet>
 #include <nlohmann/json.hpp>
@@ -71,10 +73,18 @@ std::optional<TaskItem> TaskItemRepository::findInTree(const QList<TaskItem>& tr
     return std::nullopt;
 }
 
+QList<TaskItem> TaskItemRepository::readRootTasks(sql::Connection& c, const QString& sourceId)
+{
+    return buildTree(taskRowsOfSource(c, sourceId));
+}
+
 QFuture<QList<TaskItem>> TaskItemRepository::getRootTasksForSource(const QString& sourceId)
 {
-    return m_items.database().run(
-        [sourceId](sql::Connection& c) { return buildTree(taskRowsOfSource(c, sourceId)); });
+    return m_items.database().run([sourceId](sql::Connection& c) {
+        if (auto kept = read_ahead::take<QList<TaskItem>>(c, read_ahead::Kind::rootTasks, sourceId))
+            return std::move(*kept);
+        return readRootTasks(c, sourceId);
+    });
 }
 
 QFuture<std::optional<TaskItem>> TaskItemRepository::getById(const QString& id)

@@ -42,6 +42,8 @@ public:
 
     // The source's root tasks in storage order, each with its subtree.
     [[nodiscard]] QFuture<QList<TaskItem>> getRootTasksForSource(const QString& sourceId);
+    // The same, read on the worker's connection.
+    [[nodiscard]] static QList<TaskItem> readRootTasks(sql::Connection& c, const QString& sourceId);
     // None for a missing row, a row that is not a task, or a task outside its source's trees.
     [[nodiscard]] QFuture<std::optional<TaskItem>> getById(const QString& id);
     // From the root down to the task's parent, each without subtasks and at depth 0.
