@@ -5,6 +5,7 @@
 #include "state/write_failure_sink.h"
 #include "ui/items/space_item_list_model.h"
 #include "ui/lists/item_list_entries.h"
+#include "foundation/translated_texts.h"
 
 #include <QDebug>
 
@@ -105,7 +106,7 @@ bool ItemListEntriesModel::remove(const QString& entryId)
     const auto entry = std::find_if(list->entries.cbegin(), list->entries.cend(),
                                     [&](const ListEntryRef& e) { return e.id == entryId; });
     const QString label =
-        QStringLiteral("Deleted \"%1\"").arg(entry == list->entries.cend() ? QString() : entry->title);
+        ItemTexts::tr("Deleted \"%1\"").arg(entry == list->entries.cend() ? QString() : entry->title);
     (void)run([view = ItemListModelView(*list), entryId, label](QPointer<state::Container> c) {
         return recordUndoable(c, label, [view, c, entryId] { return view.removeEntry(c, entryId); });
     });
