@@ -82,8 +82,23 @@ public:
     // show in the next frames, so every text the file ever held counts as data.
     void noteStoredTexts()
     {
-        for (const QString& text : text_audit::storedTexts(m_databaseFile))
+        // Read between the app's own jobs: a reader beside a write would make that write fail as locked.
+        QStringList texts;
+        if (const std::shared_ptr<AppDatabase> db = m_database.lock()) {
+            QFuture<QStringList> read =
+                db->run([file = m_databaseFile](sql::Connection&) { return text_audit::storedTexts(file); });
+            read.waitForFinished();
+            texts = read.result();
+        }
+        for (const QString& text : std::as_const(texts))
             m_everStored.insert(text);
+    }
+
+    // The test file's data file, whose writes the audit follows.
+    void follow(const std::shared_ptr<AppDatabase>& database)
+    {
+        m_database = database;
+        connect(database.get(), &AppDatabase::tablesChanged, this, [this] { noteStoredTexts(); });
     }
 
     bool eventFilter(QObject* watched, QEvent* event) override
@@ -136,6 +151,7 @@ private:
     }
 
     QString m_databaseFile;
+    std::weak_ptr<AppDatabase> m_database;
     QStringList m_testTexts;
     QSet<QString> m_everStored;
     QSet<QQuickWindow*> m_windows;
@@ -227,11 +243,8 @@ public Q_SLOTS:
         services->setColorSchemeSource(fakes->colorScheme);
         setUpEngine(*engine, *services);
         engine->rootContext()->setContextProperty(QStringLiteral("testServices"), fakes);
-        if (m_audit) {
-            const auto db = services->container().read(dbProvider);
-            QObject::connect(db.get(), &AppDatabase::tablesChanged, m_audit.get(),
-                             [audit = m_audit.get()] { audit->noteStoredTexts(); });
-        }
+        if (m_audit)
+            m_audit->follow(services->container().read(dbProvider));
         engine->rootContext()->setContextProperty(QStringLiteral("testData"),
                                                   new ItemTestData(services->container(), engine));
     }
