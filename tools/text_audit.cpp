@@ -11,8 +11,8 @@
 #include <QRegularExpression>
 #include <QSet>
 #include <algorithm>
-#include <cstring>
 #include <cstdio>
+#include <cstring>
 #include <functional>
 #include <sqlite3.h>
 

@@ -189,11 +189,14 @@ TEST_F(CommandLine, SpeaksTheLanguageTheUserChose)
         const char* declined;
     } cases[] = {
         {{{QStringLiteral("LANGUAGE"), QStringLiteral("de")}},
-         "2 Aufgaben und 0 Listen in Garden (neuer Bereich GARDE)", "Nichts importiert."},
+         "2 Aufgaben und 0 Listen in Garden (neuer Bereich GARDE)",
+         "Nichts importiert."},
         {{{QStringLiteral("LC_MESSAGES"), QStringLiteral("de_AT.UTF-8")}},
-         "2 Aufgaben und 0 Listen in Garden (neuer Bereich GARDE)", "Nichts importiert."},
+         "2 Aufgaben und 0 Listen in Garden (neuer Bereich GARDE)",
+         "Nichts importiert."},
         {{{QStringLiteral("LANGUAGE"), QStringLiteral("en:de")}},
-         "2 tasks and 0 lists into Garden (new space GARDE)", "Nothing imported."},
+         "2 tasks and 0 lists into Garden (new space GARDE)",
+         "Nothing imported."},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.language.first().first.toStdString() + "=" + c.language.first().second.toStdString());
@@ -206,10 +209,12 @@ TEST_F(CommandLine, SpeaksTheLanguageTheUserChose)
     // German's own "j" answers the question; the synopses of the help stay command lines.
     const Result imported = orvanti({QStringLiteral("import"), ics}, "j\n", german);
     EXPECT_EQ(imported.code, 0) << imported.err.toStdString();
-    EXPECT_TRUE(imported.out.contains(QStringLiteral("2 Elemente importiert."))) << imported.out.toStdString();
+    EXPECT_TRUE(imported.out.contains(QStringLiteral("2 Elemente importiert.")))
+        << imported.out.toStdString();
     const Result help = orvanti({QStringLiteral("--help")}, {}, german);
     EXPECT_TRUE(help.out.contains(QStringLiteral("orvanti import FILE... [--space CODE] [--yes]")));
-    EXPECT_TRUE(help.out.contains(QStringLiteral("Aufruf: orvanti [VERB [OPTIONEN]]"))) << help.out.toStdString();
+    EXPECT_TRUE(help.out.contains(QStringLiteral("Aufruf: orvanti [VERB [OPTIONEN]]")))
+        << help.out.toStdString();
     const Result missing = orvanti({QStringLiteral("done"), QStringLiteral("GARDE-9")}, {}, german);
     EXPECT_EQ(missing.code, 1);
     EXPECT_TRUE(missing.err.contains(QStringLiteral("Kein Element GARDE-9"))) << missing.err.toStdString();

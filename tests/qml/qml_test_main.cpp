@@ -33,12 +33,12 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QPointer>
-#include <QQuickWindow>
-#include <QRegularExpression>
-#include <QSet>
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QQmlError>
+#include <QQuickWindow>
+#include <QRegularExpression>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QVariant>
 #include <QVariantMap>
@@ -147,7 +147,8 @@ private:
         if (!unmarked.isEmpty())
             unmarked = text_audit::unmarkedTexts(unmarked, m_names + m_everStored.values(), m_testTexts);
         for (const QString& text : unmarked)
-            m_findings << QStringLiteral("\"%1\" in %2()").arg(text, QString::fromUtf8(QTest::currentTestFunction()));
+            m_findings << QStringLiteral("\"%1\" in %2()")
+                              .arg(text, QString::fromUtf8(QTest::currentTestFunction()));
     }
 
     QString m_databaseFile;
@@ -235,11 +236,11 @@ public Q_SLOTS:
         engine->setNetworkAccessManagerFactory(network);
         engine->rootContext()->setContextProperty(QStringLiteral("networkLog"), network);
         auto* fakes = new QmlTestServices(engine);
-        auto* services = new AppServices(
-            std::make_shared<FakeClock>(QDateTime(QDate(2025, 3, 12), QTime(15, 0))),
-            std::make_shared<SequentialIdGenerator>(), fakes->preferences,
-            std::make_shared<FixedAppPaths>(documentsPath(), m_dir.path()),
-            fakes->launcher, fakes->version, engine);
+        auto* services =
+            new AppServices(std::make_shared<FakeClock>(QDateTime(QDate(2025, 3, 12), QTime(15, 0))),
+                            std::make_shared<SequentialIdGenerator>(), fakes->preferences,
+                            std::make_shared<FixedAppPaths>(documentsPath(), m_dir.path()), fakes->launcher,
+                            fakes->version, engine);
         services->setColorSchemeSource(fakes->colorScheme);
         setUpEngine(*engine, *services);
         engine->rootContext()->setContextProperty(QStringLiteral("testServices"), fakes);
@@ -265,7 +266,8 @@ private:
         } else {
             files << where.filePath();
         }
-        static const QRegularExpression literal(QStringLiteral("\"((?:[^\"\\\\]|\\\\.)*)\"|'((?:[^'\\\\]|\\\\.)*)'"));
+        static const QRegularExpression literal(
+            QStringLiteral("\"((?:[^\"\\\\]|\\\\.)*)\"|'((?:[^'\\\\]|\\\\.)*)'"));
         QStringList texts;
         for (const QString& path : std::as_const(files)) {
             QFile file(path);
@@ -278,7 +280,8 @@ private:
                 for (auto it = literal.globalMatch(line); it.hasNext();) {
                     const QRegularExpressionMatch m = it.next();
                     QString text = m.captured(1).isNull() ? m.captured(2) : m.captured(1);
-                    text.replace(QLatin1String("\\\""), QLatin1String("\"")).replace(QLatin1String("\\n"), QLatin1String("\n"));
+                    text.replace(QLatin1String("\\\""), QLatin1String("\""))
+                        .replace(QLatin1String("\\n"), QLatin1String("\n"));
                     if (text.trimmed().size() > 1)
                         texts << text;
                 }

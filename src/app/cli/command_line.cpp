@@ -26,26 +26,43 @@ struct Verb {
 // Every verb of the program, in the order the help lists them.
 const Verb kVerbs[] = {
     {"export", "export [--space CODE] [--output FILE|FOLDER]",
-     QT_TRANSLATE_NOOP("CommandLineTexts", "Write tasks, lists and goals as iCalendar (.ics): every space, or one."), &runExport},
+     QT_TRANSLATE_NOOP("CommandLineTexts",
+                       "Write tasks, lists and goals as iCalendar (.ics): every space, or one."),
+     &runExport},
     {"import", "import FILE... [--space CODE] [--yes]",
-     QT_TRANSLATE_NOOP("CommandLineTexts", "Read iCalendar files or Taskwarrior's `task export` JSON; shows what it will do and asks first."),
+     QT_TRANSLATE_NOOP(
+         "CommandLineTexts",
+         "Read iCalendar files or Taskwarrior's `task export` JSON; shows what it will do and asks first."),
      &runImport},
     {"sync", "sync [--setup URL --user NAME [--password-command CMD]] [--link CODE [--calendar URL]]",
-     QT_TRANSLATE_NOOP("CommandLineTexts", "Sync the linked spaces with a CalDAV server (once); --setup connects, --link links a space."), &runSync},
+     QT_TRANSLATE_NOOP(
+         "CommandLineTexts",
+         "Sync the linked spaces with a CalDAV server (once); --setup connects, --link links a space."),
+     &runSync},
     // Runs from main before the others, in search_command.cpp.
     {"search", "search TEXT [--json]",
-     QT_TRANSLATE_NOOP("CommandLineTexts", "Find items across every space, in the order the window's find field shows them."), nullptr},
+     QT_TRANSLATE_NOOP("CommandLineTexts",
+                       "Find items across every space, in the order the window's find field shows them."),
+     nullptr},
     {"add",
      "add TITLE [--space CODE] [--due DAY] [--priority LEVEL] [--json]\n"
      "  orvanti add --list LIST --entry TEXT [--space CODE]",
-     QT_TRANSLATE_NOOP("CommandLineTexts", "Add a task (DAY: YYYY-MM-DD, today or tomorrow), or an entry to a list (by its title or code)."),
+     QT_TRANSLATE_NOOP(
+         "CommandLineTexts",
+         "Add a task (DAY: YYYY-MM-DD, today or tomorrow), or an entry to a list (by its title or code)."),
      &runItemCommand},
     {"list", "list [--space CODE] [--due DAY] [--all] [--json]",
-     QT_TRANSLATE_NOOP("CommandLineTexts", "Show the open tasks and lists; --due keeps the tasks due on or before DAY."), &runItemCommand},
-    {"done", "done CODE [--with-subtasks] | done CODE --entry TEXT",
-     QT_TRANSLATE_NOOP("CommandLineTexts", "Mark a task done (its open subtasks too with --with-subtasks), or tick an entry of a list."),
+     QT_TRANSLATE_NOOP("CommandLineTexts",
+                       "Show the open tasks and lists; --due keeps the tasks due on or before DAY."),
      &runItemCommand},
-    {"open", "open CODE", QT_TRANSLATE_NOOP("CommandLineTexts", "Open the item in Orvanti's window, starting Orvanti if needed."), &runItemCommand},
+    {"done", "done CODE [--with-subtasks] | done CODE --entry TEXT",
+     QT_TRANSLATE_NOOP(
+         "CommandLineTexts",
+         "Mark a task done (its open subtasks too with --with-subtasks), or tick an entry of a list."),
+     &runItemCommand},
+    {"open", "open CODE",
+     QT_TRANSLATE_NOOP("CommandLineTexts", "Open the item in Orvanti's window, starting Orvanti if needed."),
+     &runItemCommand},
 };
 
 const Verb* findVerb(const char* name)

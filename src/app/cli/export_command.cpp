@@ -18,9 +18,11 @@ namespace cli {
 int runExport(const VerbContext& context)
 {
     QCommandLineParser parser;
-    parser.setApplicationDescription(CommandLineTexts::tr("Writes tasks, lists and goals as iCalendar (.ics)."));
+    parser.setApplicationDescription(
+        CommandLineTexts::tr("Writes tasks, lists and goals as iCalendar (.ics)."));
     parser.addHelpOption();
-    const QCommandLineOption space(QStringLiteral("space"), CommandLineTexts::tr("Only the space with this code."),
+    const QCommandLineOption space(QStringLiteral("space"),
+                                   CommandLineTexts::tr("Only the space with this code."),
                                    QStringLiteral("CODE"));
     const QCommandLineOption output(
         QStringLiteral("output"),
@@ -39,13 +41,14 @@ int runExport(const VerbContext& context)
     }
     if (!parser.positionalArguments().isEmpty()) {
         context.err << CommandLineTexts::tr("Unexpected arguments: %1")
-                               .arg(parser.positionalArguments().join(QLatin1Char(' ')))
+                           .arg(parser.positionalArguments().join(QLatin1Char(' ')))
                     << '\n';
         return 1;
     }
     if (!QFileInfo::exists(context.databaseFile)) {
-        context.err << CommandLineTexts::tr("Export failed: there is no data file at %1").arg(context.databaseFile)
-                    << '\n';
+        context.err
+            << CommandLineTexts::tr("Export failed: there is no data file at %1").arg(context.databaseFile)
+            << '\n';
         return 1;
     }
     try {

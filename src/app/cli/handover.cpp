@@ -36,7 +36,8 @@ Task<void> importHandedOver(QList<ImportSource> sources, std::optional<QString> 
         reply(0, CommandLineTexts::tr("Imported %1 items into the running Orvanti.").arg(done.itemCount()) +
                      QLatin1Char('\n'));
     } catch (const AppError& e) {
-        reply(1, CommandLineTexts::tr("Import failed, nothing was changed: %1").arg(e.message()) + QLatin1Char('\n'));
+        reply(1, CommandLineTexts::tr("Import failed, nothing was changed: %1").arg(e.message()) +
+                     QLatin1Char('\n'));
     }
 }
 
@@ -50,7 +51,8 @@ Task<void> previewHandedOver(QList<ImportSource> sources, std::optional<QString>
         const ImportSummary summary = co_await awaitOn(repository.preview(sources, spaceCode), c.data());
         reply(0, summary.text() + QLatin1Char('\n'));
     } catch (const AppError& e) {
-        reply(1, CommandLineTexts::tr("Import failed, nothing was changed: %1").arg(e.message()) + QLatin1Char('\n'));
+        reply(1, CommandLineTexts::tr("Import failed, nothing was changed: %1").arg(e.message()) +
+                     QLatin1Char('\n'));
     }
 }
 
@@ -108,7 +110,8 @@ void runHandedOver(const QStringList& arguments, AppServices& services,
                 importHandedOver(std::move(sources), spaceCode, &services.container(), reply);
         }
     } catch (const AppError& e) {
-        reply(1, CommandLineTexts::tr("Import failed, nothing was changed: %1").arg(e.message()) + QLatin1Char('\n'));
+        reply(1, CommandLineTexts::tr("Import failed, nothing was changed: %1").arg(e.message()) +
+                     QLatin1Char('\n'));
     }
 }
 

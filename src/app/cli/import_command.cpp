@@ -24,9 +24,9 @@ constexpr int kHandOverTimeoutMs = 120000;
 int runImport(const VerbContext& context)
 {
     QCommandLineParser parser;
-    parser.setApplicationDescription(
-        CommandLineTexts::tr("Imports iCalendar files (.ics) or Taskwarrior's `task export` JSON in one step: "
-                       "a file that fails changes nothing. Importing a file again updates what it made."));
+    parser.setApplicationDescription(CommandLineTexts::tr(
+        "Imports iCalendar files (.ics) or Taskwarrior's `task export` JSON in one step: "
+        "a file that fails changes nothing. Importing a file again updates what it made."));
     parser.addHelpOption();
     parser.addPositionalArgument(QStringLiteral("FILE"), CommandLineTexts::tr("Files to import."),
                                  QStringLiteral("FILE..."));
@@ -88,7 +88,9 @@ int runImport(const VerbContext& context)
             const auto answer = SingleInstance::handOver(
                 socket, QStringList{QStringLiteral("import")} + handed, kHandOverTimeoutMs);
             if (!answer) {
-                context.err << CommandLineTexts::tr("Import failed: the running Orvanti ended before it imported") << '\n';
+                context.err << CommandLineTexts::tr(
+                                   "Import failed: the running Orvanti ended before it imported")
+                            << '\n';
                 return 1;
             }
             (answer->code == 0 ? context.out : context.err) << answer->output;
@@ -111,10 +113,12 @@ int runImport(const VerbContext& context)
         context.out << CommandLineTexts::tr("Imported %1 items.").arg(done.itemCount()) << '\n';
         return 0;
     } catch (const AppError& e) {
-        context.err << CommandLineTexts::tr("Import failed, nothing was changed: %1").arg(e.message()) << '\n';
-    } catch (const std::exception& e) {
-        context.err << CommandLineTexts::tr("Import failed, nothing was changed: %1").arg(QString::fromUtf8(e.what()))
+        context.err << CommandLineTexts::tr("Import failed, nothing was changed: %1").arg(e.message())
                     << '\n';
+    } catch (const std::exception& e) {
+        context.err
+            << CommandLineTexts::tr("Import failed, nothing was changed: %1").arg(QString::fromUtf8(e.what()))
+            << '\n';
     }
     return 1;
 }

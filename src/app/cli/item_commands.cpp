@@ -171,7 +171,8 @@ std::optional<QString> normalizedCode(const QString& text)
 // Made when a verb runs, after the translations are installed.
 QCommandLineOption spaceOption()
 {
-    return {QStringLiteral("space"), CommandLineTexts::tr("The space with this code."), QStringLiteral("CODE")};
+    return {QStringLiteral("space"), CommandLineTexts::tr("The space with this code."),
+            QStringLiteral("CODE")};
 }
 QCommandLineOption jsonOption()
 {
@@ -181,9 +182,10 @@ QCommandLineOption jsonOption()
 Parsed parseAdd(const QStringList& arguments, const QDate& today)
 {
     QCommandLineParser parser;
-    parser.setApplicationDescription(CommandLineTexts::tr("Adds a task to a space (the first space that takes "
-                                                    "tasks unless --space names one), or, with --list, "
-                                                    "an entry to a list."));
+    parser.setApplicationDescription(
+        CommandLineTexts::tr("Adds a task to a space (the first space that takes "
+                             "tasks unless --space names one), or, with --list, "
+                             "an entry to a list."));
     parser.addHelpOption();
     parser.addPositionalArgument(QStringLiteral("TITLE"),
                                  CommandLineTexts::tr("The task's title, or the list entry's text."));
@@ -191,11 +193,13 @@ Parsed parseAdd(const QStringList& arguments, const QDate& today)
                                  CommandLineTexts::tr("Due day: YYYY-MM-DD, today or tomorrow."),
                                  QStringLiteral("DAY"));
     const QCommandLineOption priority(
-        QStringLiteral("priority"), CommandLineTexts::tr("very-low, low, medium (the default), high or very-high."),
+        QStringLiteral("priority"),
+        CommandLineTexts::tr("very-low, low, medium (the default), high or very-high."),
         QStringLiteral("LEVEL"));
-    const QCommandLineOption list(QStringLiteral("list"),
-                                  CommandLineTexts::tr("Add an entry to the list with this title or code instead."),
-                                  QStringLiteral("LIST"));
+    const QCommandLineOption list(
+        QStringLiteral("list"),
+        CommandLineTexts::tr("Add an entry to the list with this title or code instead."),
+        QStringLiteral("LIST"));
     const QCommandLineOption entry(QStringLiteral("entry"),
                                    CommandLineTexts::tr("The entry's text (instead of TITLE)."),
                                    QStringLiteral("TEXT"));
@@ -233,7 +237,8 @@ Parsed parseAdd(const QStringList& arguments, const QDate& today)
     if (parser.isSet(due)) {
         request.due = parseDay(parser.value(due), today);
         if (!request.due)
-            return {usage(CommandLineTexts::tr("The due day \"%1\" does not read as YYYY-MM-DD, today or tomorrow")
+            return {usage(CommandLineTexts::tr(
+                              "The due day \"%1\" does not read as YYYY-MM-DD, today or tomorrow")
                               .arg(parser.value(due))),
                     {}};
         // The form's date picker offers today up to the first day of 2100.
@@ -255,8 +260,8 @@ Parsed parseAdd(const QStringList& arguments, const QDate& today)
 Parsed parseList(const QStringList& arguments, const QDate& today)
 {
     QCommandLineParser parser;
-    parser.setApplicationDescription(
-        CommandLineTexts::tr("Lists the open tasks and lists of every space, or of one, in the spaces' order."));
+    parser.setApplicationDescription(CommandLineTexts::tr(
+        "Lists the open tasks and lists of every space, or of one, in the spaces' order."));
     parser.addHelpOption();
     const QCommandLineOption due(
         QStringLiteral("due"),
@@ -272,7 +277,8 @@ Parsed parseList(const QStringList& arguments, const QDate& today)
     if (parser.isSet(QStringLiteral("help")))
         return {helpFor(parser, QStringLiteral("list")), {}};
     if (!parser.positionalArguments().isEmpty())
-        return {usage(CommandLineTexts::tr("Unexpected arguments: %1").arg(parser.positionalArguments().join(u' '))),
+        return {usage(CommandLineTexts::tr("Unexpected arguments: %1")
+                          .arg(parser.positionalArguments().join(u' '))),
                 {}};
     ListRequest request;
     if (parser.isSet(kSpace))
@@ -307,10 +313,10 @@ std::optional<VerbAnswer> readCode(QCommandLineParser& parser, const QString& ve
 Parsed parseDone(const QStringList& arguments)
 {
     QCommandLineParser parser;
-    parser.setApplicationDescription(
-        CommandLineTexts::tr("Marks a task done, as its status button does, or ticks an entry of a list. A task "
-                       "with open subtasks "
-                       "changes only with --with-subtasks, which marks them done too."));
+    parser.setApplicationDescription(CommandLineTexts::tr(
+        "Marks a task done, as its status button does, or ticks an entry of a list. A task "
+        "with open subtasks "
+        "changes only with --with-subtasks, which marks them done too."));
     parser.addHelpOption();
     parser.addPositionalArgument(QStringLiteral("CODE"),
                                  CommandLineTexts::tr("The task's or the list's code, like HOME-12."));
@@ -342,7 +348,8 @@ Parsed parseOpen(const QStringList& arguments)
     parser.setApplicationDescription(
         CommandLineTexts::tr("Opens the item in Orvanti's window, starting Orvanti when it does not run."));
     parser.addHelpOption();
-    parser.addPositionalArgument(QStringLiteral("CODE"), CommandLineTexts::tr("The item's code, like HOME-12."));
+    parser.addPositionalArgument(QStringLiteral("CODE"),
+                                 CommandLineTexts::tr("The item's code, like HOME-12."));
     if (!parser.parse(arguments))
         return {usage(parser.errorText()), {}};
     if (parser.isSet(QStringLiteral("help")))
@@ -506,7 +513,8 @@ VerbAnswer noSpace(const QString& code, const QList<Space>& spaces)
 {
     if (spaces.isEmpty())
         return failed(
-            CommandLineTexts::tr("No space %1: there are no spaces yet; create one in Orvanti first").arg(code));
+            CommandLineTexts::tr("No space %1: there are no spaces yet; create one in Orvanti first")
+                .arg(code));
     return failed(CommandLineTexts::tr("No space %1 (the spaces are %2)").arg(code, spaceCodes(spaces)));
 }
 
@@ -556,9 +564,9 @@ Task<VerbResult> runAdd(AddRequest request, ItemStore store)
                 }
             }
             if (named.isEmpty())
-                co_return VerbResult{
-                    failed(space ? CommandLineTexts::tr("No list \"%1\" in %2").arg(*request.list, space->code)
-                                 : CommandLineTexts::tr("No list \"%1\"").arg(*request.list))};
+                co_return VerbResult{failed(
+                    space ? CommandLineTexts::tr("No list \"%1\" in %2").arg(*request.list, space->code)
+                          : CommandLineTexts::tr("No list \"%1\"").arg(*request.list))};
             if (named.size() > 1) {
                 QStringList codes;
                 for (const ItemListItem& l : named)
@@ -571,7 +579,8 @@ Task<VerbResult> runAdd(AddRequest request, ItemStore store)
         }
         const std::optional<Space> listSpace = spaceOfSource(spaces, list->sourceId);
         if (space && listSpace && listSpace->id != space->id)
-            co_return VerbResult{failed(CommandLineTexts::tr("%1 is not in %2").arg(list->codeId, space->code))};
+            co_return VerbResult{
+                failed(CommandLineTexts::tr("%1 is not in %2").arg(list->codeId, space->code))};
         (void)co_await r.lists.addNewEntry(list->id, request.title);
         const std::optional<ItemListItem> changed = co_await r.lists.getById(list->id);
         if (request.json && changed && listSpace)
@@ -579,7 +588,8 @@ Task<VerbResult> runAdd(AddRequest request, ItemStore store)
                 {0, QString::fromStdString(listedList(*changed, *listSpace).json().dump(2)) + u'\n'},
                 VerbEffect::wrote};
         co_return VerbResult{
-            {0, CommandLineTexts::tr("Added \"%1\" to %2 %3\n").arg(request.title, list->codeId, list->title)},
+            {0,
+             CommandLineTexts::tr("Added \"%1\" to %2 %3\n").arg(request.title, list->codeId, list->title)},
             VerbEffect::wrote};
     }
 
@@ -591,15 +601,17 @@ Task<VerbResult> runAdd(AddRequest request, ItemStore store)
             }
         }
         if (!space)
-            co_return VerbResult{failed(
-                spaces.isEmpty()
-                    ? CommandLineTexts::tr("There are no spaces yet: create one in Orvanti first")
-                    : CommandLineTexts::tr("No space takes tasks (the spaces are %1)").arg(spaceCodes(spaces)))};
+            co_return VerbResult{
+                failed(spaces.isEmpty()
+                           ? CommandLineTexts::tr("There are no spaces yet: create one in Orvanti first")
+                           : CommandLineTexts::tr("No space takes tasks (the spaces are %1)")
+                                 .arg(spaceCodes(spaces)))};
     }
     if (!space->tasksEnabled)
         co_return VerbResult{failed(CommandLineTexts::tr("Space %1 does not take tasks").arg(space->code))};
     if (space->sources.isEmpty())
-        co_return VerbResult{failed(CommandLineTexts::tr("Space %1 has no source to hold items").arg(space->code))};
+        co_return VerbResult{
+            failed(CommandLineTexts::tr("Space %1 has no source to hold items").arg(space->code))};
 
     NewTask task;
     task.title = request.title;
@@ -690,52 +702,57 @@ Task<VerbResult> runDone(DoneRequest request, ItemStore store)
 
     if (row->itemType == ItemListItem::itemType) {
         if (!request.entry)
-            co_return VerbResult{failed(
-                CommandLineTexts::tr("%1 is a list: name the entry to tick, as in orvanti done %1 --entry \"Milk\"")
-                    .arg(row->codeId))};
+            co_return VerbResult{
+                failed(CommandLineTexts::tr(
+                           "%1 is a list: name the entry to tick, as in orvanti done %1 --entry \"Milk\"")
+                           .arg(row->codeId))};
         const std::optional<ItemListItem> list = co_await r.lists.getById(row->id);
         if (!list)
             co_return VerbResult{failed(CommandLineTexts::tr("No item %1").arg(request.typed))};
         for (const ListEntryRef& entry : list->entries) {
             if (!entry.checked && entry.title.trimmed().compare(*request.entry, Qt::CaseInsensitive) == 0) {
                 co_await r.lists.setChecked(list->id, entry.id, true);
-                co_return VerbResult{
-                    {0,
-                     CommandLineTexts::tr("Ticked \"%1\" on %2 %3\n").arg(entry.title, list->codeId, list->title)},
-                    VerbEffect::wrote};
+                co_return VerbResult{{0, CommandLineTexts::tr("Ticked \"%1\" on %2 %3\n")
+                                             .arg(entry.title, list->codeId, list->title)},
+                                     VerbEffect::wrote};
             }
         }
         co_return VerbResult{failed(CommandLineTexts::tr("No unticked entry \"%1\" on %2 %3")
                                         .arg(*request.entry, list->codeId, list->title))};
     }
     if (row->itemType != TaskItem::itemType)
-        co_return VerbResult{failed(CommandLineTexts::tr("%1 is %2: only tasks and list entries are marked done")
-                                        .arg(row->codeId, kindName(row->itemType)))};
+        co_return VerbResult{
+            failed(CommandLineTexts::tr("%1 is %2: only tasks and list entries are marked done")
+                       .arg(row->codeId, kindName(row->itemType)))};
     if (request.entry)
-        co_return VerbResult{usage(CommandLineTexts::tr("%1 is a task: --entry is for lists").arg(row->codeId))};
+        co_return VerbResult{
+            usage(CommandLineTexts::tr("%1 is a task: --entry is for lists").arg(row->codeId))};
 
     const std::optional<TaskItem> task = co_await r.tasks.getById(row->id);
     if (!task)
         co_return VerbResult{failed(CommandLineTexts::tr("No item %1").arg(request.typed))};
     const TaskModelView view(*task);
     if (task->taskStatus == TaskStatus::done)
-        co_return VerbResult{{0, CommandLineTexts::tr("%1 is already done: %2\n").arg(task->codeId, task->title)}};
+        co_return VerbResult{
+            {0, CommandLineTexts::tr("%1 is already done: %2\n").arg(task->codeId, task->title)}};
     // The window's status button is off for ideas and notes.
     if (!view.canToggleDone())
-        co_return VerbResult{
-            failed(CommandLineTexts::tr("%1 is %2: ideas and notes are not marked done; change its type in Orvanti")
-                       .arg(task->codeId, task->taskStatus == TaskStatus::idea ? CommandLineTexts::tr("an idea")
-                                                                               : CommandLineTexts::tr("a note")))};
+        co_return VerbResult{failed(
+            CommandLineTexts::tr("%1 is %2: ideas and notes are not marked done; change its type in Orvanti")
+                .arg(task->codeId, task->taskStatus == TaskStatus::idea ? CommandLineTexts::tr("an idea")
+                                                                        : CommandLineTexts::tr("a note")))};
     const QList<TaskItem> open = view.openDescendants();
     // Where the window asks "Set all to Done", the command line asks for --with-subtasks.
     if (view.needsCascadeConfirmation(TaskStatus::done) && !request.withSubtasks) {
         QStringList codes;
         for (const TaskItem& t : open)
             codes << t.codeId;
-        co_return VerbResult{failed(
-            CommandLineTexts::tr("%1 has %2 (%3); nothing was changed. Add --with-subtasks to mark them done too")
-                .arg(task->codeId, CommandLineTexts::tr("%n incomplete subtask(s)", nullptr, int(open.size())),
-                     codes.join(QStringLiteral(", "))))};
+        co_return VerbResult{
+            failed(CommandLineTexts::tr(
+                       "%1 has %2 (%3); nothing was changed. Add --with-subtasks to mark them done too")
+                       .arg(task->codeId,
+                            CommandLineTexts::tr("%n incomplete subtask(s)", nullptr, int(open.size())),
+                            codes.join(QStringLiteral(", "))))};
     }
     // Named, not a temporary: g++ 12 destroys a temporary twice when its co_await throws.
     Task<void> stored = view.setStatus(r.tasks, TaskStatus::done, request.withSubtasks);
@@ -752,8 +769,9 @@ Task<VerbResult> runOpen(OpenRequest request, ItemStore store)
     const std::optional<SpaceItemRow> row = co_await r.items.getRowByCode(request.code);
     if (!row)
         co_return VerbResult{failed(CommandLineTexts::tr("No item %1").arg(request.typed))};
-    co_return VerbResult{
-        {0, CommandLineTexts::tr("Opening %1 %2\n").arg(row->codeId, row->title)}, VerbEffect::openItem, row->id};
+    co_return VerbResult{{0, CommandLineTexts::tr("Opening %1 %2\n").arg(row->codeId, row->title)},
+                         VerbEffect::openItem,
+                         row->id};
 }
 
 Task<VerbResult> startRequest(Request request, const ItemStore& store)

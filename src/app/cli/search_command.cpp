@@ -62,7 +62,8 @@ std::optional<int> runSearchCommand(int argc, char* argv[])
     installTranslations(app);
 
     QCommandLineParser parser;
-    parser.setApplicationDescription(CommandLineTexts::tr("Finds items in every space, as the find field does."));
+    parser.setApplicationDescription(
+        CommandLineTexts::tr("Finds items in every space, as the find field does."));
     parser.addHelpOption();
     parser.addPositionalArgument(QStringLiteral("search"), CommandLineTexts::tr("The command."));
     parser.addPositionalArgument(QStringLiteral("text"), CommandLineTexts::tr("What to look for."),

@@ -40,9 +40,9 @@ QFuture<void> BackupRepository::restore(const QString& backup, const QString& ke
             sqlite3_backup_finish(copy);
         sqlite3_close(source);
         if (rc != SQLITE_DONE)
-            throw sql::SqliteError(
-                InterchangeTexts::tr("Could not restore %1: %2").arg(backup, QString::fromUtf8(sqlite3_errstr(rc))),
-                rc);
+            throw sql::SqliteError(InterchangeTexts::tr("Could not restore %1: %2")
+                                       .arg(backup, QString::fromUtf8(sqlite3_errstr(rc))),
+                                   rc);
         // A backup from an older version is upgraded as the file would be at its next start.
         schema::createOrUpgrade(c);
         schema::ensureSecondaryIndexes(c);

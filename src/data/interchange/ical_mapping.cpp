@@ -389,7 +389,8 @@ std::optional<Reminder> reminderFromAlarm(icalcomponent* todo, const std::option
         return std::nullopt;
     icalproperty* trigger = icalcomponent_get_first_property(alarm, ICAL_TRIGGER_PROPERTY);
     if (!trigger || !due) {
-        notes.dropped << InterchangeTexts::tr("%1: reminder (VALARM) dropped: it needs a due date").arg(origin);
+        notes.dropped
+            << InterchangeTexts::tr("%1: reminder (VALARM) dropped: it needs a due date").arg(origin);
         return std::nullopt;
     }
     const icaltriggertype t = icalproperty_get_trigger(trigger);
@@ -761,8 +762,8 @@ TodoRecord readTodo(icalcomponent* todo, const QString& origin, ReadNotes& notes
         const QString text = xValue(todo, kXDetails);
         ItemDetails details = ItemDetails::parse(text.toStdString(), nullptr, false);
         if (!details.is_object())
-            throw FormatError(
-                InterchangeTexts::tr("%1: %2 is not a JSON object").arg(record.origin, QLatin1String(kXDetails)));
+            throw FormatError(InterchangeTexts::tr("%1: %2 is not a JSON object")
+                                  .arg(record.origin, QLatin1String(kXDetails)));
         // The standard properties above say the status; the definition comes from ours.
         for (auto it = details.begin(); it != details.end(); ++it) {
             if (it.key() != "reminder")
@@ -828,7 +829,8 @@ std::optional<Recurrence> recurrenceFromRrule(const QString& rrule, const std::o
     if (countOf(r.by_second, ICAL_BY_SECOND_SIZE) || countOf(r.by_minute, ICAL_BY_MINUTE_SIZE) ||
         countOf(r.by_hour, ICAL_BY_HOUR_SIZE) || countOf(r.by_year_day, ICAL_BY_YEARDAY_SIZE) ||
         countOf(r.by_week_no, ICAL_BY_WEEKNO_SIZE))
-        return fail(InterchangeTexts::tr("repeats by hour, minute, second, year day or week number are not kept"));
+        return fail(
+            InterchangeTexts::tr("repeats by hour, minute, second, year day or week number are not kept"));
     if (r.rscale)
         return fail(InterchangeTexts::tr("other calendar scales are not kept"));
     const int interval = r.interval;
@@ -868,8 +870,8 @@ std::optional<Recurrence> recurrenceFromRrule(const QString& rrule, const std::o
         return DailyRecurrence{interval};
     case ICAL_WEEKLY_RECURRENCE: {
         if (monthDays || months || setPos)
-            return fail(
-                InterchangeTexts::tr("a weekly repeat limited to some months or days of the month is not kept"));
+            return fail(InterchangeTexts::tr(
+                "a weekly repeat limited to some months or days of the month is not kept"));
         WeekdaySet set;
         for (int i = 0; i < days; ++i) {
             if (icalrecurrencetype_day_position(r.by_day[i]) != 0)

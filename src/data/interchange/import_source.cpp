@@ -279,7 +279,8 @@ ImportSource readIcalendar(const QByteArray& bytes, const QString& fileName)
     source.fileName = fileName;
     source.format = ImportSource::Format::iCalendar;
     if (bytes.contains('\0'))
-        throw FormatError(InterchangeTexts::tr("%1 is not an iCalendar file (it holds binary data)").arg(fileName));
+        throw FormatError(
+            InterchangeTexts::tr("%1 is not an iCalendar file (it holds binary data)").arg(fileName));
 
     checkNesting(bytes, fileName);
     icalparser* parser = icalparser_new();
@@ -288,7 +289,9 @@ ImportSource readIcalendar(const QByteArray& bytes, const QString& fileName)
     ical_mapping::ComponentPtr root(icalparser_parse(parser, &nextLine));
     icalparser_free(parser);
     if (!root)
-        throw FormatError(InterchangeTexts::tr("%1 is not an iCalendar file (libical found no calendar in it)").arg(fileName));
+        throw FormatError(
+            InterchangeTexts::tr("%1 is not an iCalendar file (libical found no calendar in it)")
+                .arg(fileName));
 
     QList<icalcomponent*> calendars;
     const icalcomponent_kind rootKind = icalcomponent_isa(root.get());
@@ -387,7 +390,8 @@ ImportSource readTaskwarrior(const QByteArray& bytes, const QString& fileName)
     if (tasks.is_object())
         tasks = nlohmann::json::array({tasks});
     if (!tasks.is_array())
-        throw FormatError(InterchangeTexts::tr("%1 is not a Taskwarrior export (no list of tasks)").arg(fileName));
+        throw FormatError(
+            InterchangeTexts::tr("%1 is not a Taskwarrior export (no list of tasks)").arg(fileName));
 
     QMap<QString, QList<TodoRecord>> byProject;
     QHash<QString, QString> projectOf;
@@ -406,7 +410,8 @@ ImportSource readTaskwarrior(const QByteArray& bytes, const QString& fileName)
         record.origin = InterchangeTexts::tr("%1 (uuid %2)").arg(origin, record.uid);
         record.common.title = textField(task, "description").trimmed();
         if (record.common.title.isEmpty())
-            throw FormatError(InterchangeTexts::tr("%1: the task has no description (title)").arg(record.origin));
+            throw FormatError(
+                InterchangeTexts::tr("%1: the task has no description (title)").arg(record.origin));
         const QString status = textField(task, "status");
         // A pending task made from a repeating one: the repeating task itself is imported once.
         if (!textField(task, "parent").isEmpty() && status != QLatin1String("recurring")) {
@@ -510,9 +515,9 @@ ImportSource readTaskwarrior(const QByteArray& bytes, const QString& fileName)
         }
     }
     if (instances)
-        source.skipped.prepend(
-            InterchangeTexts::tr("%n occurrence(s) of repeating tasks skipped: each repeating task is imported once",
-                                 nullptr, instances));
+        source.skipped.prepend(InterchangeTexts::tr(
+            "%n occurrence(s) of repeating tasks skipped: each repeating task is imported once", nullptr,
+            instances));
     for (auto it = byProject.begin(); it != byProject.end(); ++it) {
         ImportCalendar calendar;
         calendar.spaceName = it.key().isEmpty() ? baseName(fileName) : it.key();
@@ -549,7 +554,8 @@ ImportSource readFile(const QString& path)
     if (start.startsWith('[') || start.startsWith('{'))
         return readTaskwarrior(bytes, name);
     throw FormatError(
-        InterchangeTexts::tr("%1 is neither an iCalendar file (.ics) nor a Taskwarrior export (JSON)").arg(name));
+        InterchangeTexts::tr("%1 is neither an iCalendar file (.ics) nor a Taskwarrior export (JSON)")
+            .arg(name));
 }
 
 QList<ImportSource> readFiles(const QStringList& paths)

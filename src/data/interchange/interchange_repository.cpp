@@ -599,11 +599,12 @@ QStringList ImportSummary::targetLines() const
     for (const ImportTargetSummary& t : targets) {
         const QString tasks = InterchangeTexts::tr("%n task(s)", nullptr, t.tasks);
         const QString lists = InterchangeTexts::tr("%n list(s)", nullptr, t.lists);
-        QString line = t.goals ? InterchangeTexts::tr("%1 and %2 (and %3) into %4", "tasks, lists, goals, space")
-                                     .arg(tasks, lists, InterchangeTexts::tr("%n goal(s)", nullptr, t.goals),
-                                          t.spaceName)
-                               : InterchangeTexts::tr("%1 and %2 into %3", "tasks, lists, space")
-                                     .arg(tasks, lists, t.spaceName);
+        QString line =
+            t.goals
+                ? InterchangeTexts::tr("%1 and %2 (and %3) into %4", "tasks, lists, goals, space")
+                      .arg(tasks, lists, InterchangeTexts::tr("%n goal(s)", nullptr, t.goals), t.spaceName)
+                : InterchangeTexts::tr("%1 and %2 into %3", "tasks, lists, space")
+                      .arg(tasks, lists, t.spaceName);
         line += t.newSpace ? InterchangeTexts::tr(" (new space %1)").arg(t.spaceCode)
                            : QStringLiteral(" (%1)").arg(t.spaceCode);
         if (t.updates)
@@ -625,7 +626,8 @@ QString ImportSummary::text() const
         QStringList names;
         for (auto it = unknownProperties.cbegin(); it != unknownProperties.cend(); ++it)
             names << QStringLiteral("%1 (%2)").arg(it.key()).arg(it.value());
-        lines << InterchangeTexts::tr("Not imported (no place for them): %1").arg(names.join(QStringLiteral(", ")));
+        lines << InterchangeTexts::tr("Not imported (no place for them): %1")
+                     .arg(names.join(QStringLiteral(", ")));
     }
     return lines.join(QLatin1Char('\n'));
 }
