@@ -340,6 +340,451 @@
     </message>
 </context>
 <context>
+    <name>CommandLineTexts</name>
+    <message>
+        <source>Write tasks, lists and goals as iCalendar (.ics): every space, or one.</source>
+        <translation>Aufgaben, Listen und Ziele als iCalendar (.ics) schreiben: alle Bereiche oder einen.</translation>
+    </message>
+    <message>
+        <source>Read iCalendar files or Taskwarrior&apos;s `task export` JSON; shows what it will do and asks first.</source>
+        <translation>iCalendar-Dateien oder das JSON von Taskwarriors `task export` einlesen; zeigt vorher, was geschieht, und fragt nach.</translation>
+    </message>
+    <message>
+        <source>Sync the linked spaces with a CalDAV server (once); --setup connects, --link links a space.</source>
+        <translation>Die verknüpften Bereiche mit einem CalDAV-Server synchronisieren (einmal); --setup verbindet, --link verknüpft einen Bereich.</translation>
+    </message>
+    <message>
+        <source>Find items across every space, in the order the window&apos;s find field shows them.</source>
+        <translation>Elemente in allen Bereichen finden, in der Reihenfolge des Suchfelds im Fenster.</translation>
+    </message>
+    <message>
+        <source>Add a task (DAY: YYYY-MM-DD, today or tomorrow), or an entry to a list (by its title or code).</source>
+        <translation>Eine Aufgabe hinzufügen (DAY: JJJJ-MM-TT, today oder tomorrow) oder einen Eintrag zu einer Liste (nach Titel oder Code).</translation>
+    </message>
+    <message>
+        <source>Show the open tasks and lists; --due keeps the tasks due on or before DAY.</source>
+        <translation>Die offenen Aufgaben und Listen anzeigen; --due behält die Aufgaben, die bis DAY fällig sind.</translation>
+    </message>
+    <message>
+        <source>Mark a task done (its open subtasks too with --with-subtasks), or tick an entry of a list.</source>
+        <translation>Eine Aufgabe als erledigt markieren (mit --with-subtasks auch ihre offenen Unteraufgaben) oder einen Listeneintrag abhaken.</translation>
+    </message>
+    <message>
+        <source>Open the item in Orvanti&apos;s window, starting Orvanti if needed.</source>
+        <translation>Das Element im Fenster von Orvanti öffnen und Orvanti bei Bedarf starten.</translation>
+    </message>
+    <message>
+        <source>Usage: orvanti [VERB [OPTIONS]]
+Without a verb, opens the app&apos;s window.
+
+Verbs:
+</source>
+        <translation>Aufruf: orvanti [VERB [OPTIONEN]]
+Ohne Verb öffnet sich das Fenster der App.
+
+Verben:
+</translation>
+    </message>
+    <message>
+        <source>
+Each verb works on the data file in your documents folder (add, list, done, open and import through the running Orvanti when there is one); `orvanti VERB --help` lists its options.
+Exit codes: 0 done, 1 not possible (no such item or space), 2 a wrong command line.
+Options:
+  -h, --help     Show this help.
+  -v, --version  Show the version.
+</source>
+        <translation>
+Jedes Verb arbeitet mit der Datendatei in Ihrem Dokumente-Ordner (add, list, done, open und import über das laufende Orvanti, falls es läuft); `orvanti VERB --help` zeigt seine Optionen.
+Rückgabewerte: 0 erledigt, 1 nicht möglich (kein solches Element oder kein solcher Bereich), 2 fehlerhafte Befehlszeile.
+Optionen:
+  -h, --help     Diese Hilfe anzeigen.
+  -v, --version  Die Version anzeigen.
+</translation>
+    </message>
+    <message>
+        <source>Writes tasks, lists and goals as iCalendar (.ics).</source>
+        <translation>Schreibt Aufgaben, Listen und Ziele als iCalendar (.ics).</translation>
+    </message>
+    <message>
+        <source>Only the space with this code.</source>
+        <translation>Nur der Bereich mit diesem Code.</translation>
+    </message>
+    <message>
+        <source>A folder (one CODE.ics per space) or one .ics file for all; the current folder by default.</source>
+        <translation>Ein Ordner (eine CODE.ics pro Bereich) oder eine .ics-Datei für alle; standardmäßig der aktuelle Ordner.</translation>
+    </message>
+    <message>
+        <source>Unexpected arguments: %1</source>
+        <translation>Unerwartete Argumente: %1</translation>
+    </message>
+    <message>
+        <source>Export failed: there is no data file at %1</source>
+        <translation>Export fehlgeschlagen: Unter %1 gibt es keine Datendatei</translation>
+    </message>
+    <message>
+        <source>Exported %1 items from %2 spaces to %3</source>
+        <translation>%1 Elemente aus %2 Bereichen nach %3 exportiert</translation>
+    </message>
+    <message>
+        <source>Export failed: %1</source>
+        <translation>Export fehlgeschlagen: %1</translation>
+    </message>
+    <message>
+        <source>Imported %1 items into the running Orvanti.</source>
+        <translation>%1 Elemente in das laufende Orvanti importiert.</translation>
+    </message>
+    <message>
+        <source>Import failed, nothing was changed: %1</source>
+        <translation>Import fehlgeschlagen, nichts wurde geändert: %1</translation>
+    </message>
+    <message>
+        <source>The running Orvanti does not take &quot;%1&quot;.</source>
+        <translation>Das laufende Orvanti nimmt „%1“ nicht an.</translation>
+    </message>
+    <message>
+        <source>Imports iCalendar files (.ics) or Taskwarrior&apos;s `task export` JSON in one step: a file that fails changes nothing. Importing a file again updates what it made.</source>
+        <translation>Importiert iCalendar-Dateien (.ics) oder das JSON von Taskwarriors `task export` in einem Schritt: Eine fehlerhafte Datei ändert nichts. Ein erneuter Import einer Datei aktualisiert, was sie angelegt hat.</translation>
+    </message>
+    <message>
+        <source>Files to import.</source>
+        <translation>Zu importierende Dateien.</translation>
+    </message>
+    <message>
+        <source>Put everything into the space with this code.</source>
+        <translation>Alles in den Bereich mit diesem Code übernehmen.</translation>
+    </message>
+    <message>
+        <source>Import without asking.</source>
+        <translation>Ohne Nachfrage importieren.</translation>
+    </message>
+    <message>
+        <source>Import: name at least one file</source>
+        <translation>Import: Geben Sie mindestens eine Datei an</translation>
+    </message>
+    <message>
+        <source>Import? [y/N] </source>
+        <translation>Importieren? [j/N] </translation>
+    </message>
+    <message>
+        <source>y</source>
+        <comment>short yes to Import? [y/N]</comment>
+        <translation>j</translation>
+    </message>
+    <message>
+        <source>yes</source>
+        <comment>long yes to Import? [y/N]</comment>
+        <translation>ja</translation>
+    </message>
+    <message>
+        <source>Nothing imported.</source>
+        <translation>Nichts importiert.</translation>
+    </message>
+    <message>
+        <source>Import failed: the running Orvanti ended before it imported</source>
+        <translation>Import fehlgeschlagen: Das laufende Orvanti wurde vor dem Import beendet</translation>
+    </message>
+    <message>
+        <source>Imported %1 items.</source>
+        <translation>%1 Elemente importiert.</translation>
+    </message>
+    <message>
+        <source>The space with this code.</source>
+        <translation>Der Bereich mit diesem Code.</translation>
+    </message>
+    <message>
+        <source>Print JSON (fields in the README).</source>
+        <translation>JSON ausgeben (Felder im README).</translation>
+    </message>
+    <message>
+        <source>Adds a task to a space (the first space that takes tasks unless --space names one), or, with --list, an entry to a list.</source>
+        <translation>Fügt eine Aufgabe zu einem Bereich hinzu (dem ersten Bereich, der Aufgaben aufnimmt, sofern --space keinen nennt) oder mit --list einen Eintrag zu einer Liste.</translation>
+    </message>
+    <message>
+        <source>The task&apos;s title, or the list entry&apos;s text.</source>
+        <translation>Der Titel der Aufgabe oder der Text des Listeneintrags.</translation>
+    </message>
+    <message>
+        <source>Due day: YYYY-MM-DD, today or tomorrow.</source>
+        <translation>Fälligkeitstag: JJJJ-MM-TT, today oder tomorrow.</translation>
+    </message>
+    <message>
+        <source>very-low, low, medium (the default), high or very-high.</source>
+        <translation>very-low, low, medium (Standard), high oder very-high.</translation>
+    </message>
+    <message>
+        <source>Add an entry to the list with this title or code instead.</source>
+        <translation>Stattdessen einen Eintrag zur Liste mit diesem Titel oder Code hinzufügen.</translation>
+    </message>
+    <message>
+        <source>The entry&apos;s text (instead of TITLE).</source>
+        <translation>Der Text des Eintrags (statt TITLE).</translation>
+    </message>
+    <message>
+        <source>Give the title as one argument, in quotes: orvanti add &quot;Call the plumber&quot;</source>
+        <translation>Geben Sie den Titel als ein Argument in Anführungszeichen an: orvanti add &quot;Klempner anrufen&quot;</translation>
+    </message>
+    <message>
+        <source>--entry needs --list, the list to add it to</source>
+        <translation>--entry braucht --list, die Liste, zu der er hinzugefügt wird</translation>
+    </message>
+    <message>
+        <source>Give the entry either as TITLE or with --entry, not both</source>
+        <translation>Geben Sie den Eintrag entweder als TITLE oder mit --entry an, nicht beides</translation>
+    </message>
+    <message>
+        <source>The entry&apos;s text is required</source>
+        <translation>Der Text des Eintrags ist erforderlich</translation>
+    </message>
+    <message>
+        <source>Title is required</source>
+        <translation>Titel ist erforderlich</translation>
+    </message>
+    <message>
+        <source>A list entry has no due day or priority</source>
+        <translation>Ein Listeneintrag hat keinen Fälligkeitstag und keine Priorität</translation>
+    </message>
+    <message>
+        <source>--list needs the list&apos;s title or code</source>
+        <translation>--list braucht den Titel oder Code der Liste</translation>
+    </message>
+    <message>
+        <source>The due day &quot;%1&quot; does not read as YYYY-MM-DD, today or tomorrow</source>
+        <translation>Der Fälligkeitstag „%1“ ist weder JJJJ-MM-TT noch today oder tomorrow</translation>
+    </message>
+    <message>
+        <source>The due day must be between today and 2100-01-01</source>
+        <translation>Der Fälligkeitstag muss zwischen heute und dem 2100-01-01 liegen</translation>
+    </message>
+    <message>
+        <source>The priority &quot;%1&quot; is not one of very-low, low, medium, high, very-high</source>
+        <translation>Die Priorität „%1“ ist keine von very-low, low, medium, high, very-high</translation>
+    </message>
+    <message>
+        <source>Lists the open tasks and lists of every space, or of one, in the spaces&apos; order.</source>
+        <translation>Zeigt die offenen Aufgaben und Listen aller Bereiche oder eines Bereichs, in der Reihenfolge der Bereiche.</translation>
+    </message>
+    <message>
+        <source>Only tasks due on or before this day: YYYY-MM-DD, today or tomorrow.</source>
+        <translation>Nur Aufgaben, die bis zu diesem Tag fällig sind: JJJJ-MM-TT, today oder tomorrow.</translation>
+    </message>
+    <message>
+        <source>Also done and cancelled tasks, and closed lists.</source>
+        <translation>Auch erledigte und abgebrochene Aufgaben sowie geschlossene Listen.</translation>
+    </message>
+    <message>
+        <source>Usage: orvanti %1 CODE (an item&apos;s code, like HOME-12)</source>
+        <translation>Aufruf: orvanti %1 CODE (der Code eines Elements, etwa HOME-12)</translation>
+    </message>
+    <message>
+        <source>Marks a task done, as its status button does, or ticks an entry of a list. A task with open subtasks changes only with --with-subtasks, which marks them done too.</source>
+        <translation>Markiert eine Aufgabe als erledigt, wie ihre Status-Schaltfläche, oder hakt einen Listeneintrag ab. Eine Aufgabe mit offenen Unteraufgaben ändert sich nur mit --with-subtasks, das diese ebenfalls als erledigt markiert.</translation>
+    </message>
+    <message>
+        <source>The task&apos;s or the list&apos;s code, like HOME-12.</source>
+        <translation>Der Code der Aufgabe oder der Liste, etwa HOME-12.</translation>
+    </message>
+    <message>
+        <source>On a list: the entry to tick, by its text.</source>
+        <translation>Bei einer Liste: der abzuhakende Eintrag, nach seinem Text.</translation>
+    </message>
+    <message>
+        <source>Also mark the task&apos;s open subtasks done.</source>
+        <translation>Auch die offenen Unteraufgaben der Aufgabe als erledigt markieren.</translation>
+    </message>
+    <message>
+        <source>--entry needs the entry&apos;s text</source>
+        <translation>--entry braucht den Text des Eintrags</translation>
+    </message>
+    <message>
+        <source>Opens the item in Orvanti&apos;s window, starting Orvanti when it does not run.</source>
+        <translation>Öffnet das Element im Fenster von Orvanti und startet Orvanti, falls es nicht läuft.</translation>
+    </message>
+    <message>
+        <source>The item&apos;s code, like HOME-12.</source>
+        <translation>Der Code des Elements, etwa HOME-12.</translation>
+    </message>
+    <message>
+        <source>Unknown verb &quot;%1&quot;</source>
+        <translation>Unbekanntes Verb „%1“</translation>
+    </message>
+    <message>
+        <source>No space %1: there are no spaces yet; create one in Orvanti first</source>
+        <translation>Kein Bereich %1: Es gibt noch keine Bereiche; legen Sie zuerst einen in Orvanti an</translation>
+    </message>
+    <message>
+        <source>No space %1 (the spaces are %2)</source>
+        <translation>Kein Bereich %1 (die Bereiche sind %2)</translation>
+    </message>
+    <message>
+        <source>No list &quot;%1&quot; in %2</source>
+        <translation>Keine Liste „%1“ in %2</translation>
+    </message>
+    <message>
+        <source>No list &quot;%1&quot;</source>
+        <translation>Keine Liste „%1“</translation>
+    </message>
+    <message>
+        <source>Several lists are called &quot;%1&quot; (%2): name one by its code</source>
+        <translation>Mehrere Listen heißen „%1“ (%2): Nennen Sie eine über ihren Code</translation>
+    </message>
+    <message>
+        <source>%1 is not in %2</source>
+        <translation>%1 ist nicht in %2</translation>
+    </message>
+    <message>
+        <source>Added &quot;%1&quot; to %2 %3
+</source>
+        <translation>„%1“ zu %2 %3 hinzugefügt
+</translation>
+    </message>
+    <message>
+        <source>There are no spaces yet: create one in Orvanti first</source>
+        <translation>Es gibt noch keine Bereiche: Legen Sie zuerst einen in Orvanti an</translation>
+    </message>
+    <message>
+        <source>No space takes tasks (the spaces are %1)</source>
+        <translation>Kein Bereich nimmt Aufgaben auf (die Bereiche sind %1)</translation>
+    </message>
+    <message>
+        <source>Space %1 does not take tasks</source>
+        <translation>Der Bereich %1 nimmt keine Aufgaben auf</translation>
+    </message>
+    <message>
+        <source>Space %1 has no source to hold items</source>
+        <translation>Der Bereich %1 hat keine Quelle für Elemente</translation>
+    </message>
+    <message>
+        <source>The new task could not be read back</source>
+        <translation>Die neue Aufgabe konnte nicht wieder gelesen werden</translation>
+    </message>
+    <message>
+        <source>Added %1 to %2: %3
+</source>
+        <translation>%1 zu %2 hinzugefügt: %3
+</translation>
+    </message>
+    <message>
+        <source>a goal</source>
+        <translation>ein Ziel</translation>
+    </message>
+    <message>
+        <source>a list</source>
+        <translation>eine Liste</translation>
+    </message>
+    <message>
+        <source>a task</source>
+        <translation>eine Aufgabe</translation>
+    </message>
+    <message>
+        <source>No item %1</source>
+        <translation>Kein Element %1</translation>
+    </message>
+    <message>
+        <source>%1 is a list: name the entry to tick, as in orvanti done %1 --entry &quot;Milk&quot;</source>
+        <translation>%1 ist eine Liste: Nennen Sie den abzuhakenden Eintrag, etwa orvanti done %1 --entry &quot;Milch&quot;</translation>
+    </message>
+    <message>
+        <source>Ticked &quot;%1&quot; on %2 %3
+</source>
+        <translation>„%1“ auf %2 %3 abgehakt
+</translation>
+    </message>
+    <message>
+        <source>No unticked entry &quot;%1&quot; on %2 %3</source>
+        <translation>Kein offener Eintrag „%1“ auf %2 %3</translation>
+    </message>
+    <message>
+        <source>%1 is %2: only tasks and list entries are marked done</source>
+        <translation>%1 ist %2: Nur Aufgaben und Listeneinträge werden als erledigt markiert</translation>
+    </message>
+    <message>
+        <source>%1 is a task: --entry is for lists</source>
+        <translation>%1 ist eine Aufgabe: --entry gilt für Listen</translation>
+    </message>
+    <message>
+        <source>%1 is already done: %2
+</source>
+        <translation>%1 ist bereits erledigt: %2
+</translation>
+    </message>
+    <message>
+        <source>%1 is %2: ideas and notes are not marked done; change its type in Orvanti</source>
+        <translation>%1 ist %2: Ideen und Notizen werden nicht als erledigt markiert; ändern Sie den Typ in Orvanti</translation>
+    </message>
+    <message>
+        <source>an idea</source>
+        <translation>eine Idee</translation>
+    </message>
+    <message>
+        <source>a note</source>
+        <translation>eine Notiz</translation>
+    </message>
+    <message>
+        <source>%1 has %2 (%3); nothing was changed. Add --with-subtasks to mark them done too</source>
+        <translation>%1 hat %2 (%3); nichts wurde geändert. Fügen Sie --with-subtasks hinzu, um sie ebenfalls als erledigt zu markieren</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n incomplete subtask(s)</source>
+        <translation>
+            <numerusform>%n offene Unteraufgabe</numerusform>
+            <numerusform>%n offene Unteraufgaben</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Marked %1 done: %2</source>
+        <translation>%1 als erledigt markiert: %2</translation>
+    </message>
+    <message numerus="yes">
+        <source> (and %n subtask(s))</source>
+        <translation>
+            <numerusform> (und %n Unteraufgabe)</numerusform>
+            <numerusform> (und %n Unteraufgaben)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Opening %1 %2
+</source>
+        <translation>%1 %2 wird geöffnet
+</translation>
+    </message>
+    <message>
+        <source>Failed: %1</source>
+        <translation>Fehlgeschlagen: %1</translation>
+    </message>
+    <message>
+        <source>Could not start Orvanti</source>
+        <translation>Orvanti konnte nicht gestartet werden</translation>
+    </message>
+    <message>
+        <source>Finds items in every space, as the find field does.</source>
+        <translation>Findet Elemente in allen Bereichen, wie das Suchfeld.</translation>
+    </message>
+    <message>
+        <source>The command.</source>
+        <translation>Der Befehl.</translation>
+    </message>
+    <message>
+        <source>What to look for.</source>
+        <translation>Wonach gesucht wird.</translation>
+    </message>
+    <message>
+        <source>Print the results as JSON.</source>
+        <translation>Die Ergebnisse als JSON ausgeben.</translation>
+    </message>
+    <message>
+        <source>Usage: orvanti search TEXT [--json]</source>
+        <translation>Aufruf: orvanti search TEXT [--json]</translation>
+    </message>
+    <message>
+        <source>No results for &quot;%1&quot;</source>
+        <translation>Keine Ergebnisse für „%1“</translation>
+    </message>
+    <message>
+        <source>Error: %1</source>
+        <translation>Fehler: %1</translation>
+    </message>
+</context>
+<context>
     <name>CommentField</name>
     <message>
         <source>Enter sends, Shift+Enter starts a new line</source>
@@ -1352,6 +1797,328 @@
     </message>
 </context>
 <context>
+    <name>InterchangeTexts</name>
+    <message>
+        <source>Could not open %1: %2</source>
+        <translation>%1 konnte nicht geöffnet werden: %2</translation>
+    </message>
+    <message>
+        <source>Could not restore %1: %2</source>
+        <translation>%1 konnte nicht wiederhergestellt werden: %2</translation>
+    </message>
+    <message>
+        <source>Could not write %1: %2</source>
+        <translation>%1 konnte nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>Could not create the folder %1</source>
+        <translation>Der Ordner %1 konnte nicht angelegt werden</translation>
+    </message>
+    <message>
+        <source>%1: %2 is not a valid date</source>
+        <translation>%1: %2 ist kein gültiges Datum</translation>
+    </message>
+    <message>
+        <source>%1: %2 %3 is out of range (years %4 to %5)</source>
+        <translation>%1: %2 %3 liegt außerhalb des Bereichs (Jahre %4 bis %5)</translation>
+    </message>
+    <message>
+        <source>%1: %2 has no valid time of day</source>
+        <translation>%1: %2 hat keine gültige Uhrzeit</translation>
+    </message>
+    <message>
+        <source>%1: reminder (VALARM) dropped: it needs a due date</source>
+        <translation>%1: Erinnerung (VALARM) verworfen: Sie braucht ein Fälligkeitsdatum</translation>
+    </message>
+    <message>
+        <source>%1: reminder (VALARM) dropped: it fires after the due day</source>
+        <translation>%1: Erinnerung (VALARM) verworfen: Sie käme nach dem Fälligkeitstag</translation>
+    </message>
+    <message>
+        <source>%1: the task has no UID</source>
+        <translation>%1: Die Aufgabe hat keine UID</translation>
+    </message>
+    <message>
+        <source>%1: the UID is longer than 1000 characters</source>
+        <translation>%1: Die UID ist länger als 1000 Zeichen</translation>
+    </message>
+    <message>
+        <source>%1 (UID %2)</source>
+        <translation>%1 (UID %2)</translation>
+    </message>
+    <message>
+        <source>%1: the task has no SUMMARY (title)</source>
+        <translation>%1: Die Aufgabe hat kein SUMMARY (Titel)</translation>
+    </message>
+    <message>
+        <source>%1: unknown kind %2, read as a task</source>
+        <translation>%1: unbekannte Art %2, als Aufgabe gelesen</translation>
+    </message>
+    <message>
+        <source>%1: reminder dropped: %2</source>
+        <translation>%1: Erinnerung verworfen: %2</translation>
+    </message>
+    <message>
+        <source>%1: repeat rule %2 dropped: %3</source>
+        <translation>%1: Wiederholungsregel %2 verworfen: %3</translation>
+    </message>
+    <message>
+        <source>%1: %2 is not a JSON object</source>
+        <translation>%1: %2 ist kein JSON-Objekt</translation>
+    </message>
+    <message>
+        <source>libical could not read it</source>
+        <translation>libical konnte sie nicht lesen</translation>
+    </message>
+    <message>
+        <source>repeats by hour, minute, second, year day or week number are not kept</source>
+        <translation>Wiederholungen nach Stunde, Minute, Sekunde, Tag des Jahres oder Kalenderwoche werden nicht übernommen</translation>
+    </message>
+    <message>
+        <source>other calendar scales are not kept</source>
+        <translation>andere Kalendersysteme werden nicht übernommen</translation>
+    </message>
+    <message>
+        <source>the interval is out of range</source>
+        <translation>das Intervall liegt außerhalb des Bereichs</translation>
+    </message>
+    <message>
+        <source>a daily repeat limited to some days is not kept</source>
+        <translation>eine tägliche Wiederholung, die auf einige Tage beschränkt ist, wird nicht übernommen</translation>
+    </message>
+    <message>
+        <source>a weekly repeat limited to some months or days of the month is not kept</source>
+        <translation>eine wöchentliche Wiederholung, die auf einige Monate oder Tage des Monats beschränkt ist, wird nicht übernommen</translation>
+    </message>
+    <message>
+        <source>a weekly repeat on the n-th weekday is not kept</source>
+        <translation>eine wöchentliche Wiederholung am n-ten Wochentag wird nicht übernommen</translation>
+    </message>
+    <message>
+        <source>a monthly repeat limited to some months is not kept</source>
+        <translation>eine monatliche Wiederholung, die auf einige Monate beschränkt ist, wird nicht übernommen</translation>
+    </message>
+    <message>
+        <source>only one day of the month, or one n-th weekday, is kept</source>
+        <translation>nur ein Tag des Monats oder ein n-ter Wochentag wird übernommen</translation>
+    </message>
+    <message>
+        <source>a yearly repeat is every year</source>
+        <translation>eine jährliche Wiederholung gilt für jedes Jahr</translation>
+    </message>
+    <message>
+        <source>only one month of the year is kept</source>
+        <translation>nur ein Monat des Jahres wird übernommen</translation>
+    </message>
+    <message>
+        <source>repeats by the hour, minute or second are not kept</source>
+        <translation>Wiederholungen nach Stunde, Minute oder Sekunde werden nicht übernommen</translation>
+    </message>
+    <message>
+        <source>%1 line %2: components nested more than %3 deep</source>
+        <translation>%1 Zeile %2: Komponenten sind tiefer als %3 Ebenen verschachtelt</translation>
+    </message>
+    <message>
+        <source>Imported</source>
+        <translation>Importiert</translation>
+    </message>
+    <message>
+        <source>%1: a second task with the same UID was skipped</source>
+        <translation>%1: Eine zweite Aufgabe mit derselben UID wurde übersprungen</translation>
+    </message>
+    <message>
+        <source>%1: a list entry whose list is not in the file was skipped</source>
+        <translation>%1: Ein Listeneintrag, dessen Liste nicht in der Datei ist, wurde übersprungen</translation>
+    </message>
+    <message>
+        <source>%1: its parents form a loop; imported at the top level</source>
+        <translation>%1: Die übergeordneten Elemente bilden eine Schleife; auf oberster Ebene importiert</translation>
+    </message>
+    <message>
+        <source>%1 is not an iCalendar file (it holds binary data)</source>
+        <translation>%1 ist keine iCalendar-Datei (sie enthält Binärdaten)</translation>
+    </message>
+    <message>
+        <source>%1 is not an iCalendar file (libical found no calendar in it)</source>
+        <translation>%1 ist keine iCalendar-Datei (libical fand darin keinen Kalender)</translation>
+    </message>
+    <message>
+        <source>%1 is not an iCalendar file (no VCALENDAR)</source>
+        <translation>%1 ist keine iCalendar-Datei (kein VCALENDAR)</translation>
+    </message>
+    <message>
+        <source>%1 line %2</source>
+        <translation>%1 Zeile %2</translation>
+    </message>
+    <message>
+        <source>%1 task %2</source>
+        <translation>%1 Aufgabe %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n event(s) (VEVENT) skipped: only tasks are imported</source>
+        <translation>
+            <numerusform>%n Termin (VEVENT) übersprungen: Nur Aufgaben werden importiert</numerusform>
+            <numerusform>%n Termine (VEVENT) übersprungen: Nur Aufgaben werden importiert</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n journal entry(s) (VJOURNAL) skipped: only tasks are imported</source>
+        <translation>
+            <numerusform>%n Journaleintrag (VJOURNAL) übersprungen: Nur Aufgaben werden importiert</numerusform>
+            <numerusform>%n Journaleinträge (VJOURNAL) übersprungen: Nur Aufgaben werden importiert</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 other calendar components skipped</source>
+        <translation>%1 andere Kalenderkomponenten übersprungen</translation>
+    </message>
+    <message>
+        <source>%1 is not a Taskwarrior export: line %2: %3</source>
+        <translation>%1 ist kein Taskwarrior-Export: Zeile %2: %3</translation>
+    </message>
+    <message>
+        <source>%1 is not a Taskwarrior export (no list of tasks)</source>
+        <translation>%1 ist kein Taskwarrior-Export (keine Liste von Aufgaben)</translation>
+    </message>
+    <message>
+        <source>%1 record %2</source>
+        <translation>%1 Datensatz %2</translation>
+    </message>
+    <message>
+        <source>%1: not a task object</source>
+        <translation>%1: kein Aufgabenobjekt</translation>
+    </message>
+    <message>
+        <source>%1: the task has no uuid</source>
+        <translation>%1: Die Aufgabe hat keine uuid</translation>
+    </message>
+    <message>
+        <source>%1 (uuid %2)</source>
+        <translation>%1 (uuid %2)</translation>
+    </message>
+    <message>
+        <source>%1: the task has no description (title)</source>
+        <translation>%1: Die Aufgabe hat keine description (Titel)</translation>
+    </message>
+    <message>
+        <source>%1: dependency kept as no subtask (%2)</source>
+        <translation>%1: Abhängigkeit nicht als Unteraufgabe übernommen (%2)</translation>
+    </message>
+    <message>
+        <source>its dependent is in another project</source>
+        <translation>die abhängige Aufgabe ist in einem anderen Projekt</translation>
+    </message>
+    <message>
+        <source>several tasks depend on it</source>
+        <translation>mehrere Aufgaben hängen von ihr ab</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n occurrence(s) of repeating tasks skipped: each repeating task is imported once</source>
+        <translation>
+            <numerusform>%n Vorkommen wiederkehrender Aufgaben übersprungen: Jede wiederkehrende Aufgabe wird einmal importiert</numerusform>
+            <numerusform>%n Vorkommen wiederkehrender Aufgaben übersprungen: Jede wiederkehrende Aufgabe wird einmal importiert</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 does not exist</source>
+        <translation>%1 existiert nicht</translation>
+    </message>
+    <message>
+        <source>%1 is too large to import (%2 MB; at most %3 MB)</source>
+        <translation>%1 ist zu groß für den Import (%2 MB; höchstens %3 MB)</translation>
+    </message>
+    <message>
+        <source>Could not read %1: %2</source>
+        <translation>%1 konnte nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>%1 is too large to import (at most %2 MB)</source>
+        <translation>%1 ist zu groß für den Import (höchstens %2 MB)</translation>
+    </message>
+    <message>
+        <source>%1 is neither an iCalendar file (.ics) nor a Taskwarrior export (JSON)</source>
+        <translation>%1 ist weder eine iCalendar-Datei (.ics) noch ein Taskwarrior-Export (JSON)</translation>
+    </message>
+    <message>
+        <source>No space has the code %1</source>
+        <translation>Kein Bereich hat den Code %1</translation>
+    </message>
+    <message>
+        <source>No free space code for %1</source>
+        <translation>Kein freier Bereichscode für %1</translation>
+    </message>
+    <message>
+        <source>No space with id %1</source>
+        <translation>Kein Bereich mit der ID %1</translation>
+    </message>
+    <message>
+        <source>The space %1 has no source</source>
+        <translation>Der Bereich %1 hat keine Quelle</translation>
+    </message>
+    <message>
+        <source>%1: its parent %2 is not here; imported at the top level</source>
+        <translation>%1: Das übergeordnete Element %2 fehlt; auf oberster Ebene importiert</translation>
+    </message>
+    <message>
+        <source>%1: skipped: the item it matches is a %2</source>
+        <translation>%1: übersprungen: Das passende Element ist ein(e) %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n task(s)</source>
+        <translation>
+            <numerusform>%n Aufgabe</numerusform>
+            <numerusform>%n Aufgaben</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n list(s)</source>
+        <translation>
+            <numerusform>%n Liste</numerusform>
+            <numerusform>%n Listen</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 and %2 (and %3) into %4</source>
+        <comment>tasks, lists, goals, space</comment>
+        <translation>%1 und %2 (und %3) in %4</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n goal(s)</source>
+        <translation>
+            <numerusform>%n Ziel</numerusform>
+            <numerusform>%n Ziele</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 and %2 into %3</source>
+        <comment>tasks, lists, space</comment>
+        <translation>%1 und %2 in %3</translation>
+    </message>
+    <message>
+        <source> (new space %1)</source>
+        <translation> (neuer Bereich %1)</translation>
+    </message>
+    <message numerus="yes">
+        <source>; %n of them update items imported before</source>
+        <translation>
+            <numerusform>; davon aktualisiert %n ein früher importiertes Element</numerusform>
+            <numerusform>; davon aktualisieren %n früher importierte Elemente</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Skipped:</source>
+        <translation>Übersprungen:</translation>
+    </message>
+    <message>
+        <source>Not imported (no place for them): %1</source>
+        <translation>Nicht importiert (kein Platz dafür): %1</translation>
+    </message>
+    <message>
+        <source>unknown kind &quot;%1&quot;</source>
+        <translation>unbekannte Art „%1“</translation>
+    </message>
+</context>
+<context>
     <name>IntervalGoalFormScreen</name>
     <message>
         <source>e.g. Stop eating</source>
@@ -1618,6 +2385,10 @@
     <message>
         <source>Dropped</source>
         <translation>Fallen gelassen</translation>
+    </message>
+    <message>
+        <source>Deleted &quot;%1&quot;</source>
+        <translation>„%1“ gelöscht</translation>
     </message>
 </context>
 <context>
@@ -2137,6 +2908,10 @@
         <source>Goal</source>
         <translation>Ziel</translation>
     </message>
+    <message>
+        <source>No results for &quot;%1&quot;</source>
+        <translation>Keine Ergebnisse für „%1“</translation>
+    </message>
 </context>
 <context>
     <name>ShellTexts</name>
@@ -2650,6 +3425,10 @@
     <message>
         <source>Letters and digits only</source>
         <translation>Nur Buchstaben und Ziffern</translation>
+    </message>
+    <message>
+        <source>Code &quot;%1&quot; is already in use</source>
+        <translation>Der Code „%1“ wird bereits verwendet</translation>
     </message>
 </context>
 <context>

@@ -19,6 +19,23 @@
     </message>
 </context>
 <context>
+    <name>CommandLineTexts</name>
+    <message numerus="yes">
+        <source>%n incomplete subtask(s)</source>
+        <translation>
+            <numerusform>%n incomplete subtask</numerusform>
+            <numerusform>%n incomplete subtasks</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source> (and %n subtask(s))</source>
+        <translation>
+            <numerusform> (and %n subtask)</numerusform>
+            <numerusform> (and %n subtasks)</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>DataTransferTexts</name>
     <message numerus="yes">
         <source>%n item(s)</source>
@@ -66,6 +83,58 @@
         <translation>
             <numerusform>Last logged %n day ago</numerusform>
             <numerusform>Last logged %n days ago</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>InterchangeTexts</name>
+    <message numerus="yes">
+        <source>%n event(s) (VEVENT) skipped: only tasks are imported</source>
+        <translation>
+            <numerusform>%n event (VEVENT) skipped: only tasks are imported</numerusform>
+            <numerusform>%n events (VEVENT) skipped: only tasks are imported</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n journal entry(s) (VJOURNAL) skipped: only tasks are imported</source>
+        <translation>
+            <numerusform>%n journal entry (VJOURNAL) skipped: only tasks are imported</numerusform>
+            <numerusform>%n journal entries (VJOURNAL) skipped: only tasks are imported</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n occurrence(s) of repeating tasks skipped: each repeating task is imported once</source>
+        <translation>
+            <numerusform>%n occurrence of repeating tasks skipped: each repeating task is imported once</numerusform>
+            <numerusform>%n occurrences of repeating tasks skipped: each repeating task is imported once</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n task(s)</source>
+        <translation>
+            <numerusform>%n task</numerusform>
+            <numerusform>%n tasks</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n list(s)</source>
+        <translation>
+            <numerusform>%n list</numerusform>
+            <numerusform>%n lists</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n goal(s)</source>
+        <translation>
+            <numerusform>%n goal</numerusform>
+            <numerusform>%n goals</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>; %n of them update items imported before</source>
+        <translation>
+            <numerusform>; %n of them update items imported before</numerusform>
+            <numerusform>; %n of them update items imported before</numerusform>
         </translation>
     </message>
 </context>

@@ -12,6 +12,7 @@
 #include <QSet>
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <functional>
 #include <sqlite3.h>
 
@@ -26,17 +27,26 @@ void addText(QStringList& texts, const QString& text)
         texts << trimmed;
 }
 
-void walkItems(QQuickItem* item, QStringList& texts)
+bool isEditableField(const QQuickItem* item)
+{
+    return (item->inherits("QQuickTextInput") || item->inherits("QQuickTextEdit")) &&
+           !item->property("readOnly").toBool();
+}
+
+void walkItems(QQuickItem* item, QStringList& texts, bool withFieldContents)
 {
     if (!item->isVisible() || item->opacity() <= 0)
         return;
+    const bool skipText = !withFieldContents && isEditableField(item);
     for (const char* property : {"text", "placeholderText", "title"}) {
+        if (skipText && std::strcmp(property, "text") == 0)
+            continue;
         const QVariant value = item->property(property);
         if (value.metaType().id() == QMetaType::QString)
             addText(texts, value.toString());
     }
     for (QQuickItem* child : item->childItems())
-        walkItems(child, texts);
+        walkItems(child, texts, withFieldContents);
 }
 
 void walkAccessible(QAccessibleInterface* iface, QStringList& texts, int depth = 0)
@@ -78,6 +88,19 @@ QString plainText(QString text)
         .replace(addresses, QStringLiteral(" "));
 }
 
+// Blanks out each place where `piece` stands on its own: not inside a longer word (a short stored
+// value such as "um" would otherwise split "plumber" into words no data holds).
+void removePiece(QString& text, const QString& piece)
+{
+    const auto letterAt = [&](qsizetype i) { return i >= 0 && i < text.size() && text.at(i).isLetter(); };
+    for (qsizetype at = text.indexOf(piece); at >= 0; at = text.indexOf(piece, at + 1)) {
+        const bool joinedBefore = piece.front().isLetter() && letterAt(at - 1);
+        const bool joinedAfter = piece.back().isLetter() && letterAt(at + piece.size());
+        if (!joinedBefore && !joinedAfter)
+            text.replace(at, piece.size(), QStringLiteral(" "));
+    }
+}
+
 // The string values of a JSON text, also of JSON kept inside one of its strings (an item's reminder).
 void addJsonStrings(const QString& text, QStringList& texts, int depth = 0)
 {
@@ -101,26 +124,26 @@ void addJsonStrings(const QString& text, QStringList& texts, int depth = 0)
 
 } // namespace
 
-QStringList shownTexts(QQuickWindow& window)
+QStringList shownTexts(QQuickWindow& window, bool withFieldContents)
 {
     QStringList texts;
-    walkItems(window.contentItem(), texts);
+    walkItems(window.contentItem(), texts, withFieldContents);
     walkAccessible(QAccessible::queryAccessibleInterface(&window), texts);
     // The window's title is the product's name, which no language translates.
     texts.removeAll(window.title());
     return texts;
 }
 
-QStringList unmarkedTexts(const QStringList& texts, const QStringList& data)
+QStringList unmarkedTexts(const QStringList& texts, const QStringList& data, const QStringList& wholeData)
 {
-    QStringList pieces = data;
+    QStringList pieces = data + wholeData;
     std::sort(pieces.begin(), pieces.end(),
               [](const QString& a, const QString& b) { return a.size() > b.size(); });
     // A screen may show a piece of the data cut short or rendered (a description's first lines), so a
     // word that the data holds counts as data too.
     static const QRegularExpression word(QStringLiteral("\\p{L}+"));
     QSet<QString> dataWords;
-    for (const QString& piece : std::as_const(pieces)) {
+    for (const QString& piece : data) {
         for (auto it = word.globalMatch(piece); it.hasNext();)
             dataWords.insert(it.next().captured().toLower());
     }
@@ -129,7 +152,7 @@ QStringList unmarkedTexts(const QStringList& texts, const QStringList& data)
         QString rest = plainText(withoutMarkedParts(text));
         for (const QString& piece : std::as_const(pieces)) {
             if (!piece.trimmed().isEmpty())
-                rest.replace(piece, QStringLiteral(" "));
+                removePiece(rest, piece);
         }
         for (auto it = word.globalMatch(rest); it.hasNext();) {
             const QString found = it.next().captured();
@@ -141,6 +164,18 @@ QStringList unmarkedTexts(const QStringList& texts, const QStringList& data)
         }
     }
     return unmarked;
+}
+
+QStringList localeNames()
+{
+    QStringList names;
+    const QLocale locale = textLocale();
+    for (int day = 1; day <= 7; ++day)
+        names << locale.dayName(day, QLocale::LongFormat) << locale.dayName(day, QLocale::ShortFormat);
+    for (int month = 1; month <= 12; ++month)
+        names << locale.monthName(month, QLocale::LongFormat)
+              << locale.monthName(month, QLocale::ShortFormat);
+    return names;
 }
 
 QStringList storedTexts(const QString& databaseFile)
@@ -189,15 +224,7 @@ int auditWhenAsked(QQuickWindow& window, const QString& databaseFile, const QStr
     if (!qEnvironmentVariableIsSet("ORVANTI_TEXT_AUDIT"))
         return 0;
     const QStringList texts = shownTexts(window);
-    // Weekday and month names come from the locale, not from a text of ours.
-    QStringList names;
-    const QLocale locale = textLocale();
-    for (int day = 1; day <= 7; ++day)
-        names << locale.dayName(day, QLocale::LongFormat) << locale.dayName(day, QLocale::ShortFormat);
-    for (int month = 1; month <= 12; ++month)
-        names << locale.monthName(month, QLocale::LongFormat)
-              << locale.monthName(month, QLocale::ShortFormat);
-    const QStringList unmarked = unmarkedTexts(texts, storedTexts(databaseFile) + typed + names);
+    const QStringList unmarked = unmarkedTexts(texts, storedTexts(databaseFile) + typed + localeNames());
     for (const QString& text : unmarked)
         std::fprintf(stderr, "not translated: \"%s\"\n", qPrintable(text));
     std::printf("checked %lld texts, %lld not translated\n", static_cast<long long>(texts.size()),

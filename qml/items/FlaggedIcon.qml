@@ -24,7 +24,7 @@ Item {
     Keys.onSpacePressed: openPicker(width / 2, height)
     Accessible.role: Accessible.ButtonMenu
     Accessible.name: qsTr("Flag of %1").arg(itemTitle)
-    Accessible.description: root.flag
+    Accessible.description: FlagPalette.label(root.flag)
     Accessible.onPressAction: openPicker(width / 2, height)
 
     FocusRing {

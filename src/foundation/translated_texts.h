@@ -35,3 +35,9 @@ struct DataTransferTexts {
 struct SearchTexts {
     Q_DECLARE_TR_FUNCTIONS(SearchTexts)
 };
+struct InterchangeTexts {
+    Q_DECLARE_TR_FUNCTIONS(InterchangeTexts)
+};
+struct CommandLineTexts {
+    Q_DECLARE_TR_FUNCTIONS(CommandLineTexts)
+};

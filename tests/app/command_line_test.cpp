@@ -18,10 +18,18 @@ protected:
         QString err;
     };
 
-    Result orvanti(const QStringList& args, const QByteArray& input = {})
+    Result orvanti(const QStringList& args, const QByteArray& input = {},
+                   const QList<std::pair<QString, QString>>& language = {})
     {
         QProcess run;
         auto env = QProcessEnvironment::systemEnvironment();
+        // The language variables the test names replace the English the test programs run in.
+        for (const auto& [name, value] : language) {
+            for (const char* variable : {"LANGUAGE", "LC_ALL", "LC_MESSAGES"})
+                env.remove(QString::fromLatin1(variable));
+            if (!value.isEmpty())
+                env.insert(name, value);
+        }
         env.insert(QStringLiteral("HOME"), m_home.path());
         env.insert(QStringLiteral("XDG_CONFIG_HOME"), m_home.filePath(QStringLiteral(".config")));
         // The same runtime folder as the app's, where a running app listens.
@@ -169,6 +177,47 @@ TEST_F(CommandLine, WhileTheAppRunsTheImportIsHandedToIt)
     EXPECT_EQ(exported.code, 0) << exported.err.toStdString();
     EXPECT_TRUE(exported.out.contains(QStringLiteral("Exported 2 items from 1 spaces")))
         << exported.out.toStdString();
+}
+
+// The verbs choose the language as the window does: LANGUAGE first, else LC_ALL, LC_MESSAGES or LANG.
+TEST_F(CommandLine, SpeaksTheLanguageTheUserChose)
+{
+    const QString ics = file(QStringLiteral("garden.ics"), kCalendar);
+    const struct {
+        QList<std::pair<QString, QString>> language;
+        const char* summary;
+        const char* declined;
+    } cases[] = {
+        {{{QStringLiteral("LANGUAGE"), QStringLiteral("de")}},
+         "2 Aufgaben und 0 Listen in Garden (neuer Bereich GARDE)",
+         "Nichts importiert."},
+        {{{QStringLiteral("LC_MESSAGES"), QStringLiteral("de_AT.UTF-8")}},
+         "2 Aufgaben und 0 Listen in Garden (neuer Bereich GARDE)",
+         "Nichts importiert."},
+        {{{QStringLiteral("LANGUAGE"), QStringLiteral("en:de")}},
+         "2 tasks and 0 lists into Garden (new space GARDE)",
+         "Nothing imported."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.language.first().first.toStdString() + "=" + c.language.first().second.toStdString());
+        const Result declined = orvanti({QStringLiteral("import"), ics}, "n\n", c.language);
+        EXPECT_EQ(declined.code, 1);
+        EXPECT_TRUE(declined.out.contains(QString::fromUtf8(c.summary))) << declined.out.toStdString();
+        EXPECT_TRUE(declined.out.contains(QString::fromUtf8(c.declined))) << declined.out.toStdString();
+    }
+    const QList<std::pair<QString, QString>> german{{QStringLiteral("LANGUAGE"), QStringLiteral("de")}};
+    // German's own "j" answers the question; the synopses of the help stay command lines.
+    const Result imported = orvanti({QStringLiteral("import"), ics}, "j\n", german);
+    EXPECT_EQ(imported.code, 0) << imported.err.toStdString();
+    EXPECT_TRUE(imported.out.contains(QStringLiteral("2 Elemente importiert.")))
+        << imported.out.toStdString();
+    const Result help = orvanti({QStringLiteral("--help")}, {}, german);
+    EXPECT_TRUE(help.out.contains(QStringLiteral("orvanti import FILE... [--space CODE] [--yes]")));
+    EXPECT_TRUE(help.out.contains(QStringLiteral("Aufruf: orvanti [VERB [OPTIONEN]]")))
+        << help.out.toStdString();
+    const Result missing = orvanti({QStringLiteral("done"), QStringLiteral("GARDE-9")}, {}, german);
+    EXPECT_EQ(missing.code, 1);
+    EXPECT_TRUE(missing.err.contains(QStringLiteral("Kein Element GARDE-9"))) << missing.err.toStdString();
 }
 
 TEST_F(CommandLine, BadInputFailsWithItsMessageAndLeavesTheFileAlone)

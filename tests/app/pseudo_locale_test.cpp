@@ -43,6 +43,14 @@ TEST(TextAudit, KeepsOnlyTextsWithWordsOutsideTheMarksAndTheData)
         const QStringList unmarked = text_audit::unmarkedTexts({c.text}, data);
         EXPECT_EQ(!unmarked.isEmpty(), c.unmarked) << c.text.toStdString();
     }
+    // A piece given whole explains a text where it shows in full, but lends its words to no other.
+    const QStringList whole{QStringLiteral("Start Sleep")};
+    EXPECT_TRUE(text_audit::unmarkedTexts({QStringLiteral("⟦Log⟧ Start Sleep")}, {}, whole).isEmpty());
+    EXPECT_EQ(text_audit::unmarkedTexts({QStringLiteral("Sleep later")}, {}, whole).size(), 1);
+    // A short piece of data inside a longer word does not cut that word.
+    EXPECT_TRUE(text_audit::unmarkedTexts({QStringLiteral("Plumber, call")},
+                                          {QStringLiteral("Call the plumber"), QStringLiteral("um")})
+                    .isEmpty());
 }
 
 // A real window in the generated pseudo locale: the texts of the app's catalogue come out marked,

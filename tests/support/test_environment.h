@@ -17,7 +17,7 @@ extern "C" __attribute__((visibility("default"), used)) const char* __asan_defau
 namespace test_support {
 
 // Berlin time, whose daylight-saving changes the date tests rely on; the offscreen platform and
-// UTF-8 unless the caller chose otherwise (screenshots of a test run need another platform).
+// UTF-8 unless the caller chose otherwise; English (screenshots of a test run need another platform).
 inline void setTestEnvironment()
 {
     qputenv("TZ", QByteArrayLiteral("Europe/Berlin"));
@@ -26,6 +26,8 @@ inline void setTestEnvironment()
         qputenv("QT_QPA_PLATFORM", QByteArrayLiteral("offscreen"));
     if (qEnvironmentVariableIsEmpty("LANG"))
         qputenv("LANG", QByteArrayLiteral("C.UTF-8"));
+    // English texts, whatever the language of the shell; the programs a test starts inherit it.
+    qputenv("LANGUAGE", QByteArrayLiteral("en"));
 }
 
 } // namespace test_support

@@ -2,8 +2,10 @@
 
 #include "app/cli/item_commands.h"
 #include "app/cli/verbs.h"
+#include "app/translations.h"
 #include "data/database/database_connection.h"
 #include "foundation/app_paths.h"
+#include "foundation/translated_texts.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -24,26 +26,43 @@ struct Verb {
 // Every verb of the program, in the order the help lists them.
 const Verb kVerbs[] = {
     {"export", "export [--space CODE] [--output FILE|FOLDER]",
-     "Write tasks, lists and goals as iCalendar (.ics): every space, or one.", &runExport},
+     QT_TRANSLATE_NOOP("CommandLineTexts",
+                       "Write tasks, lists and goals as iCalendar (.ics): every space, or one."),
+     &runExport},
     {"import", "import FILE... [--space CODE] [--yes]",
-     "Read iCalendar files or Taskwarrior's `task export` JSON; shows what it will do and asks first.",
+     QT_TRANSLATE_NOOP(
+         "CommandLineTexts",
+         "Read iCalendar files or Taskwarrior's `task export` JSON; shows what it will do and asks first."),
      &runImport},
     {"sync", "sync [--setup URL --user NAME [--password-command CMD]] [--link CODE [--calendar URL]]",
-     "Sync the linked spaces with a CalDAV server (once); --setup connects, --link links a space.", &runSync},
+     QT_TRANSLATE_NOOP(
+         "CommandLineTexts",
+         "Sync the linked spaces with a CalDAV server (once); --setup connects, --link links a space."),
+     &runSync},
     // Runs from main before the others, in search_command.cpp.
     {"search", "search TEXT [--json]",
-     "Find items across every space, in the order the window's find field shows them.", nullptr},
+     QT_TRANSLATE_NOOP("CommandLineTexts",
+                       "Find items across every space, in the order the window's find field shows them."),
+     nullptr},
     {"add",
      "add TITLE [--space CODE] [--due DAY] [--priority LEVEL] [--json]\n"
      "  orvanti add --list LIST --entry TEXT [--space CODE]",
-     "Add a task (DAY: YYYY-MM-DD, today or tomorrow), or an entry to a list (by its title or code).",
+     QT_TRANSLATE_NOOP(
+         "CommandLineTexts",
+         "Add a task (DAY: YYYY-MM-DD, today or tomorrow), or an entry to a list (by its title or code)."),
      &runItemCommand},
     {"list", "list [--space CODE] [--due DAY] [--all] [--json]",
-     "Show the open tasks and lists; --due keeps the tasks due on or before DAY.", &runItemCommand},
-    {"done", "done CODE [--with-subtasks] | done CODE --entry TEXT",
-     "Mark a task done (its open subtasks too with --with-subtasks), or tick an entry of a list.",
+     QT_TRANSLATE_NOOP("CommandLineTexts",
+                       "Show the open tasks and lists; --due keeps the tasks due on or before DAY."),
      &runItemCommand},
-    {"open", "open CODE", "Open the item in Orvanti's window, starting Orvanti if needed.", &runItemCommand},
+    {"done", "done CODE [--with-subtasks] | done CODE --entry TEXT",
+     QT_TRANSLATE_NOOP(
+         "CommandLineTexts",
+         "Mark a task done (its open subtasks too with --with-subtasks), or tick an entry of a list."),
+     &runItemCommand},
+    {"open", "open CODE",
+     QT_TRANSLATE_NOOP("CommandLineTexts", "Open the item in Orvanti's window, starting Orvanti if needed."),
+     &runItemCommand},
 };
 
 const Verb* findVerb(const char* name)
@@ -57,13 +76,14 @@ const Verb* findVerb(const char* name)
 
 QString helpText()
 {
-    QString text = QStringLiteral("Usage: orvanti [VERB [OPTIONS]]\n"
-                                  "Without a verb, opens the app's window.\n\n"
-                                  "Verbs:\n");
+    // The synopses are command lines, the same in every language.
+    QString text = CommandLineTexts::tr("Usage: orvanti [VERB [OPTIONS]]\n"
+                                        "Without a verb, opens the app's window.\n\n"
+                                        "Verbs:\n");
     for (const Verb& verb : kVerbs)
         text += QStringLiteral("  orvanti %1\n      %2\n")
-                    .arg(QLatin1String(verb.synopsis), QLatin1String(verb.summary));
-    text += QStringLiteral(
+                    .arg(QLatin1String(verb.synopsis), CommandLineTexts::tr(verb.summary));
+    text += CommandLineTexts::tr(
         "\nEach verb works on the data file in your documents folder (add, list, done, open and "
         "import through the running Orvanti when there is one); `orvanti VERB --help` lists "
         "its options.\n"
@@ -89,6 +109,8 @@ int runCommandLine(int argc, char* argv[])
     QCoreApplication::setApplicationName(QStringLiteral("Orvanti"));
     QCoreApplication::setOrganizationName(QStringLiteral("Orvanti"));
     QCoreApplication::setApplicationVersion(QStringLiteral(ORVANTI_VERSION));
+    // The verbs speak the user's language, chosen as the window chooses it.
+    installTranslations(app);
     QTextStream out(stdout);
     QTextStream err(stderr);
     const QStringList args = QCoreApplication::arguments();

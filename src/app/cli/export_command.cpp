@@ -6,6 +6,8 @@
 #include "foundation/clock.h"
 #include "foundation/id_generator.h"
 
+#include "foundation/translated_texts.h"
+
 #include <QCommandLineParser>
 #include <QDir>
 #include <QFileInfo>
@@ -16,13 +18,15 @@ namespace cli {
 int runExport(const VerbContext& context)
 {
     QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral("Writes tasks, lists and goals as iCalendar (.ics)."));
+    parser.setApplicationDescription(
+        CommandLineTexts::tr("Writes tasks, lists and goals as iCalendar (.ics)."));
     parser.addHelpOption();
-    const QCommandLineOption space(QStringLiteral("space"), QStringLiteral("Only the space with this code."),
+    const QCommandLineOption space(QStringLiteral("space"),
+                                   CommandLineTexts::tr("Only the space with this code."),
                                    QStringLiteral("CODE"));
     const QCommandLineOption output(
         QStringLiteral("output"),
-        QStringLiteral(
+        CommandLineTexts::tr(
             "A folder (one CODE.ics per space) or one .ics file for all; the current folder by default."),
         QStringLiteral("FILE|FOLDER"));
     parser.addOption(space);
@@ -36,12 +40,15 @@ int runExport(const VerbContext& context)
         return 0;
     }
     if (!parser.positionalArguments().isEmpty()) {
-        context.err << "Unexpected arguments: " << parser.positionalArguments().join(QLatin1Char(' '))
+        context.err << CommandLineTexts::tr("Unexpected arguments: %1")
+                           .arg(parser.positionalArguments().join(QLatin1Char(' ')))
                     << '\n';
         return 1;
     }
     if (!QFileInfo::exists(context.databaseFile)) {
-        context.err << "Export failed: there is no data file at " << context.databaseFile << '\n';
+        context.err
+            << CommandLineTexts::tr("Export failed: there is no data file at %1").arg(context.databaseFile)
+            << '\n';
         return 1;
     }
     try {
@@ -58,15 +65,16 @@ int runExport(const VerbContext& context)
             parser.isSet(output) ? parser.value(output) : QDir::currentPath() + QLatin1Char('/');
         const export_writer::ExportResult result = export_writer::write(spaces, target);
         db.close();
-        context.out << QStringLiteral("Exported %1 items from %2 spaces to %3\n")
+        context.out << CommandLineTexts::tr("Exported %1 items from %2 spaces to %3")
                            .arg(result.items)
                            .arg(result.spaces)
-                           .arg(result.files.join(QStringLiteral(", ")));
+                           .arg(result.files.join(QStringLiteral(", ")))
+                    << '\n';
         return 0;
     } catch (const AppError& e) {
-        context.err << "Export failed: " << e.message() << '\n';
+        context.err << CommandLineTexts::tr("Export failed: %1").arg(e.message()) << '\n';
     } catch (const std::exception& e) {
-        context.err << "Export failed: " << e.what() << '\n';
+        context.err << CommandLineTexts::tr("Export failed: %1").arg(QString::fromUtf8(e.what())) << '\n';
     }
     return 1;
 }

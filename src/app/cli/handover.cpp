@@ -14,6 +14,8 @@
 #include "ui/interchange/transfer_refresh.h"
 #include "ui/shell/app_services.h"
 
+#include "foundation/translated_texts.h"
+
 #include <QPointer>
 
 namespace cli {
@@ -31,9 +33,11 @@ Task<void> importHandedOver(QList<ImportSource> sources, std::optional<QString> 
         if (c)
             refreshAfterTransfer(*c, false);
         qCInfo(lcApp).noquote() << "Imported" << done.itemCount() << "items handed over by another start";
-        reply(0, QStringLiteral("Imported %1 items into the running Orvanti.\n").arg(done.itemCount()));
+        reply(0, CommandLineTexts::tr("Imported %1 items into the running Orvanti.").arg(done.itemCount()) +
+                     QLatin1Char('\n'));
     } catch (const AppError& e) {
-        reply(1, QStringLiteral("Import failed, nothing was changed: %1\n").arg(e.message()));
+        reply(1, CommandLineTexts::tr("Import failed, nothing was changed: %1").arg(e.message()) +
+                     QLatin1Char('\n'));
     }
 }
 
@@ -47,7 +51,8 @@ Task<void> previewHandedOver(QList<ImportSource> sources, std::optional<QString>
         const ImportSummary summary = co_await awaitOn(repository.preview(sources, spaceCode), c.data());
         reply(0, summary.text() + QLatin1Char('\n'));
     } catch (const AppError& e) {
-        reply(1, QStringLiteral("Import failed, nothing was changed: %1\n").arg(e.message()));
+        reply(1, CommandLineTexts::tr("Import failed, nothing was changed: %1").arg(e.message()) +
+                     QLatin1Char('\n'));
     }
 }
 
@@ -83,7 +88,8 @@ void runHandedOver(const QStringList& arguments, AppServices& services,
         return;
     }
     if (verb != QLatin1String("import") && verb != QLatin1String("preview")) {
-        reply(1, QStringLiteral("The running Orvanti does not take \"%1\".\n").arg(arguments.value(0)));
+        reply(1, CommandLineTexts::tr("The running Orvanti does not take \"%1\".").arg(arguments.value(0)) +
+                     QLatin1Char('\n'));
         return;
     }
     QStringList files;
@@ -104,7 +110,8 @@ void runHandedOver(const QStringList& arguments, AppServices& services,
                 importHandedOver(std::move(sources), spaceCode, &services.container(), reply);
         }
     } catch (const AppError& e) {
-        reply(1, QStringLiteral("Import failed, nothing was changed: %1\n").arg(e.message()));
+        reply(1, CommandLineTexts::tr("Import failed, nothing was changed: %1").arg(e.message()) +
+                     QLatin1Char('\n'));
     }
 }
 

@@ -8,6 +8,8 @@
 #include "foundation/clock.h"
 #include "foundation/id_generator.h"
 
+#include "foundation/translated_texts.h"
+
 #include <QCommandLineParser>
 #include <QFileInfo>
 #include <QTextStream>
@@ -22,16 +24,16 @@ constexpr int kHandOverTimeoutMs = 120000;
 int runImport(const VerbContext& context)
 {
     QCommandLineParser parser;
-    parser.setApplicationDescription(
-        QStringLiteral("Imports iCalendar files (.ics) or Taskwarrior's `task export` JSON in one step: "
-                       "a file that fails changes nothing. Importing a file again updates what it made."));
+    parser.setApplicationDescription(CommandLineTexts::tr(
+        "Imports iCalendar files (.ics) or Taskwarrior's `task export` JSON in one step: "
+        "a file that fails changes nothing. Importing a file again updates what it made."));
     parser.addHelpOption();
-    parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("Files to import."),
+    parser.addPositionalArgument(QStringLiteral("FILE"), CommandLineTexts::tr("Files to import."),
                                  QStringLiteral("FILE..."));
     const QCommandLineOption space(QStringLiteral("space"),
-                                   QStringLiteral("Put everything into the space with this code."),
+                                   CommandLineTexts::tr("Put everything into the space with this code."),
                                    QStringLiteral("CODE"));
-    const QCommandLineOption yes(QStringLiteral("yes"), QStringLiteral("Import without asking."));
+    const QCommandLineOption yes(QStringLiteral("yes"), CommandLineTexts::tr("Import without asking."));
     parser.addOption(space);
     parser.addOption(yes);
     if (!parser.parse(context.arguments)) {
@@ -44,7 +46,7 @@ int runImport(const VerbContext& context)
     }
     const QStringList files = parser.positionalArguments();
     if (files.isEmpty()) {
-        context.err << "Import: name at least one file\n";
+        context.err << CommandLineTexts::tr("Import: name at least one file") << '\n';
         return 1;
     }
     try {
@@ -63,13 +65,17 @@ int runImport(const VerbContext& context)
         const auto confirmed = [&] {
             if (parser.isSet(yes))
                 return true;
-            context.out << "Import? [y/N] ";
+            context.out << CommandLineTexts::tr("Import? [y/N] ");
             context.out.flush();
             QTextStream in(stdin);
             const QString answer = in.readLine().trimmed().toLower();
-            if (answer == QLatin1String("y") || answer == QLatin1String("yes"))
+            // "y" and "yes" count in every language, besides the language's own short and long yes.
+            const QStringList yesAnswers{QStringLiteral("y"), QStringLiteral("yes"),
+                                         CommandLineTexts::tr("y", "short yes to Import? [y/N]"),
+                                         CommandLineTexts::tr("yes", "long yes to Import? [y/N]")};
+            if (yesAnswers.contains(answer))
                 return true;
-            context.out << "Nothing imported.\n";
+            context.out << CommandLineTexts::tr("Nothing imported.") << '\n';
             return false;
         };
         if (const auto preview = SingleInstance::handOver(
@@ -82,7 +88,9 @@ int runImport(const VerbContext& context)
             const auto answer = SingleInstance::handOver(
                 socket, QStringList{QStringLiteral("import")} + handed, kHandOverTimeoutMs);
             if (!answer) {
-                context.err << "Import failed: the running Orvanti ended before it imported\n";
+                context.err << CommandLineTexts::tr(
+                                   "Import failed: the running Orvanti ended before it imported")
+                            << '\n';
                 return 1;
             }
             (answer->code == 0 ? context.out : context.err) << answer->output;
@@ -102,12 +110,15 @@ int runImport(const VerbContext& context)
         apply.waitForFinished();
         const ImportSummary done = apply.result();
         db.close();
-        context.out << QStringLiteral("Imported %1 items.\n").arg(done.itemCount());
+        context.out << CommandLineTexts::tr("Imported %1 items.").arg(done.itemCount()) << '\n';
         return 0;
     } catch (const AppError& e) {
-        context.err << "Import failed, nothing was changed: " << e.message() << '\n';
+        context.err << CommandLineTexts::tr("Import failed, nothing was changed: %1").arg(e.message())
+                    << '\n';
     } catch (const std::exception& e) {
-        context.err << "Import failed, nothing was changed: " << e.what() << '\n';
+        context.err
+            << CommandLineTexts::tr("Import failed, nothing was changed: %1").arg(QString::fromUtf8(e.what()))
+            << '\n';
     }
     return 1;
 }

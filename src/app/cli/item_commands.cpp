@@ -14,6 +14,7 @@
 #include "foundation/clock.h"
 #include "foundation/errors.h"
 #include "foundation/id_generator.h"
+#include "foundation/translated_texts.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -167,31 +168,43 @@ std::optional<QString> normalizedCode(const QString& text)
            QStringLiteral("%1").arg(m.captured(2).toLongLong(), 3, 10, QLatin1Char('0'));
 }
 
-const QCommandLineOption kSpace(QStringLiteral("space"), QStringLiteral("The space with this code."),
-                                QStringLiteral("CODE"));
-const QCommandLineOption kJson(QStringLiteral("json"), QStringLiteral("Print JSON (fields in the README)."));
+// Made when a verb runs, after the translations are installed.
+QCommandLineOption spaceOption()
+{
+    return {QStringLiteral("space"), CommandLineTexts::tr("The space with this code."),
+            QStringLiteral("CODE")};
+}
+QCommandLineOption jsonOption()
+{
+    return {QStringLiteral("json"), CommandLineTexts::tr("Print JSON (fields in the README).")};
+}
 
 Parsed parseAdd(const QStringList& arguments, const QDate& today)
 {
     QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral("Adds a task to a space (the first space that takes "
-                                                    "tasks unless --space names one), or, with --list, "
-                                                    "an entry to a list."));
+    parser.setApplicationDescription(
+        CommandLineTexts::tr("Adds a task to a space (the first space that takes "
+                             "tasks unless --space names one), or, with --list, "
+                             "an entry to a list."));
     parser.addHelpOption();
     parser.addPositionalArgument(QStringLiteral("TITLE"),
-                                 QStringLiteral("The task's title, or the list entry's text."));
+                                 CommandLineTexts::tr("The task's title, or the list entry's text."));
     const QCommandLineOption due(QStringLiteral("due"),
-                                 QStringLiteral("Due day: YYYY-MM-DD, today or tomorrow."),
+                                 CommandLineTexts::tr("Due day: YYYY-MM-DD, today or tomorrow."),
                                  QStringLiteral("DAY"));
     const QCommandLineOption priority(
-        QStringLiteral("priority"), QStringLiteral("very-low, low, medium (the default), high or very-high."),
+        QStringLiteral("priority"),
+        CommandLineTexts::tr("very-low, low, medium (the default), high or very-high."),
         QStringLiteral("LEVEL"));
-    const QCommandLineOption list(QStringLiteral("list"),
-                                  QStringLiteral("Add an entry to the list with this title or code instead."),
-                                  QStringLiteral("LIST"));
+    const QCommandLineOption list(
+        QStringLiteral("list"),
+        CommandLineTexts::tr("Add an entry to the list with this title or code instead."),
+        QStringLiteral("LIST"));
     const QCommandLineOption entry(QStringLiteral("entry"),
-                                   QStringLiteral("The entry's text (instead of TITLE)."),
+                                   CommandLineTexts::tr("The entry's text (instead of TITLE)."),
                                    QStringLiteral("TEXT"));
+    const QCommandLineOption kSpace = spaceOption();
+    const QCommandLineOption kJson = jsonOption();
     parser.addOptions({kSpace, due, priority, list, entry, kJson});
     if (!parser.parse(arguments))
         return {usage(parser.errorText()), {}};
@@ -200,41 +213,42 @@ Parsed parseAdd(const QStringList& arguments, const QDate& today)
     AddRequest request;
     const QStringList positional = parser.positionalArguments();
     if (positional.size() > 1)
-        return {usage(QStringLiteral(
+        return {usage(CommandLineTexts::tr(
                     "Give the title as one argument, in quotes: orvanti add \"Call the plumber\"")),
                 {}};
     if (parser.isSet(entry) && !parser.isSet(list))
-        return {usage(QStringLiteral("--entry needs --list, the list to add it to")), {}};
+        return {usage(CommandLineTexts::tr("--entry needs --list, the list to add it to")), {}};
     if (parser.isSet(entry) && !positional.isEmpty())
-        return {usage(QStringLiteral("Give the entry either as TITLE or with --entry, not both")), {}};
+        return {usage(CommandLineTexts::tr("Give the entry either as TITLE or with --entry, not both")), {}};
     request.title = (parser.isSet(entry) ? parser.value(entry) : positional.value(0)).trimmed();
     if (request.title.isEmpty())
-        return {usage(parser.isSet(list) ? QStringLiteral("The entry's text is required")
-                                         : QStringLiteral("Title is required")),
+        return {usage(parser.isSet(list) ? CommandLineTexts::tr("The entry's text is required")
+                                         : CommandLineTexts::tr("Title is required")),
                 {}};
     if (parser.isSet(kSpace))
         request.space = parser.value(kSpace).trimmed().toUpper();
     if (parser.isSet(list)) {
         if (parser.isSet(due) || parser.isSet(priority))
-            return {usage(QStringLiteral("A list entry has no due day or priority")), {}};
+            return {usage(CommandLineTexts::tr("A list entry has no due day or priority")), {}};
         request.list = parser.value(list).trimmed();
         if (request.list->isEmpty())
-            return {usage(QStringLiteral("--list needs the list's title or code")), {}};
+            return {usage(CommandLineTexts::tr("--list needs the list's title or code")), {}};
     }
     if (parser.isSet(due)) {
         request.due = parseDay(parser.value(due), today);
         if (!request.due)
-            return {usage(QStringLiteral("The due day \"%1\" does not read as YYYY-MM-DD, today or tomorrow")
+            return {usage(CommandLineTexts::tr(
+                              "The due day \"%1\" does not read as YYYY-MM-DD, today or tomorrow")
                               .arg(parser.value(due))),
                     {}};
         // The form's date picker offers today up to the first day of 2100.
         if (*request.due < today || *request.due > QDate(2100, 1, 1))
-            return {usage(QStringLiteral("The due day must be between today and 2100-01-01")), {}};
+            return {usage(CommandLineTexts::tr("The due day must be between today and 2100-01-01")), {}};
     }
     if (parser.isSet(priority)) {
         request.priority = parsePriority(parser.value(priority));
         if (!request.priority)
-            return {usage(QStringLiteral(
+            return {usage(CommandLineTexts::tr(
                               "The priority \"%1\" is not one of very-low, low, medium, high, very-high")
                               .arg(parser.value(priority))),
                     {}};
@@ -246,22 +260,25 @@ Parsed parseAdd(const QStringList& arguments, const QDate& today)
 Parsed parseList(const QStringList& arguments, const QDate& today)
 {
     QCommandLineParser parser;
-    parser.setApplicationDescription(
-        QStringLiteral("Lists the open tasks and lists of every space, or of one, in the spaces' order."));
+    parser.setApplicationDescription(CommandLineTexts::tr(
+        "Lists the open tasks and lists of every space, or of one, in the spaces' order."));
     parser.addHelpOption();
     const QCommandLineOption due(
         QStringLiteral("due"),
-        QStringLiteral("Only tasks due on or before this day: YYYY-MM-DD, today or tomorrow."),
+        CommandLineTexts::tr("Only tasks due on or before this day: YYYY-MM-DD, today or tomorrow."),
         QStringLiteral("DAY"));
     const QCommandLineOption all(QStringLiteral("all"),
-                                 QStringLiteral("Also done and cancelled tasks, and closed lists."));
+                                 CommandLineTexts::tr("Also done and cancelled tasks, and closed lists."));
+    const QCommandLineOption kSpace = spaceOption();
+    const QCommandLineOption kJson = jsonOption();
     parser.addOptions({kSpace, due, all, kJson});
     if (!parser.parse(arguments))
         return {usage(parser.errorText()), {}};
     if (parser.isSet(QStringLiteral("help")))
         return {helpFor(parser, QStringLiteral("list")), {}};
     if (!parser.positionalArguments().isEmpty())
-        return {usage(QStringLiteral("Unexpected arguments: ") + parser.positionalArguments().join(u' ')),
+        return {usage(CommandLineTexts::tr("Unexpected arguments: %1")
+                          .arg(parser.positionalArguments().join(u' '))),
                 {}};
     ListRequest request;
     if (parser.isSet(kSpace))
@@ -284,7 +301,7 @@ std::optional<VerbAnswer> readCode(QCommandLineParser& parser, const QString& ve
 {
     const QStringList positional = parser.positionalArguments();
     if (positional.size() != 1)
-        return usage(QStringLiteral("Usage: orvanti %1 CODE (an item's code, like HOME-12)").arg(verb));
+        return usage(CommandLineTexts::tr("Usage: orvanti %1 CODE (an item's code, like HOME-12)").arg(verb));
     typed = positional.first().trimmed().toUpper();
     const std::optional<QString> normalized = normalizedCode(positional.first());
     if (!normalized)
@@ -296,18 +313,18 @@ std::optional<VerbAnswer> readCode(QCommandLineParser& parser, const QString& ve
 Parsed parseDone(const QStringList& arguments)
 {
     QCommandLineParser parser;
-    parser.setApplicationDescription(
-        QStringLiteral("Marks a task done, as its status button does, or ticks an entry of a list. A task "
-                       "with open subtasks "
-                       "changes only with --with-subtasks, which marks them done too."));
+    parser.setApplicationDescription(CommandLineTexts::tr(
+        "Marks a task done, as its status button does, or ticks an entry of a list. A task "
+        "with open subtasks "
+        "changes only with --with-subtasks, which marks them done too."));
     parser.addHelpOption();
     parser.addPositionalArgument(QStringLiteral("CODE"),
-                                 QStringLiteral("The task's or the list's code, like HOME-12."));
+                                 CommandLineTexts::tr("The task's or the list's code, like HOME-12."));
     const QCommandLineOption entry(QStringLiteral("entry"),
-                                   QStringLiteral("On a list: the entry to tick, by its text."),
+                                   CommandLineTexts::tr("On a list: the entry to tick, by its text."),
                                    QStringLiteral("TEXT"));
     const QCommandLineOption withSubtasks(QStringLiteral("with-subtasks"),
-                                          QStringLiteral("Also mark the task's open subtasks done."));
+                                          CommandLineTexts::tr("Also mark the task's open subtasks done."));
     parser.addOptions({entry, withSubtasks});
     if (!parser.parse(arguments))
         return {usage(parser.errorText()), {}};
@@ -319,7 +336,7 @@ Parsed parseDone(const QStringList& arguments)
     if (parser.isSet(entry)) {
         request.entry = parser.value(entry).trimmed();
         if (request.entry->isEmpty())
-            return {usage(QStringLiteral("--entry needs the entry's text")), {}};
+            return {usage(CommandLineTexts::tr("--entry needs the entry's text")), {}};
     }
     request.withSubtasks = parser.isSet(withSubtasks);
     return {std::nullopt, request};
@@ -329,9 +346,10 @@ Parsed parseOpen(const QStringList& arguments)
 {
     QCommandLineParser parser;
     parser.setApplicationDescription(
-        QStringLiteral("Opens the item in Orvanti's window, starting Orvanti when it does not run."));
+        CommandLineTexts::tr("Opens the item in Orvanti's window, starting Orvanti when it does not run."));
     parser.addHelpOption();
-    parser.addPositionalArgument(QStringLiteral("CODE"), QStringLiteral("The item's code, like HOME-12."));
+    parser.addPositionalArgument(QStringLiteral("CODE"),
+                                 CommandLineTexts::tr("The item's code, like HOME-12."));
     if (!parser.parse(arguments))
         return {usage(parser.errorText()), {}};
     if (parser.isSet(QStringLiteral("help")))
@@ -353,7 +371,7 @@ Parsed parse(const QStringList& arguments, const QDate& today)
         return parseDone(arguments);
     if (verb == QLatin1String("open"))
         return parseOpen(arguments);
-    return {usage(QStringLiteral("Unknown verb \"%1\"").arg(verb)), {}};
+    return {usage(CommandLineTexts::tr("Unknown verb \"%1\"").arg(verb)), {}};
 }
 
 std::string jsonText(const QString& text)
@@ -495,8 +513,9 @@ VerbAnswer noSpace(const QString& code, const QList<Space>& spaces)
 {
     if (spaces.isEmpty())
         return failed(
-            QStringLiteral("No space %1: there are no spaces yet; create one in Orvanti first").arg(code));
-    return failed(QStringLiteral("No space %1 (the spaces are %2)").arg(code, spaceCodes(spaces)));
+            CommandLineTexts::tr("No space %1: there are no spaces yet; create one in Orvanti first")
+                .arg(code));
+    return failed(CommandLineTexts::tr("No space %1 (the spaces are %2)").arg(code, spaceCodes(spaces)));
 }
 
 struct Repositories {
@@ -545,22 +564,23 @@ Task<VerbResult> runAdd(AddRequest request, ItemStore store)
                 }
             }
             if (named.isEmpty())
-                co_return VerbResult{
-                    failed(space ? QStringLiteral("No list \"%1\" in %2").arg(*request.list, space->code)
-                                 : QStringLiteral("No list \"%1\"").arg(*request.list))};
+                co_return VerbResult{failed(
+                    space ? CommandLineTexts::tr("No list \"%1\" in %2").arg(*request.list, space->code)
+                          : CommandLineTexts::tr("No list \"%1\"").arg(*request.list))};
             if (named.size() > 1) {
                 QStringList codes;
                 for (const ItemListItem& l : named)
                     codes << l.codeId;
                 co_return VerbResult{
-                    failed(QStringLiteral("Several lists are called \"%1\" (%2): name one by its code")
+                    failed(CommandLineTexts::tr("Several lists are called \"%1\" (%2): name one by its code")
                                .arg(*request.list, codes.join(QStringLiteral(", "))))};
             }
             list = named.first();
         }
         const std::optional<Space> listSpace = spaceOfSource(spaces, list->sourceId);
         if (space && listSpace && listSpace->id != space->id)
-            co_return VerbResult{failed(QStringLiteral("%1 is not in %2").arg(list->codeId, space->code))};
+            co_return VerbResult{
+                failed(CommandLineTexts::tr("%1 is not in %2").arg(list->codeId, space->code))};
         (void)co_await r.lists.addNewEntry(list->id, request.title);
         const std::optional<ItemListItem> changed = co_await r.lists.getById(list->id);
         if (request.json && changed && listSpace)
@@ -568,7 +588,8 @@ Task<VerbResult> runAdd(AddRequest request, ItemStore store)
                 {0, QString::fromStdString(listedList(*changed, *listSpace).json().dump(2)) + u'\n'},
                 VerbEffect::wrote};
         co_return VerbResult{
-            {0, QStringLiteral("Added \"%1\" to %2 %3\n").arg(request.title, list->codeId, list->title)},
+            {0,
+             CommandLineTexts::tr("Added \"%1\" to %2 %3\n").arg(request.title, list->codeId, list->title)},
             VerbEffect::wrote};
     }
 
@@ -580,15 +601,17 @@ Task<VerbResult> runAdd(AddRequest request, ItemStore store)
             }
         }
         if (!space)
-            co_return VerbResult{failed(
-                spaces.isEmpty()
-                    ? QStringLiteral("There are no spaces yet: create one in Orvanti first")
-                    : QStringLiteral("No space takes tasks (the spaces are %1)").arg(spaceCodes(spaces)))};
+            co_return VerbResult{
+                failed(spaces.isEmpty()
+                           ? CommandLineTexts::tr("There are no spaces yet: create one in Orvanti first")
+                           : CommandLineTexts::tr("No space takes tasks (the spaces are %1)")
+                                 .arg(spaceCodes(spaces)))};
     }
     if (!space->tasksEnabled)
-        co_return VerbResult{failed(QStringLiteral("Space %1 does not take tasks").arg(space->code))};
+        co_return VerbResult{failed(CommandLineTexts::tr("Space %1 does not take tasks").arg(space->code))};
     if (space->sources.isEmpty())
-        co_return VerbResult{failed(QStringLiteral("Space %1 has no source to hold items").arg(space->code))};
+        co_return VerbResult{
+            failed(CommandLineTexts::tr("Space %1 has no source to hold items").arg(space->code))};
 
     NewTask task;
     task.title = request.title;
@@ -602,13 +625,13 @@ Task<VerbResult> runAdd(AddRequest request, ItemStore store)
     const QString id = co_await r.tasks.create(task);
     const std::optional<TaskItem> created = co_await r.tasks.getById(id);
     if (!created)
-        throw StateError(QStringLiteral("The new task could not be read back"));
+        throw StateError(CommandLineTexts::tr("The new task could not be read back"));
     if (request.json)
         co_return VerbResult{
             {0, QString::fromStdString(listedTask(*created, *space, std::nullopt).json().dump(2)) + u'\n'},
             VerbEffect::wrote};
     co_return VerbResult{
-        {0, QStringLiteral("Added %1 to %2: %3\n").arg(created->codeId, space->name, created->title)},
+        {0, CommandLineTexts::tr("Added %1 to %2: %3\n").arg(created->codeId, space->name, created->title)},
         VerbEffect::wrote};
 }
 
@@ -664,10 +687,10 @@ Task<VerbResult> runList(ListRequest request, ItemStore store)
 QString kindName(const QString& itemType)
 {
     if (itemType.startsWith(QLatin1String("goal")))
-        return QStringLiteral("a goal");
+        return CommandLineTexts::tr("a goal");
     if (itemType == ItemListItem::itemType)
-        return QStringLiteral("a list");
-    return QStringLiteral("a task");
+        return CommandLineTexts::tr("a list");
+    return CommandLineTexts::tr("a task");
 }
 
 Task<VerbResult> runDone(DoneRequest request, ItemStore store)
@@ -675,66 +698,68 @@ Task<VerbResult> runDone(DoneRequest request, ItemStore store)
     Repositories r(store);
     const std::optional<SpaceItemRow> row = co_await r.items.getRowByCode(request.code);
     if (!row)
-        co_return VerbResult{failed(QStringLiteral("No item %1").arg(request.typed))};
+        co_return VerbResult{failed(CommandLineTexts::tr("No item %1").arg(request.typed))};
 
     if (row->itemType == ItemListItem::itemType) {
         if (!request.entry)
-            co_return VerbResult{failed(
-                QStringLiteral("%1 is a list: name the entry to tick, as in orvanti done %1 --entry \"Milk\"")
-                    .arg(row->codeId))};
+            co_return VerbResult{
+                failed(CommandLineTexts::tr(
+                           "%1 is a list: name the entry to tick, as in orvanti done %1 --entry \"Milk\"")
+                           .arg(row->codeId))};
         const std::optional<ItemListItem> list = co_await r.lists.getById(row->id);
         if (!list)
-            co_return VerbResult{failed(QStringLiteral("No item %1").arg(request.typed))};
+            co_return VerbResult{failed(CommandLineTexts::tr("No item %1").arg(request.typed))};
         for (const ListEntryRef& entry : list->entries) {
             if (!entry.checked && entry.title.trimmed().compare(*request.entry, Qt::CaseInsensitive) == 0) {
                 co_await r.lists.setChecked(list->id, entry.id, true);
-                co_return VerbResult{
-                    {0,
-                     QStringLiteral("Ticked \"%1\" on %2 %3\n").arg(entry.title, list->codeId, list->title)},
-                    VerbEffect::wrote};
+                co_return VerbResult{{0, CommandLineTexts::tr("Ticked \"%1\" on %2 %3\n")
+                                             .arg(entry.title, list->codeId, list->title)},
+                                     VerbEffect::wrote};
             }
         }
-        co_return VerbResult{failed(QStringLiteral("No unticked entry \"%1\" on %2 %3")
+        co_return VerbResult{failed(CommandLineTexts::tr("No unticked entry \"%1\" on %2 %3")
                                         .arg(*request.entry, list->codeId, list->title))};
     }
     if (row->itemType != TaskItem::itemType)
-        co_return VerbResult{failed(QStringLiteral("%1 is %2: only tasks and list entries are marked done")
-                                        .arg(row->codeId, kindName(row->itemType)))};
+        co_return VerbResult{
+            failed(CommandLineTexts::tr("%1 is %2: only tasks and list entries are marked done")
+                       .arg(row->codeId, kindName(row->itemType)))};
     if (request.entry)
-        co_return VerbResult{usage(QStringLiteral("%1 is a task: --entry is for lists").arg(row->codeId))};
+        co_return VerbResult{
+            usage(CommandLineTexts::tr("%1 is a task: --entry is for lists").arg(row->codeId))};
 
     const std::optional<TaskItem> task = co_await r.tasks.getById(row->id);
     if (!task)
-        co_return VerbResult{failed(QStringLiteral("No item %1").arg(request.typed))};
+        co_return VerbResult{failed(CommandLineTexts::tr("No item %1").arg(request.typed))};
     const TaskModelView view(*task);
     if (task->taskStatus == TaskStatus::done)
-        co_return VerbResult{{0, QStringLiteral("%1 is already done: %2\n").arg(task->codeId, task->title)}};
+        co_return VerbResult{
+            {0, CommandLineTexts::tr("%1 is already done: %2\n").arg(task->codeId, task->title)}};
     // The window's status button is off for ideas and notes.
     if (!view.canToggleDone())
-        co_return VerbResult{
-            failed(QStringLiteral("%1 is %2: ideas and notes are not marked done; change its type in Orvanti")
-                       .arg(task->codeId, task->taskStatus == TaskStatus::idea ? QStringLiteral("an idea")
-                                                                               : QStringLiteral("a note")))};
+        co_return VerbResult{failed(
+            CommandLineTexts::tr("%1 is %2: ideas and notes are not marked done; change its type in Orvanti")
+                .arg(task->codeId, task->taskStatus == TaskStatus::idea ? CommandLineTexts::tr("an idea")
+                                                                        : CommandLineTexts::tr("a note")))};
     const QList<TaskItem> open = view.openDescendants();
     // Where the window asks "Set all to Done", the command line asks for --with-subtasks.
     if (view.needsCascadeConfirmation(TaskStatus::done) && !request.withSubtasks) {
         QStringList codes;
         for (const TaskItem& t : open)
             codes << t.codeId;
-        co_return VerbResult{failed(
-            QStringLiteral("%1 has %2 (%3); nothing was changed. Add --with-subtasks to mark them done too")
-                .arg(task->codeId,
-                     open.size() == 1 ? QStringLiteral("1 incomplete subtask")
-                                      : QStringLiteral("%1 incomplete subtasks").arg(open.size()),
-                     codes.join(QStringLiteral(", "))))};
+        co_return VerbResult{
+            failed(CommandLineTexts::tr(
+                       "%1 has %2 (%3); nothing was changed. Add --with-subtasks to mark them done too")
+                       .arg(task->codeId,
+                            CommandLineTexts::tr("%n incomplete subtask(s)", nullptr, int(open.size())),
+                            codes.join(QStringLiteral(", "))))};
     }
     // Named, not a temporary: g++ 12 destroys a temporary twice when its co_await throws.
     Task<void> stored = view.setStatus(r.tasks, TaskStatus::done, request.withSubtasks);
     co_await stored;
-    QString text = QStringLiteral("Marked %1 done: %2").arg(task->codeId, task->title);
+    QString text = CommandLineTexts::tr("Marked %1 done: %2").arg(task->codeId, task->title);
     if (request.withSubtasks && !open.isEmpty())
-        text += open.size() == 1 ? QStringLiteral(" (and 1 subtask)")
-                                 : QStringLiteral(" (and %1 subtasks)").arg(open.size());
+        text += CommandLineTexts::tr(" (and %n subtask(s))", nullptr, int(open.size()));
     co_return VerbResult{{0, text + u'\n'}, VerbEffect::wrote};
 }
 
@@ -743,9 +768,10 @@ Task<VerbResult> runOpen(OpenRequest request, ItemStore store)
     Repositories r(store);
     const std::optional<SpaceItemRow> row = co_await r.items.getRowByCode(request.code);
     if (!row)
-        co_return VerbResult{failed(QStringLiteral("No item %1").arg(request.typed))};
-    co_return VerbResult{
-        {0, QStringLiteral("Opening %1 %2\n").arg(row->codeId, row->title)}, VerbEffect::openItem, row->id};
+        co_return VerbResult{failed(CommandLineTexts::tr("No item %1").arg(request.typed))};
+    co_return VerbResult{{0, CommandLineTexts::tr("Opening %1 %2\n").arg(row->codeId, row->title)},
+                         VerbEffect::openItem,
+                         row->id};
 }
 
 Task<VerbResult> startRequest(Request request, const ItemStore& store)
@@ -792,9 +818,9 @@ Task<VerbResult> runItemVerb(QStringList arguments, ItemStore store)
         Task<VerbResult> step = startRequest(std::move(parsed.request), store);
         co_return co_await step;
     } catch (const AppError& e) {
-        co_return VerbResult{failed(QStringLiteral("Failed: ") + e.message())};
+        co_return VerbResult{failed(CommandLineTexts::tr("Failed: %1").arg(e.message()))};
     } catch (const std::exception& e) {
-        co_return VerbResult{failed(QStringLiteral("Failed: ") + QString::fromUtf8(e.what()))};
+        co_return VerbResult{failed(CommandLineTexts::tr("Failed: %1").arg(QString::fromUtf8(e.what())))};
     }
 }
 
@@ -820,7 +846,7 @@ VerbResult runItemVerbOnce(const QStringList& arguments, const QString& database
         const QString typed = std::holds_alternative<DoneRequest>(parsed.request)
                                   ? std::get<DoneRequest>(parsed.request).typed
                                   : std::get<OpenRequest>(parsed.request).typed;
-        return VerbResult{failed(QStringLiteral("No item %1").arg(typed))};
+        return VerbResult{failed(CommandLineTexts::tr("No item %1").arg(typed))};
     }
     try {
         auto db = std::make_shared<AppDatabase>(std::make_unique<DatabaseConnection>(databaseFile));
@@ -829,9 +855,9 @@ VerbResult runItemVerbOnce(const QStringList& arguments, const QString& database
         db->close();
         return result;
     } catch (const AppError& e) {
-        return VerbResult{failed(QStringLiteral("Failed: ") + e.message())};
+        return VerbResult{failed(CommandLineTexts::tr("Failed: %1").arg(e.message()))};
     } catch (const std::exception& e) {
-        return VerbResult{failed(QStringLiteral("Failed: ") + QString::fromUtf8(e.what()))};
+        return VerbResult{failed(CommandLineTexts::tr("Failed: %1").arg(QString::fromUtf8(e.what())))};
     }
 }
 
@@ -850,7 +876,7 @@ int runItemCommand(const VerbContext& context)
     VerbResult result = runItemVerbOnce(context.arguments, context.databaseFile);
     // Nobody runs on the file: start the app on the item and leave it running.
     if (result.effect == VerbEffect::openItem && !startAppOnItem(result.itemId))
-        result.answer = failed(QStringLiteral("Could not start Orvanti"));
+        result.answer = failed(CommandLineTexts::tr("Could not start Orvanti"));
     (result.answer.code == 0 ? context.out : context.err) << result.answer.text;
     return result.answer.code;
 }

@@ -1,4 +1,5 @@
 #include "app/cli/search_command.h"
+#include "app/translations.h"
 
 #include "data/database/app_database.h"
 #include "data/database/database_connection.h"
@@ -6,6 +7,7 @@
 #include "domain/search/search_query.h"
 #include "domain/search/search_results.h"
 #include "foundation/app_paths.h"
+#include "foundation/translated_texts.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -57,14 +59,16 @@ std::optional<int> runSearchCommand(int argc, char* argv[])
     QCoreApplication::setApplicationName(QStringLiteral("Orvanti"));
     QCoreApplication::setOrganizationName(QStringLiteral("Orvanti"));
     QCoreApplication::setApplicationVersion(QStringLiteral(ORVANTI_VERSION));
+    installTranslations(app);
 
     QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral("Finds items in every space, as the find field does."));
+    parser.setApplicationDescription(
+        CommandLineTexts::tr("Finds items in every space, as the find field does."));
     parser.addHelpOption();
-    parser.addPositionalArgument(QStringLiteral("search"), QStringLiteral("The command."));
-    parser.addPositionalArgument(QStringLiteral("text"), QStringLiteral("What to look for."),
+    parser.addPositionalArgument(QStringLiteral("search"), CommandLineTexts::tr("The command."));
+    parser.addPositionalArgument(QStringLiteral("text"), CommandLineTexts::tr("What to look for."),
                                  QStringLiteral("TEXT..."));
-    const QCommandLineOption json(QStringLiteral("json"), QStringLiteral("Print the results as JSON."));
+    const QCommandLineOption json(QStringLiteral("json"), CommandLineTexts::tr("Print the results as JSON."));
     parser.addOption(json);
     parser.process(app);
 
@@ -72,7 +76,7 @@ std::optional<int> runSearchCommand(int argc, char* argv[])
     QTextStream err(stderr);
     const QStringList words = parser.positionalArguments().mid(1);
     if (words.isEmpty()) {
-        err << "Usage: orvanti search TEXT [--json]\n";
+        err << CommandLineTexts::tr("Usage: orvanti search TEXT [--json]") << '\n';
         return 2;
     }
     const QString text = words.join(u' ');
@@ -84,7 +88,7 @@ std::optional<int> runSearchCommand(int argc, char* argv[])
             if (parser.isSet(json))
                 out << "[]\n";
             else
-                err << "No results for \"" << text << "\"\n";
+                err << CommandLineTexts::tr("No results for \"%1\"").arg(text) << '\n';
             return 0;
         }
         AppDatabase database(openAppDatabaseConnection(paths));
@@ -98,13 +102,13 @@ std::optional<int> runSearchCommand(int argc, char* argv[])
             return 0;
         }
         if (hits.isEmpty())
-            err << "No results for \"" << text << "\"\n";
+            err << CommandLineTexts::tr("No results for \"%1\"").arg(text) << '\n';
         for (const SearchHit& hit : hits)
             out << cliField(hit.itemType) << '\t' << cliField(hit.codeId) << '\t' << cliField(hit.title)
                 << '\t' << cliField(hit.spaceName) << '\t' << searchFieldName(hit.field) << '\n';
         return 0;
     } catch (const std::exception& e) {
-        err << "Error: " << QString::fromUtf8(e.what()) << '\n';
+        err << CommandLineTexts::tr("Error: %1").arg(QString::fromUtf8(e.what())) << '\n';
         return 1;
     }
 }

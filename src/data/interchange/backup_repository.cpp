@@ -3,6 +3,7 @@
 #include "data/database/app_database.h"
 #include "data/database/database_copy.h"
 #include "data/database/schema.h"
+#include "foundation/translated_texts.h"
 
 #include <QFile>
 #include <sqlite3.h>
@@ -31,7 +32,7 @@ QFuture<void> BackupRepository::restore(const QString& backup, const QString& ke
             const QString message =
                 source ? QString::fromUtf8(sqlite3_errmsg(source)) : QStringLiteral("out of memory");
             sqlite3_close(source);
-            throw DataError(QStringLiteral("Could not open %1: %2").arg(backup, message));
+            throw DataError(InterchangeTexts::tr("Could not open %1: %2").arg(backup, message));
         }
         sqlite3_backup* copy = sqlite3_backup_init(c.handle(), "main", source, "main");
         int rc = copy ? sqlite3_backup_step(copy, -1) : sqlite3_errcode(c.handle());
@@ -39,9 +40,9 @@ QFuture<void> BackupRepository::restore(const QString& backup, const QString& ke
             sqlite3_backup_finish(copy);
         sqlite3_close(source);
         if (rc != SQLITE_DONE)
-            throw sql::SqliteError(
-                QStringLiteral("Could not restore %1: %2").arg(backup, QString::fromUtf8(sqlite3_errstr(rc))),
-                rc);
+            throw sql::SqliteError(InterchangeTexts::tr("Could not restore %1: %2")
+                                       .arg(backup, QString::fromUtf8(sqlite3_errstr(rc))),
+                                   rc);
         // A backup from an older version is upgraded as the file would be at its next start.
         schema::createOrUpgrade(c);
         schema::ensureSecondaryIndexes(c);

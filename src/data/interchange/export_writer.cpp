@@ -3,6 +3,7 @@
 #include "data/database/database_copy.h"
 #include "data/interchange/ical_mapping.h"
 #include "foundation/errors.h"
+#include "foundation/translated_texts.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -18,7 +19,7 @@ void saveFile(const QString& path, const QByteArray& bytes)
     database_copy::createPrivateFileIfMissing(path);
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-        throw DataError(QStringLiteral("Could not write %1: %2").arg(path, file.errorString()));
+        throw DataError(InterchangeTexts::tr("Could not write %1: %2").arg(path, file.errorString()));
 }
 
 int itemCount(const ExportedSpace& space)
@@ -45,7 +46,7 @@ ExportResult write(const QList<ExportedSpace>& spaces, const QString& output,
     const int total = static_cast<int>(spaces.size());
     if (toFolder) {
         if (!QDir().mkpath(output))
-            throw DataError(QStringLiteral("Could not create the folder %1").arg(output));
+            throw DataError(InterchangeTexts::tr("Could not create the folder %1").arg(output));
         int done = 0;
         for (const ExportedSpace& space : spaces) {
             const QString path = QDir(output).filePath(space.code + QStringLiteral(".ics"));

@@ -4,6 +4,7 @@
 #include "data/models/items/task_status.h"
 #include "data/serializers/recurrence_serializer.h"
 #include "data/serializers/reminder_serializer.h"
+#include "foundation/translated_texts.h"
 
 #include <QTimeZone>
 #include <libical/ical.h>
@@ -295,20 +296,20 @@ std::optional<QDateTime> readTime(icalcomponent* todo, icalproperty_kind kind, c
     const QString name = fromUtf8(icalproperty_kind_to_string(kind));
     const icaltimetype t = icalproperty_get_datetime_with_component(p, todo);
     if (icaltime_is_null_time(t))
-        throw FormatError(QStringLiteral("%1: %2 is not a valid date").arg(origin, name));
+        throw FormatError(InterchangeTexts::tr("%1: %2 is not a valid date").arg(origin, name));
     if (t.year < kFirstYear || t.year > kLastYear)
-        throw FormatError(QStringLiteral("%1: %2 %3 is out of range (years %4 to %5)")
+        throw FormatError(InterchangeTexts::tr("%1: %2 %3 is out of range (years %4 to %5)")
                               .arg(origin, name, fromUtf8(icaltime_as_ical_string(t)))
                               .arg(kFirstYear)
                               .arg(kLastYear));
     const QDate date(t.year, t.month, t.day);
     if (!date.isValid())
-        throw FormatError(QStringLiteral("%1: %2 is not a valid date").arg(origin, name));
+        throw FormatError(InterchangeTexts::tr("%1: %2 is not a valid date").arg(origin, name));
     if (icaltime_is_date(t))
         return QDateTime(date, QTime(0, 0));
     const QTime time(t.hour, t.minute, t.second);
     if (!time.isValid())
-        throw FormatError(QStringLiteral("%1: %2 has no valid time of day").arg(origin, name));
+        throw FormatError(InterchangeTexts::tr("%1: %2 has no valid time of day").arg(origin, name));
     if (icaltime_is_utc(t))
         return QDateTime(date, time, Qt::UTC).toLocalTime();
     if (t.zone) {
@@ -388,7 +389,8 @@ std::optional<Reminder> reminderFromAlarm(icalcomponent* todo, const std::option
         return std::nullopt;
     icalproperty* trigger = icalcomponent_get_first_property(alarm, ICAL_TRIGGER_PROPERTY);
     if (!trigger || !due) {
-        notes.dropped << QStringLiteral("%1: reminder (VALARM) dropped: it needs a due date").arg(origin);
+        notes.dropped
+            << InterchangeTexts::tr("%1: reminder (VALARM) dropped: it needs a due date").arg(origin);
         return std::nullopt;
     }
     const icaltriggertype t = icalproperty_get_trigger(trigger);
@@ -404,7 +406,7 @@ std::optional<Reminder> reminderFromAlarm(icalcomponent* todo, const std::option
     const qint64 daysBefore = fires.date().daysTo(due->toLocalTime().date());
     if (!fires.isValid() || daysBefore < 0 || daysBefore > 3650) {
         notes.dropped
-            << QStringLiteral("%1: reminder (VALARM) dropped: it fires after the due day").arg(origin);
+            << InterchangeTexts::tr("%1: reminder (VALARM) dropped: it fires after the due day").arg(origin);
         return std::nullopt;
     }
     // The alarm's own text is the other program's wording ("Reminder"); the item's title says more.
@@ -573,14 +575,14 @@ TodoRecord readTodo(icalcomponent* todo, const QString& origin, ReadNotes& notes
     icalproperty* uid = icalcomponent_get_first_property(todo, ICAL_UID_PROPERTY);
     record.uid = uid ? fromUtf8(icalproperty_get_uid(uid)).trimmed() : QString();
     if (record.uid.isEmpty())
-        throw FormatError(QStringLiteral("%1: the task has no UID").arg(origin));
+        throw FormatError(InterchangeTexts::tr("%1: the task has no UID").arg(origin));
     if (record.uid.size() > 1000)
-        throw FormatError(QStringLiteral("%1: the UID is longer than 1000 characters").arg(origin));
-    record.origin = QStringLiteral("%1 (UID %2)").arg(origin, record.uid);
+        throw FormatError(InterchangeTexts::tr("%1: the UID is longer than 1000 characters").arg(origin));
+    record.origin = InterchangeTexts::tr("%1 (UID %2)").arg(origin, record.uid);
     icalproperty* summary = icalcomponent_get_first_property(todo, ICAL_SUMMARY_PROPERTY);
     record.common.title = summary ? fromUtf8(icalproperty_get_summary(summary)).trimmed() : QString();
     if (record.common.title.isEmpty())
-        throw FormatError(QStringLiteral("%1: the task has no SUMMARY (title)").arg(record.origin));
+        throw FormatError(InterchangeTexts::tr("%1: the task has no SUMMARY (title)").arg(record.origin));
 
     // libical keeps what it could not parse as X-LIC-ERROR; a broken date is an error, the rest is noted.
     for (icalproperty* p = icalcomponent_get_first_property(todo, ICAL_XLICERROR_PROPERTY); p;
@@ -596,7 +598,7 @@ TodoRecord readTodo(icalcomponent* todo, const QString& origin, ReadNotes& notes
     const QString kind = xValue(todo, kXKind);
     record.itemType = kind.isEmpty() ? QStringLiteral("task") : kind;
     if (!todo_record::isKnownType(record.itemType) && record.itemType != kListEntryKind) {
-        notes.dropped << QStringLiteral("%1: unknown kind %2, read as a task").arg(record.origin, kind);
+        notes.dropped << InterchangeTexts::tr("%1: unknown kind %2, read as a task").arg(record.origin, kind);
         record.itemType = QStringLiteral("task");
     }
     const bool isTask = record.itemType == QLatin1String(TaskItem::itemType);
@@ -725,7 +727,7 @@ TodoRecord readTodo(icalcomponent* todo, const QString& origin, ReadNotes& notes
         try {
             record.details["reminder"] = reminderToJson(reminderFromJson(ours)).toStdString();
         } catch (const FormatError& e) {
-            notes.dropped << QStringLiteral("%1: reminder dropped: %2").arg(record.origin, e.message());
+            notes.dropped << InterchangeTexts::tr("%1: reminder dropped: %2").arg(record.origin, e.message());
         }
     } else if (const auto reminder = reminderFromAlarm(todo, record.common.dueBy, notes, record.origin)) {
         record.details["reminder"] = reminderToJson(*reminder).toStdString();
@@ -741,7 +743,7 @@ TodoRecord readTodo(icalcomponent* todo, const QString& origin, ReadNotes& notes
                 record.details["recurrence"] = recurrenceToJson(*recurrence).toStdString();
             else
                 notes.dropped
-                    << QStringLiteral("%1: repeat rule %2 dropped: %3").arg(record.origin, rule, why);
+                    << InterchangeTexts::tr("%1: repeat rule %2 dropped: %3").arg(record.origin, rule, why);
             const icalrecurrencetype r = icalproperty_get_rrule(rrule);
             if (!icaltime_is_null_time(r.until) && !xMillis(todo, kXRecurrenceEnd)) {
                 const icaltimetype u = icaltime_convert_to_zone(r.until, icaltimezone_get_utc_timezone());
@@ -760,8 +762,8 @@ TodoRecord readTodo(icalcomponent* todo, const QString& origin, ReadNotes& notes
         const QString text = xValue(todo, kXDetails);
         ItemDetails details = ItemDetails::parse(text.toStdString(), nullptr, false);
         if (!details.is_object())
-            throw FormatError(
-                QStringLiteral("%1: %2 is not a JSON object").arg(record.origin, QLatin1String(kXDetails)));
+            throw FormatError(InterchangeTexts::tr("%1: %2 is not a JSON object")
+                                  .arg(record.origin, QLatin1String(kXDetails)));
         // The standard properties above say the status; the definition comes from ours.
         for (auto it = details.begin(); it != details.end(); ++it) {
             if (it.key() != "reminder")
@@ -823,16 +825,17 @@ std::optional<Recurrence> recurrenceFromRrule(const QString& rrule, const std::o
     icalerror_clear_errno();
     const icalrecurrencetype r = icalrecurrencetype_from_string(rrule.toUtf8().constData());
     if (r.freq == ICAL_NO_RECURRENCE)
-        return fail(QStringLiteral("libical could not read it"));
+        return fail(InterchangeTexts::tr("libical could not read it"));
     if (countOf(r.by_second, ICAL_BY_SECOND_SIZE) || countOf(r.by_minute, ICAL_BY_MINUTE_SIZE) ||
         countOf(r.by_hour, ICAL_BY_HOUR_SIZE) || countOf(r.by_year_day, ICAL_BY_YEARDAY_SIZE) ||
         countOf(r.by_week_no, ICAL_BY_WEEKNO_SIZE))
-        return fail(QStringLiteral("repeats by hour, minute, second, year day or week number are not kept"));
+        return fail(
+            InterchangeTexts::tr("repeats by hour, minute, second, year day or week number are not kept"));
     if (r.rscale)
-        return fail(QStringLiteral("other calendar scales are not kept"));
+        return fail(InterchangeTexts::tr("other calendar scales are not kept"));
     const int interval = r.interval;
     if (interval < 1 || interval > 1000)
-        return fail(QStringLiteral("the interval is out of range"));
+        return fail(InterchangeTexts::tr("the interval is out of range"));
     const int days = countOf(r.by_day, ICAL_BY_DAY_SIZE);
     const int monthDays = countOf(r.by_month_day, ICAL_BY_MONTHDAY_SIZE);
     const int months = countOf(r.by_month, ICAL_BY_MONTH_SIZE);
@@ -863,16 +866,16 @@ std::optional<Recurrence> recurrenceFromRrule(const QString& rrule, const std::o
     switch (r.freq) {
     case ICAL_DAILY_RECURRENCE:
         if (days || monthDays || months || setPos)
-            return fail(QStringLiteral("a daily repeat limited to some days is not kept"));
+            return fail(InterchangeTexts::tr("a daily repeat limited to some days is not kept"));
         return DailyRecurrence{interval};
     case ICAL_WEEKLY_RECURRENCE: {
         if (monthDays || months || setPos)
-            return fail(
-                QStringLiteral("a weekly repeat limited to some months or days of the month is not kept"));
+            return fail(InterchangeTexts::tr(
+                "a weekly repeat limited to some months or days of the month is not kept"));
         WeekdaySet set;
         for (int i = 0; i < days; ++i) {
             if (icalrecurrencetype_day_position(r.by_day[i]) != 0)
-                return fail(QStringLiteral("a weekly repeat on the n-th weekday is not kept"));
+                return fail(InterchangeTexts::tr("a weekly repeat on the n-th weekday is not kept"));
             if (const auto day = weekdayOfIcal(icalrecurrencetype_day_day_of_week(r.by_day[i])))
                 set.add(*day);
         }
@@ -880,29 +883,29 @@ std::optional<Recurrence> recurrenceFromRrule(const QString& rrule, const std::o
     }
     case ICAL_MONTHLY_RECURRENCE: {
         if (months)
-            return fail(QStringLiteral("a monthly repeat limited to some months is not kept"));
+            return fail(InterchangeTexts::tr("a monthly repeat limited to some months is not kept"));
         const auto spec = daySpec();
         if (!spec)
-            return fail(QStringLiteral("only one day of the month, or one n-th weekday, is kept"));
+            return fail(InterchangeTexts::tr("only one day of the month, or one n-th weekday, is kept"));
         return MonthlyRecurrence{interval, *spec};
     }
     case ICAL_YEARLY_RECURRENCE: {
         if (interval != 1)
-            return fail(QStringLiteral("a yearly repeat is every year"));
+            return fail(InterchangeTexts::tr("a yearly repeat is every year"));
         int month = 0;
         if (months == 1)
             month = icalrecurrencetype_month_month(r.by_month[0]);
         else if (months == 0 && dueDate)
             month = dueDate->month();
         if (month < 1 || month > 12)
-            return fail(QStringLiteral("only one month of the year is kept"));
+            return fail(InterchangeTexts::tr("only one month of the year is kept"));
         const auto spec = daySpec();
         if (!spec)
-            return fail(QStringLiteral("only one day of the month, or one n-th weekday, is kept"));
+            return fail(InterchangeTexts::tr("only one day of the month, or one n-th weekday, is kept"));
         return YearlyRecurrence{month, *spec};
     }
     default:
-        return fail(QStringLiteral("repeats by the hour, minute or second are not kept"));
+        return fail(InterchangeTexts::tr("repeats by the hour, minute or second are not kept"));
     }
 }
 

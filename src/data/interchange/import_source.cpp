@@ -4,6 +4,7 @@
 #include "data/models/items/task_priority.h"
 #include "data/models/items/task_status.h"
 #include "data/serializers/recurrence_serializer.h"
+#include "foundation/translated_texts.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -75,7 +76,7 @@ void checkNesting(const QByteArray& bytes, const QString& fileName)
             end = bytes.size();
         const QByteArray text = bytes.mid(start, std::min<qsizetype>(end - start, 64)).trimmed().toUpper();
         if (text.startsWith("BEGIN:") && ++depth > kMaxNesting)
-            throw FormatError(QStringLiteral("%1 line %2: components nested more than %3 deep")
+            throw FormatError(InterchangeTexts::tr("%1 line %2: components nested more than %3 deep")
                                   .arg(fileName)
                                   .arg(line)
                                   .arg(kMaxNesting));
@@ -89,7 +90,7 @@ void checkNesting(const QByteArray& bytes, const QString& fileName)
 QString baseName(const QString& fileName)
 {
     const QString base = QFileInfo(fileName).completeBaseName();
-    return base.isEmpty() ? QStringLiteral("Imported") : base;
+    return base.isEmpty() ? InterchangeTexts::tr("Imported") : base;
 }
 
 QString xCalendarValue(icalcomponent* calendar, const char* name)
@@ -110,7 +111,7 @@ QList<TodoRecord> arrange(QList<TodoRecord> records, QStringList& skipped)
     QList<TodoRecord> unique;
     for (TodoRecord& r : records) {
         if (index.contains(r.uid)) {
-            skipped << QStringLiteral("%1: a second task with the same UID was skipped").arg(r.origin);
+            skipped << InterchangeTexts::tr("%1: a second task with the same UID was skipped").arg(r.origin);
             continue;
         }
         index.insert(r.uid, unique.size());
@@ -136,7 +137,7 @@ QList<TodoRecord> arrange(QList<TodoRecord> records, QStringList& skipped)
     for (TodoRecord& entry : entries) {
         const auto list = entry.parentUid ? itemIndex.find(*entry.parentUid) : itemIndex.end();
         if (list == itemIndex.end() || items[*list].itemType != QLatin1String(ItemListItem::itemType)) {
-            skipped << QStringLiteral("%1: a list entry whose list is not in the file was skipped")
+            skipped << InterchangeTexts::tr("%1: a list entry whose list is not in the file was skipped")
                            .arg(entry.origin);
             continue;
         }
@@ -178,7 +179,7 @@ QList<TodoRecord> arrange(QList<TodoRecord> records, QStringList& skipped)
     // What is left sits in a cycle of parents: it comes in at the top level.
     for (qsizetype i = 0; i < items.size(); ++i) {
         if (!placed.contains(i)) {
-            skipped << QStringLiteral("%1: its parents form a loop; imported at the top level")
+            skipped << InterchangeTexts::tr("%1: its parents form a loop; imported at the top level")
                            .arg(items[i].origin);
             items[i].parentUid.reset();
             visit(i);
@@ -278,7 +279,8 @@ ImportSource readIcalendar(const QByteArray& bytes, const QString& fileName)
     source.fileName = fileName;
     source.format = ImportSource::Format::iCalendar;
     if (bytes.contains('\0'))
-        throw FormatError(QStringLiteral("%1 is not an iCalendar file (it holds binary data)").arg(fileName));
+        throw FormatError(
+            InterchangeTexts::tr("%1 is not an iCalendar file (it holds binary data)").arg(fileName));
 
     checkNesting(bytes, fileName);
     icalparser* parser = icalparser_new();
@@ -287,7 +289,9 @@ ImportSource readIcalendar(const QByteArray& bytes, const QString& fileName)
     ical_mapping::ComponentPtr root(icalparser_parse(parser, &nextLine));
     icalparser_free(parser);
     if (!root)
-        throw FormatError(QStringLiteral("%1 is not an iCalendar file (libical found no calendar in it)").arg(fileName));
+        throw FormatError(
+            InterchangeTexts::tr("%1 is not an iCalendar file (libical found no calendar in it)")
+                .arg(fileName));
 
     QList<icalcomponent*> calendars;
     const icalcomponent_kind rootKind = icalcomponent_isa(root.get());
@@ -299,7 +303,7 @@ ImportSource readIcalendar(const QByteArray& bytes, const QString& fileName)
             calendars << c;
     }
     if (calendars.isEmpty())
-        throw FormatError(QStringLiteral("%1 is not an iCalendar file (no VCALENDAR)").arg(fileName));
+        throw FormatError(InterchangeTexts::tr("%1 is not an iCalendar file (no VCALENDAR)").arg(fileName));
 
     const QList<int> todoLines = beginLines(bytes, "VTODO");
     qsizetype todoNumber = 0;
@@ -322,8 +326,8 @@ ImportSource readIcalendar(const QByteArray& bytes, const QString& fileName)
             case ICAL_VTODO_COMPONENT: {
                 const QString origin =
                     todoNumber < todoLines.size()
-                        ? QStringLiteral("%1 line %2").arg(fileName).arg(todoLines[todoNumber])
-                        : QStringLiteral("%1 task %2").arg(fileName).arg(todoNumber + 1);
+                        ? InterchangeTexts::tr("%1 line %2").arg(fileName).arg(todoLines[todoNumber])
+                        : InterchangeTexts::tr("%1 task %2").arg(fileName).arg(todoNumber + 1);
                 ++todoNumber;
                 records << ical_mapping::readTodo(c, origin, notes);
                 break;
@@ -345,16 +349,13 @@ ImportSource readIcalendar(const QByteArray& bytes, const QString& fileName)
         source.calendars << target;
     }
     if (events)
-        source.skipped.prepend(QStringLiteral("%1 %2 (VEVENT) skipped: only tasks are imported")
-                                   .arg(events)
-                                   .arg(events == 1 ? QStringLiteral("event") : QStringLiteral("events")));
-    if (journals)
         source.skipped.prepend(
-            QStringLiteral("%1 %2 (VJOURNAL) skipped: only tasks are imported")
-                .arg(journals)
-                .arg(journals == 1 ? QStringLiteral("journal entry") : QStringLiteral("journal entries")));
+            InterchangeTexts::tr("%n event(s) (VEVENT) skipped: only tasks are imported", nullptr, events));
+    if (journals)
+        source.skipped.prepend(InterchangeTexts::tr(
+            "%n journal entry(s) (VJOURNAL) skipped: only tasks are imported", nullptr, journals));
     if (others)
-        source.skipped.prepend(QStringLiteral("%1 other calendar components skipped").arg(others));
+        source.skipped.prepend(InterchangeTexts::tr("%1 other calendar components skipped").arg(others));
     source.skipped << notes.dropped;
     source.unknownProperties = notes.unknownProperties;
     return source;
@@ -379,7 +380,7 @@ ImportSource readTaskwarrior(const QByteArray& bytes, const QString& fileName)
             try {
                 tasks.push_back(nlohmann::json::parse(text.constData(), text.constData() + text.size()));
             } catch (const nlohmann::json::parse_error& lineError) {
-                throw FormatError(QStringLiteral("%1 is not a Taskwarrior export: line %2: %3")
+                throw FormatError(InterchangeTexts::tr("%1 is not a Taskwarrior export: line %2: %3")
                                       .arg(fileName)
                                       .arg(line)
                                       .arg(QString::fromUtf8(lineError.what())));
@@ -389,7 +390,8 @@ ImportSource readTaskwarrior(const QByteArray& bytes, const QString& fileName)
     if (tasks.is_object())
         tasks = nlohmann::json::array({tasks});
     if (!tasks.is_array())
-        throw FormatError(QStringLiteral("%1 is not a Taskwarrior export (no list of tasks)").arg(fileName));
+        throw FormatError(
+            InterchangeTexts::tr("%1 is not a Taskwarrior export (no list of tasks)").arg(fileName));
 
     QMap<QString, QList<TodoRecord>> byProject;
     QHash<QString, QString> projectOf;
@@ -398,17 +400,18 @@ ImportSource readTaskwarrior(const QByteArray& bytes, const QString& fileName)
     int number = 0;
     for (const nlohmann::json& task : tasks) {
         ++number;
-        const QString origin = QStringLiteral("%1 record %2").arg(fileName).arg(number);
+        const QString origin = InterchangeTexts::tr("%1 record %2").arg(fileName).arg(number);
         if (!task.is_object())
-            throw FormatError(QStringLiteral("%1: not a task object").arg(origin));
+            throw FormatError(InterchangeTexts::tr("%1: not a task object").arg(origin));
         TodoRecord record;
         record.uid = textField(task, "uuid").trimmed();
         if (record.uid.isEmpty())
-            throw FormatError(QStringLiteral("%1: the task has no uuid").arg(origin));
-        record.origin = QStringLiteral("%1 (uuid %2)").arg(origin, record.uid);
+            throw FormatError(InterchangeTexts::tr("%1: the task has no uuid").arg(origin));
+        record.origin = InterchangeTexts::tr("%1 (uuid %2)").arg(origin, record.uid);
         record.common.title = textField(task, "description").trimmed();
         if (record.common.title.isEmpty())
-            throw FormatError(QStringLiteral("%1: the task has no description (title)").arg(record.origin));
+            throw FormatError(
+                InterchangeTexts::tr("%1: the task has no description (title)").arg(record.origin));
         const QString status = textField(task, "status");
         // A pending task made from a repeating one: the repeating task itself is imported once.
         if (!textField(task, "parent").isEmpty() && status != QLatin1String("recurring")) {
@@ -504,18 +507,17 @@ ImportSource readTaskwarrior(const QByteArray& bytes, const QString& fileName)
             if (parents.size() == 1 && projectOf.value(parents.first()) == projectOf.value(record.uid))
                 record.parentUid = parents.first();
             else
-                source.skipped << QStringLiteral("%1: dependency kept as no subtask (%2)")
+                source.skipped << InterchangeTexts::tr("%1: dependency kept as no subtask (%2)")
                                       .arg(record.origin,
                                            parents.size() == 1
-                                               ? QStringLiteral("its dependent is in another project")
-                                               : QStringLiteral("several tasks depend on it"));
+                                               ? InterchangeTexts::tr("its dependent is in another project")
+                                               : InterchangeTexts::tr("several tasks depend on it"));
         }
     }
     if (instances)
-        source.skipped.prepend(
-            QStringLiteral("%1 %2 of repeating tasks skipped: each repeating task is imported once")
-                .arg(instances)
-                .arg(instances == 1 ? QStringLiteral("occurrence") : QStringLiteral("occurrences")));
+        source.skipped.prepend(InterchangeTexts::tr(
+            "%n occurrence(s) of repeating tasks skipped: each repeating task is imported once", nullptr,
+            instances));
     for (auto it = byProject.begin(); it != byProject.end(); ++it) {
         ImportCalendar calendar;
         calendar.spaceName = it.key().isEmpty() ? baseName(fileName) : it.key();
@@ -531,17 +533,17 @@ ImportSource readFile(const QString& path)
     QFile file(path);
     const QString name = QFileInfo(path).fileName();
     if (!file.exists())
-        throw FormatError(QStringLiteral("%1 does not exist").arg(path));
+        throw FormatError(InterchangeTexts::tr("%1 does not exist").arg(path));
     if (file.size() > kMaxFileBytes)
-        throw FormatError(QStringLiteral("%1 is too large to import (%2 MB; at most %3 MB)")
+        throw FormatError(InterchangeTexts::tr("%1 is too large to import (%2 MB; at most %3 MB)")
                               .arg(name)
                               .arg(file.size() / (1024 * 1024))
                               .arg(kMaxFileBytes / (1024 * 1024)));
     if (!file.open(QIODevice::ReadOnly))
-        throw FormatError(QStringLiteral("Could not read %1: %2").arg(path, file.errorString()));
+        throw FormatError(InterchangeTexts::tr("Could not read %1: %2").arg(path, file.errorString()));
     const QByteArray bytes = file.read(kMaxFileBytes + 1);
     if (bytes.size() > kMaxFileBytes)
-        throw FormatError(QStringLiteral("%1 is too large to import (at most %2 MB)")
+        throw FormatError(InterchangeTexts::tr("%1 is too large to import (at most %2 MB)")
                               .arg(name)
                               .arg(kMaxFileBytes / (1024 * 1024)));
     QByteArray start = bytes.left(64).trimmed();
@@ -552,7 +554,8 @@ ImportSource readFile(const QString& path)
     if (start.startsWith('[') || start.startsWith('{'))
         return readTaskwarrior(bytes, name);
     throw FormatError(
-        QStringLiteral("%1 is neither an iCalendar file (.ics) nor a Taskwarrior export (JSON)").arg(name));
+        InterchangeTexts::tr("%1 is neither an iCalendar file (.ics) nor a Taskwarrior export (JSON)")
+            .arg(name));
 }
 
 QList<ImportSource> readFiles(const QStringList& paths)

@@ -9,6 +9,7 @@
 #include "data/repositories/task_item_repository.h"
 #include "foundation/clock.h"
 #include "foundation/id_generator.h"
+#include "foundation/translated_texts.h"
 
 #include <QHash>
 #include <QRegularExpression>
@@ -74,7 +75,7 @@ QList<SpaceHead> spacesToExport(sql::Connection& c, const std::optional<QString>
     while (s.step())
         spaces.append({s.text(0), s.text(1), s.text(2)});
     if (code && spaces.isEmpty())
-        throw DataError(QStringLiteral("No space has the code %1").arg(*code));
+        throw DataError(InterchangeTexts::tr("No space has the code %1").arg(*code));
     return spaces;
 }
 
@@ -216,7 +217,7 @@ QString freeCode(sql::Connection& c, const QString& wanted, const QString& name,
         if (!codeTaken(c, code, planned))
             return code;
     }
-    throw DataError(QStringLiteral("No free space code for %1").arg(name));
+    throw DataError(InterchangeTexts::tr("No free space code for %1").arg(name));
 }
 
 // The item a UID names: our own id, or the id an earlier import kept for it.
@@ -253,7 +254,7 @@ QList<ResolvedTarget> resolve(sql::Connection& c, const QList<ImportSource>& sou
     if (spaceCode) {
         chosen = spaceWhere(c, QStringLiteral("code"), *spaceCode);
         if (!chosen)
-            throw DataError(QStringLiteral("No space has the code %1").arg(*spaceCode));
+            throw DataError(InterchangeTexts::tr("No space has the code %1").arg(*spaceCode));
     }
     for (const ImportSource& source : sources) {
         for (const ImportCalendar& calendar : source.calendars) {
@@ -336,14 +337,14 @@ public:
         auto& head = m_statements.get(QStringLiteral("SELECT code, item_sequence FROM spaces WHERE id = ?"));
         head.bindAll(spaceId);
         if (!head.step())
-            throw DataError(QStringLiteral("No space with id %1").arg(spaceId));
+            throw DataError(InterchangeTexts::tr("No space with id %1").arg(spaceId));
         m_spaceCode = head.text(0);
         m_sequence = head.int64(1);
         auto& source = m_statements.get(
             QStringLiteral("SELECT id FROM sources WHERE space_id = ? ORDER BY rowid LIMIT 1"));
         source.bindAll(spaceId);
         if (!source.step())
-            throw DataError(QStringLiteral("The space %1 has no source").arg(target.summary.spaceName));
+            throw DataError(InterchangeTexts::tr("The space %1 has no source").arg(target.summary.spaceName));
         m_sourceId = source.text(0);
         m_spaceId = spaceId;
         for (const TodoRecord& record : target.records)
@@ -463,7 +464,7 @@ private:
                                : parent->itemType == QLatin1String("goalCompound"));
         if (fits)
             return parent->id;
-        m_notes << QStringLiteral("%1: its parent %2 is not here; imported at the top level")
+        m_notes << InterchangeTexts::tr("%1: its parent %2 is not here; imported at the top level")
                        .arg(record.origin, *record.parentUid);
         return std::nullopt;
     }
@@ -472,7 +473,7 @@ private:
     {
         const std::optional<StoredItem> existing = stored(record.uid);
         if (existing && existing->itemType != record.itemType) {
-            m_notes << QStringLiteral("%1: skipped: the item it matches is a %2")
+            m_notes << InterchangeTexts::tr("%1: skipped: the item it matches is a %2")
                            .arg(record.origin, existing->itemType);
             return;
         }
@@ -594,20 +595,20 @@ int ImportSummary::itemCount() const
 
 QStringList ImportSummary::targetLines() const
 {
-    const auto count = [](int n, const char* one, const char* many) {
-        return QStringLiteral("%1 %2").arg(n).arg(QLatin1String(n == 1 ? one : many));
-    };
     QStringList lines;
     for (const ImportTargetSummary& t : targets) {
+        const QString tasks = InterchangeTexts::tr("%n task(s)", nullptr, t.tasks);
+        const QString lists = InterchangeTexts::tr("%n list(s)", nullptr, t.lists);
         QString line =
-            QStringLiteral("%1 and %2").arg(count(t.tasks, "task", "tasks"), count(t.lists, "list", "lists"));
-        if (t.goals)
-            line += QStringLiteral(" (and %1)").arg(count(t.goals, "goal", "goals"));
-        line += QStringLiteral(" into %1").arg(t.spaceName);
-        line += t.newSpace ? QStringLiteral(" (new space %1)").arg(t.spaceCode)
+            t.goals
+                ? InterchangeTexts::tr("%1 and %2 (and %3) into %4", "tasks, lists, goals, space")
+                      .arg(tasks, lists, InterchangeTexts::tr("%n goal(s)", nullptr, t.goals), t.spaceName)
+                : InterchangeTexts::tr("%1 and %2 into %3", "tasks, lists, space")
+                      .arg(tasks, lists, t.spaceName);
+        line += t.newSpace ? InterchangeTexts::tr(" (new space %1)").arg(t.spaceCode)
                            : QStringLiteral(" (%1)").arg(t.spaceCode);
         if (t.updates)
-            line += QStringLiteral("; %1 of them update items imported before").arg(t.updates);
+            line += InterchangeTexts::tr("; %n of them update items imported before", nullptr, t.updates);
         lines << line;
     }
     return lines;
@@ -617,7 +618,7 @@ QString ImportSummary::text() const
 {
     QStringList lines = targetLines();
     if (!skipped.isEmpty()) {
-        lines << QStringLiteral("Skipped:");
+        lines << InterchangeTexts::tr("Skipped:");
         for (const QString& s : skipped)
             lines << QStringLiteral("  ") + s;
     }
@@ -625,7 +626,8 @@ QString ImportSummary::text() const
         QStringList names;
         for (auto it = unknownProperties.cbegin(); it != unknownProperties.cend(); ++it)
             names << QStringLiteral("%1 (%2)").arg(it.key()).arg(it.value());
-        lines << QStringLiteral("Not imported (no place for them): ") + names.join(QStringLiteral(", "));
+        lines << InterchangeTexts::tr("Not imported (no place for them): %1")
+                     .arg(names.join(QStringLiteral(", ")));
     }
     return lines.join(QLatin1Char('\n'));
 }

@@ -1,6 +1,7 @@
 #include "data/interchange/todo_record.h"
 
 #include "data/repositories/space_item_repository.h"
+#include "foundation/translated_texts.h"
 
 #include <nlohmann/json.hpp>
 
@@ -55,7 +56,7 @@ SpaceItem toItem(const TodoRecord& record, const SpaceItemCommon& common)
         }
         const auto factory = SpaceItemRepository::factories().value(record.itemType);
         if (!factory)
-            throw FormatError(QStringLiteral("unknown kind \"%1\"").arg(record.itemType));
+            throw FormatError(InterchangeTexts::tr("unknown kind \"%1\"").arg(record.itemType));
         return factory(common, record.details);
     } catch (const AppError& e) {
         throw FormatError(QStringLiteral("%1: %2").arg(record.origin, e.message()));

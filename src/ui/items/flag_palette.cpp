@@ -54,6 +54,11 @@ QString FlagPalette::icon(const QString& name) const
     return spaceItemFlagIcon(parseSpaceItemFlag(name));
 }
 
+QString FlagPalette::label(const QString& name) const
+{
+    return ItemTexts::tr(qPrintable(spaceItemFlagLabel(parseSpaceItemFlag(name))));
+}
+
 QColor FlagPalette::color(const QString& name) const
 {
     return flagColor(parseSpaceItemFlag(name)).value_or(QColor(Qt::transparent));

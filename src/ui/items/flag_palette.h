@@ -27,6 +27,8 @@ public:
     // transparent (the view uses its theme colour).
     Q_INVOKABLE [[nodiscard]] QVariantList pickerFlags() const;
     Q_INVOKABLE [[nodiscard]] QString icon(const QString& name) const;
+    // The flag's name as the user reads it ("On Fire"), translated.
+    Q_INVOKABLE [[nodiscard]] QString label(const QString& name) const;
     // Transparent for `none`.
     Q_INVOKABLE [[nodiscard]] QColor color(const QString& name) const;
 };

@@ -2,6 +2,7 @@
 
 #include "domain/item/item_list_model_view.h"
 #include "domain/undo/undo_history.h"
+#include "foundation/translated_texts.h"
 #include "state/write_failure_sink.h"
 #include "ui/items/space_item_list_model.h"
 #include "ui/lists/item_list_entries.h"
@@ -90,9 +91,11 @@ bool ItemListEntriesModel::toggle(const QString& entryId)
     if (entry == list->entries.cend())
         return false;
     const bool checked = !entry->checked;
-    const QString label = (checked ? QStringLiteral("Checked \"%1\"") : QStringLiteral("Unchecked \"%1\"")).arg(entry->title);
+    const QString label =
+        (checked ? QStringLiteral("Checked \"%1\"") : QStringLiteral("Unchecked \"%1\"")).arg(entry->title);
     (void)run([view = ItemListModelView(*list), entryId, checked, label](QPointer<state::Container> c) {
-        return recordUndoable(c, label, [view, c, entryId, checked] { return view.setChecked(c, entryId, checked); });
+        return recordUndoable(c, label,
+                              [view, c, entryId, checked] { return view.setChecked(c, entryId, checked); });
     });
     return true;
 }
@@ -105,7 +108,7 @@ bool ItemListEntriesModel::remove(const QString& entryId)
     const auto entry = std::find_if(list->entries.cbegin(), list->entries.cend(),
                                     [&](const ListEntryRef& e) { return e.id == entryId; });
     const QString label =
-        QStringLiteral("Deleted \"%1\"").arg(entry == list->entries.cend() ? QString() : entry->title);
+        ItemTexts::tr("Deleted \"%1\"").arg(entry == list->entries.cend() ? QString() : entry->title);
     (void)run([view = ItemListModelView(*list), entryId, label](QPointer<state::Container> c) {
         return recordUndoable(c, label, [view, c, entryId] { return view.removeEntry(c, entryId); });
     });

@@ -44,7 +44,7 @@ QString QuickFindModel::emptyText() const
 {
     if (m_state != State::Ready || !m_error.isEmpty() || m_results.count() > 0 || !m_searchedText)
         return {};
-    return QStringLiteral("No results for \"%1\"").arg(m_text.trimmed());
+    return SearchTexts::tr("No results for \"%1\"").arg(m_text.trimmed());
 }
 
 void QuickFindModel::build(BuildRef& ref)

@@ -298,7 +298,7 @@ Task<void> SpaceFormViewModel::saveTask()
                 co_return;
             if (taken) {
                 setSaving(false);
-                Q_EMIT messageShown(QStringLiteral("Code \"%1\" is already in use").arg(code));
+                Q_EMIT messageShown(SpaceTexts::tr("Code \"%1\" is already in use").arg(code));
                 co_return;
             }
         }
