@@ -218,6 +218,9 @@ Page {
                         currentIndex: spaceRow.modelData.current
                         enabled: !settings.busy
                         Accessible.name: qsTr("Calendar for %1").arg(spaceRow.modelData.name)
+                        FocusRing {
+                            control: linkBox
+                        }
                         onActivated: index => {
                             screen.focusedSpace = spaceRow.modelData.code;
                             settings.chooseLink(spaceRow.modelData.code, index);

@@ -79,7 +79,9 @@ struct SyncWindow {
         run.closeWriteChannel();
         // The window answers on this thread: keep its event loop turning while the program waits.
         EXPECT_TRUE(spinUntil([&] { return run.state() == QProcess::NotRunning; }, 60000));
-        return {run.exitCode(), QString::fromUtf8(run.readAllStandardOutput() + run.readAllStandardError())};
+        const QString printed = QString::fromUtf8(run.readAllStandardOutput());
+        return {run.exitCode(),
+                run.exitCode() == 0 ? printed : QString::fromUtf8(run.readAllStandardError())};
     }
 };
 
@@ -157,11 +159,33 @@ TEST(SyncWindow, TheSyncPageByKeyboardThenTheStatusThroughAFailureAndBack)
         urlField = shownItem(window, QStringLiteral("syncUrlField"));
         return urlField && urlField->hasActiveFocus();
     })) << "the page opens with the focus on the server's address";
-    type(window, server.url());
+    // Plain http to another machine asks first; Escape says no, and nothing is sent anywhere.
+    type(window, QStringLiteral("http://tasks.example.org/"));
     QTest::keyClick(window, Qt::Key_Tab);
     type(window, QString::fromLatin1(CalDavServer::kUser));
     QTest::keyClick(window, Qt::Key_Tab);
     type(window, QString::fromLatin1(CalDavServer::kPassword));
+    QTest::keyClick(window, Qt::Key_Return);
+    QObject* consent = nullptr;
+    ASSERT_TRUE(spinUntil([&] {
+        consent = window->findChild<QObject*>(QStringLiteral("plainHttpDialog"));
+        return consent && consent->property("opened").toBool();
+    }));
+    QTest::keyClick(window, Qt::Key_Escape);
+    ASSERT_TRUE(spinUntil([&] { return !consent->property("visible").toBool(); }));
+    QQuickItem* passwordField = shownItem(window, QStringLiteral("syncPasswordField"));
+    ASSERT_TRUE(spinUntil([&] { return passwordField->hasActiveFocus(); })) << "the focus is back where it was";
+    EXPECT_EQ(findItem(window, QStringLiteral("syncMessage"))->property("text").toString(), QString());
+
+    // Back to the address, which becomes the local server's; Enter in the password field connects.
+    QTest::keyClick(window, Qt::Key_Tab, Qt::ShiftModifier);
+    QTest::keyClick(window, Qt::Key_Tab, Qt::ShiftModifier);
+    ASSERT_TRUE(urlField->hasActiveFocus());
+    QTest::keyClick(window, Qt::Key_A, Qt::ControlModifier);
+    type(window, server.url());
+    QTest::keyClick(window, Qt::Key_Return);
+    QTest::keyClick(window, Qt::Key_Tab);
+    ASSERT_TRUE(passwordField->hasActiveFocus());
     QTest::keyClick(window, Qt::Key_Return);
     QQuickItem* linkBox = nullptr;
     ASSERT_TRUE(spinUntil(
@@ -213,11 +237,11 @@ TEST(SyncWindow, TheSyncPageByKeyboardThenTheStatusThroughAFailureAndBack)
     const qsizetype beforeCli = r.outcomes.size();
     const auto [code, output] = r.orvanti({QStringLiteral("sync")});
     EXPECT_EQ(code, 0) << output.toStdString();
-    EXPECT_EQ(output, QStringLiteral("Synced: 0 received, 0 sent, 0 deleted here, 0 deleted on the server, 0 conflicts\n"));
+    EXPECT_EQ(output.toStdString(), "Synced: 0 received, 0 sent, 0 deleted here, 0 deleted on the server, 0 conflicts\n");
     EXPECT_EQ(r.outcomes.size(), beforeCli + 1) << "the sync ran in the window";
     const auto [unlinkCode, unlinked] = r.orvanti({QStringLiteral("sync"), QStringLiteral("--unlink"), QStringLiteral("home")});
     EXPECT_EQ(unlinkCode, 0) << unlinked.toStdString();
-    EXPECT_EQ(unlinked, QStringLiteral("HOME stays on this machine now\n"));
+    EXPECT_EQ(unlinked.toStdString(), "HOME stays on this machine now\n");
     // The page hears of it too.
     EXPECT_TRUE(spinUntil([&] {
         QQuickItem* box = shownItem(window, QStringLiteral("syncLinkBox_HOME"));
