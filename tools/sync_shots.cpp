@@ -96,13 +96,14 @@ struct Scene {
         radicale = std::make_unique<QProcess>();
         radicale->setStandardOutputFile(QProcess::nullDevice());
         radicale->setStandardErrorFile(QProcess::nullDevice());
-        radicale->start(program, {QStringLiteral("--config"), QString(), QStringLiteral("--server-hosts"),
-                                  QStringLiteral("127.0.0.1:%1").arg(port), QStringLiteral("--storage-filesystem-folder"),
-                                  dir.filePath(QStringLiteral("collections")), QStringLiteral("--auth-type"),
-                                  QStringLiteral("htpasswd"), QStringLiteral("--auth-htpasswd-filename"),
-                                  dir.filePath(QStringLiteral("users")), QStringLiteral("--auth-htpasswd-encryption"),
-                                  QStringLiteral("plain"), QStringLiteral("--auth-delay"), QStringLiteral("0"),
-                                  QStringLiteral("--web-type"), QStringLiteral("none")});
+        radicale->start(
+            program, {QStringLiteral("--config"), QString(), QStringLiteral("--server-hosts"),
+                      QStringLiteral("127.0.0.1:%1").arg(port), QStringLiteral("--storage-filesystem-folder"),
+                      dir.filePath(QStringLiteral("collections")), QStringLiteral("--auth-type"),
+                      QStringLiteral("htpasswd"), QStringLiteral("--auth-htpasswd-filename"),
+                      dir.filePath(QStringLiteral("users")), QStringLiteral("--auth-htpasswd-encryption"),
+                      QStringLiteral("plain"), QStringLiteral("--auth-delay"), QStringLiteral("0"),
+                      QStringLiteral("--web-type"), QStringLiteral("none")});
         if (!radicale->waitForStarted())
             return false;
         for (int i = 0; i < 200; ++i) {
@@ -207,9 +208,12 @@ Keep prepare(AppServices& services, QQuickWindow& window, const QString& state,
         settle(500);
         return scene;
     }
-    if (!waitUntil([&] { return sync.status() != SyncController::Status::NotSetUp &&
-                                sync.status() != SyncController::Status::Idle && !sync.running(); },
-                   30000)) {
+    if (!waitUntil(
+            [&] {
+                return sync.status() != SyncController::Status::NotSetUp &&
+                       sync.status() != SyncController::Status::Idle && !sync.running();
+            },
+            30000)) {
         std::fprintf(stderr, "the sync did not finish\n");
         return nullptr;
     }
@@ -234,9 +238,10 @@ Keep prepare(AppServices& services, QQuickWindow& window, const QString& state,
         const Space otherSpace = wait(otherSpaces.getAll()).first();
         TaskItemRepository otherTasks(other, otherIds, earlier);
         const TaskItem theirs =
-            wait(otherTasks.getRootTasksForSource(std::get<LocalSource>(otherSpace.sources.first()).id)).first();
-        wait(otherTasks.save(theirs.copyWith(TaskChanges{.title = QStringLiteral("Plant tulips and crocuses")},
-                                             earlier.now())));
+            wait(otherTasks.getRootTasksForSource(std::get<LocalSource>(otherSpace.sources.first()).id))
+                .first();
+        wait(otherTasks.save(theirs.copyWith(
+            TaskChanges{.title = QStringLiteral("Plant tulips and crocuses")}, earlier.now())));
         (void)wait(otherEngine.syncAll());
         other.close();
 
@@ -247,7 +252,8 @@ Keep prepare(AppServices& services, QQuickWindow& window, const QString& state,
         TaskItemRepository tasks(db, ids, clock);
         const TaskItem mine =
             wait(tasks.getRootTasksForSource(std::get<LocalSource>(here.sources.first()).id)).first();
-        wait(tasks.save(mine.copyWith(TaskChanges{.title = QStringLiteral("Plant tulips by the fence")}, clock.now())));
+        wait(tasks.save(
+            mine.copyWith(TaskChanges{.title = QStringLiteral("Plant tulips by the fence")}, clock.now())));
         bool done = false;
         sync.requestSync([&done](const SyncOutcome& outcome) {
             std::printf("%s\n", qPrintable(outcome.text));

@@ -115,8 +115,8 @@ TEST(SyncWindow, TheSyncPageByKeyboardThenTheStatusThroughAFailureAndBack)
         UuidGenerator ids;
         SystemClock clock;
         SpaceRepository spaces(db, ids, clock);
-        const Space space =
-            waitFor(spaces.create(NewSpace{QStringLiteral("Home"), QStringLiteral("HOME"), std::nullopt, 0xFF3F51B5u}));
+        const Space space = waitFor(spaces.create(
+            NewSpace{QStringLiteral("Home"), QStringLiteral("HOME"), std::nullopt, 0xFF3F51B5u}));
         NewTask task;
         task.title = QStringLiteral("Water the plants");
         task.sourceId = std::get<LocalSource>(space.sources.first()).id;
@@ -174,7 +174,8 @@ TEST(SyncWindow, TheSyncPageByKeyboardThenTheStatusThroughAFailureAndBack)
     QTest::keyClick(window, Qt::Key_Escape);
     ASSERT_TRUE(spinUntil([&] { return !consent->property("visible").toBool(); }));
     QQuickItem* passwordField = shownItem(window, QStringLiteral("syncPasswordField"));
-    ASSERT_TRUE(spinUntil([&] { return passwordField->hasActiveFocus(); })) << "the focus is back where it was";
+    ASSERT_TRUE(spinUntil([&] { return passwordField->hasActiveFocus(); }))
+        << "the focus is back where it was";
     EXPECT_EQ(findItem(window, QStringLiteral("syncMessage"))->property("text").toString(), QString());
 
     // Back to the address, which becomes the local server's; Enter in the password field connects.
@@ -195,8 +196,10 @@ TEST(SyncWindow, TheSyncPageByKeyboardThenTheStatusThroughAFailureAndBack)
         },
         30000))
         << findItem(window, QStringLiteral("syncMessage"))->property("text").toString().toStdString();
-    EXPECT_TRUE(
-        findItem(window, QStringLiteral("syncMessage"))->property("text").toString().startsWith("Connected as alice"));
+    EXPECT_TRUE(findItem(window, QStringLiteral("syncMessage"))
+                    ->property("text")
+                    .toString()
+                    .startsWith("Connected as alice"));
     status = shownItem(window, QStringLiteral("syncStatusText"));
     ASSERT_TRUE(status) << "an account: the sidebar shows the sync status";
 
@@ -216,14 +219,15 @@ TEST(SyncWindow, TheSyncPageByKeyboardThenTheStatusThroughAFailureAndBack)
     const qsizetype before = r.outcomes.size();
     QTest::keyClick(window, Qt::Key_Space);
     ASSERT_TRUE(spinUntil([&] { return r.outcomes.size() > before && !sync.running(); }, 30000));
-    EXPECT_TRUE(status->property("text").toString().startsWith(QStringLiteral("Synced "))) 
+    EXPECT_TRUE(status->property("text").toString().startsWith(QStringLiteral("Synced ")))
         << status->property("text").toString().toStdString();
 
     // The server stops: the failure is named, with "Retry"; the server returns and Retry recovers.
     server.stop();
     sync.syncNow();
     ASSERT_TRUE(spinUntil([&] { return sync.status() == SyncController::Status::Failed; }, 30000));
-    EXPECT_TRUE(status->property("text").toString().startsWith(QStringLiteral("Sync failed: 127.0.0.1 does not answer")))
+    EXPECT_TRUE(status->property("text").toString().startsWith(
+        QStringLiteral("Sync failed: 127.0.0.1 does not answer")))
         << status->property("text").toString().toStdString();
     QQuickItem* retry = shownItem(window, QStringLiteral("syncRetryButton"));
     ASSERT_TRUE(retry) << "a failure offers Retry";
@@ -237,9 +241,11 @@ TEST(SyncWindow, TheSyncPageByKeyboardThenTheStatusThroughAFailureAndBack)
     const qsizetype beforeCli = r.outcomes.size();
     const auto [code, output] = r.orvanti({QStringLiteral("sync")});
     EXPECT_EQ(code, 0) << output.toStdString();
-    EXPECT_EQ(output.toStdString(), "Synced: 0 received, 0 sent, 0 deleted here, 0 deleted on the server, 0 conflicts\n");
+    EXPECT_EQ(output.toStdString(),
+              "Synced: 0 received, 0 sent, 0 deleted here, 0 deleted on the server, 0 conflicts\n");
     EXPECT_EQ(r.outcomes.size(), beforeCli + 1) << "the sync ran in the window";
-    const auto [unlinkCode, unlinked] = r.orvanti({QStringLiteral("sync"), QStringLiteral("--unlink"), QStringLiteral("home")});
+    const auto [unlinkCode, unlinked] =
+        r.orvanti({QStringLiteral("sync"), QStringLiteral("--unlink"), QStringLiteral("home")});
     EXPECT_EQ(unlinkCode, 0) << unlinked.toStdString();
     EXPECT_EQ(unlinked.toStdString(), "HOME stays on this machine now\n");
     // The page hears of it too.

@@ -78,7 +78,8 @@ Task<void> itemVerbHandedOver(QStringList arguments, QPointer<AppServices> servi
 
 // `orvanti sync …` on the app's own database; a plain sync is the app's own next sync (never two at once),
 // and a new account or link shows in the sync status at once.
-Task<void> syncHandedOver(QStringList arguments, QPointer<AppServices> services, SingleInstance::CommandReply reply)
+Task<void> syncHandedOver(QStringList arguments, QPointer<AppServices> services,
+                          SingleInstance::CommandReply reply)
 {
     const std::optional<QString> typedPassword = takeTypedPassword(arguments);
     const SyncCommand command = parseSyncCommand(arguments.mid(1));
@@ -88,7 +89,8 @@ Task<void> syncHandedOver(QStringList arguments, QPointer<AppServices> services,
     }
     SyncController& sync = services->sync();
     if (command.action == SyncCommand::Action::sync) {
-        sync.requestSync([reply](const SyncOutcome& outcome) { reply(outcome.code, outcome.text + QLatin1Char('\n')); });
+        sync.requestSync(
+            [reply](const SyncOutcome& outcome) { reply(outcome.code, outcome.text + QLatin1Char('\n')); });
         co_return;
     }
     state::Container* c = &services->container();
@@ -132,8 +134,10 @@ Task<void> syncHandedOver(QStringList arguments, QPointer<AppServices> services,
         answer = {1, QCoreApplication::translate("SyncCommand", "Sync failed: %1").arg(e.message()) +
                          QLatin1Char('\n')};
     } catch (const std::exception& e) {
-        answer = {1, QCoreApplication::translate("SyncCommand", "Sync failed: %1").arg(QString::fromUtf8(e.what())) +
-                         QLatin1Char('\n')};
+        answer = {
+            1,
+            QCoreApplication::translate("SyncCommand", "Sync failed: %1").arg(QString::fromUtf8(e.what())) +
+                QLatin1Char('\n')};
     }
     if (services)
         services->sync().reload();

@@ -204,8 +204,9 @@ Task<VerbAnswer> linkSpace(AppDatabase& db, IdGenerator& ids, const Clock& clock
     QString url = command.calendarUrl;
     if (url.isEmpty()) {
         const QList<SyncSpaceHead> spaces = co_await repository.spaceHeads();
-        const auto space = std::find_if(spaces.cbegin(), spaces.cend(),
-                                        [&command](const SyncSpaceHead& s) { return s.code == command.target; });
+        const auto space = std::find_if(spaces.cbegin(), spaces.cend(), [&command](const SyncSpaceHead& s) {
+            return s.code == command.target;
+        });
         if (space == spaces.cend())
             throw DataError(tr("No space has the code %1").arg(command.target));
         SyncEngine engine(db, ids, clock, settings);

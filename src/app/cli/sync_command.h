@@ -40,11 +40,11 @@ struct SyncCommand {
 
 // Connects with `settings` (password included), keeps the password in the secret store unless a command
 // gives it, and saves the account; answers with the calendars found.
-[[nodiscard]] Task<VerbAnswer> setUpSync(AppDatabase& db, IdGenerator& ids, const Clock& clock, SyncCommand command,
-                                         DavSettings settings);
+[[nodiscard]] Task<VerbAnswer> setUpSync(AppDatabase& db, IdGenerator& ids, const Clock& clock,
+                                         SyncCommand command, DavSettings settings);
 // Links the space (a new calendar named after it unless one is given; that needs `settings`).
-[[nodiscard]] Task<VerbAnswer> linkSpace(AppDatabase& db, IdGenerator& ids, const Clock& clock, SyncCommand command,
-                                         DavSettings settings);
+[[nodiscard]] Task<VerbAnswer> linkSpace(AppDatabase& db, IdGenerator& ids, const Clock& clock,
+                                         SyncCommand command, DavSettings settings);
 [[nodiscard]] Task<VerbAnswer> unlinkSpace(AppDatabase& db, IdGenerator& ids, SyncCommand command);
 
 // The password typed at a start's terminal that came with a handed-over `sync --setup`, taken out of the

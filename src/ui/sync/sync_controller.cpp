@@ -68,17 +68,16 @@ void SyncController::start()
     // A write of a task, list entry or comment, by the window or a handed-over command: the sync's notes
     // of it are already in the file; the sync follows a few seconds later, once the typing stops.
     m_container.read(dbProvider)
-        ->onTablesChanged(this,
-                          {QStringLiteral("space_items"), QStringLiteral("list_entries"),
-                           QStringLiteral("comments")},
-                          [this](const QSet<QString>&) { localChange(); });
+        ->onTablesChanged(
+            this, {QStringLiteral("space_items"), QStringLiteral("list_entries"), QStringLiteral("comments")},
+            [this](const QSet<QString>&) { localChange(); });
     // Where the platform tells reachability, a network that comes back syncs at once; elsewhere the
     // periodic sync catches up.
     if (QNetworkInformation::loadBackendByFeatures(QNetworkInformation::Feature::Reachability)) {
         connect(QNetworkInformation::instance(), &QNetworkInformation::reachabilityChanged, this,
                 [this](QNetworkInformation::Reachability r) {
                     setNetworkReachable(r == QNetworkInformation::Reachability::Online ||
-                                   r == QNetworkInformation::Reachability::Site);
+                                        r == QNetworkInformation::Reachability::Site);
                 });
     }
     reload();
@@ -121,7 +120,8 @@ Task<void> SyncController::reloadTask()
     } catch (const CanceledError&) {
     } catch (...) {
         if (self) {
-            qCWarning(lcUi).noquote() << "Could not read the sync account:" << syncErrorText(std::current_exception());
+            qCWarning(lcUi).noquote()
+                << "Could not read the sync account:" << syncErrorText(std::current_exception());
             Q_EMIT reloaded();
         }
     }
@@ -219,8 +219,8 @@ Task<std::optional<DavSettings>> SyncController::settingsFor(SyncAccount account
     }
     std::optional<QString> stored;
     try {
-        stored = co_await awaitOn(sync_secrets::read(sync_secrets::keyOf(account.serverUrl, account.userName)),
-                                  this);
+        stored = co_await awaitOn(
+            sync_secrets::read(sync_secrets::keyOf(account.serverUrl, account.userName)), this);
     } catch (const StateError&) {
         setSecretStoreMissing(true);
     }

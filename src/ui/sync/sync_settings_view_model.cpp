@@ -75,7 +75,8 @@ void SyncSettingsViewModel::connectTo(const QString& url, const QString& userNam
         finish(tr("Fill in the server, the user name and the password"), true);
         return;
     }
-    [[maybe_unused]] Task<void> task = connectTask(withScheme(url), userName.trimmed(), password, allowPlainHttp);
+    [[maybe_unused]] Task<void> task =
+        connectTask(withScheme(url), userName.trimmed(), password, allowPlainHttp);
 }
 
 void SyncSettingsViewModel::discover()
@@ -209,9 +210,10 @@ Task<void> SyncSettingsViewModel::connectTask(QString url, QString userName, QSt
         m_calendars = found.calendars;
         controller->reload();
         co_await loadTask();
-        finish(tr("Connected as %1: %n calendar(s) for tasks", nullptr, static_cast<int>(found.calendars.size()))
-                   .arg(userName),
-               false);
+        finish(
+            tr("Connected as %1: %n calendar(s) for tasks", nullptr, static_cast<int>(found.calendars.size()))
+                .arg(userName),
+            false);
     } catch (const CanceledError&) {
         co_return;
     } catch (...) {
@@ -239,7 +241,8 @@ Task<void> SyncSettingsViewModel::discoverTask()
             finish(tr("The password is needed to list the calendars"), true);
             co_return;
         }
-        SyncEngine engine(*db, *c->read(state::idGeneratorProvider), *c->read(state::clockProvider), *settings);
+        SyncEngine engine(*db, *c->read(state::idGeneratorProvider), *c->read(state::clockProvider),
+                          *settings);
         Task<DiscoveredAccount> discovery = engine.discover(QUrl(m_account->serverUrl));
         const DiscoveredAccount found = co_await discovery;
         if (!self)

@@ -33,8 +33,9 @@ struct SyncControllerTest : ::testing::Test {
     {
         f.c().overrideWith(state::timerFactoryProvider, std::shared_ptr<TimerFactory>(timers));
         const auto db = f.get(dbProvider);
-        space = waitFor(f.get(spaceRepositoryProvider)
-                            ->create(NewSpace{QStringLiteral("Home"), QStringLiteral("HOME"), std::nullopt, {}}));
+        space =
+            waitFor(f.get(spaceRepositoryProvider)
+                        ->create(NewSpace{QStringLiteral("Home"), QStringLiteral("HOME"), std::nullopt, {}}));
         QTcpServer probe;
         probe.listen(QHostAddress::LocalHost, 0);
         const QString closed = QStringLiteral("http://127.0.0.1:%1/").arg(probe.serverPort());
