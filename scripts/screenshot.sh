@@ -2,7 +2,9 @@
 # Starts the app under Xvfb with a real window of WIDTH x HEIGHT and saves a screenshot:
 #   scripts/screenshot.sh WIDTH HEIGHT OUT.png [--drawer] [--about] [--seed] [--add-space] [--edit-locked] [--contexts] [--space-menu]
 #     [--confirm-delete] [--context-form] [--filter-popup] [--flag-picker] [--tab-to OBJECT_NAME] [--full-disk]
-#     [--find TEXT [--find-down N]]
+#     [--find TEXT [--find-down N]] [--sync synced|syncing|offline|failed|page|conflict]
+# --sync (with --seed) starts a Radicale of its own on 127.0.0.1 in a temporary folder when the state needs a
+# server, links the first seeded space and shows the sidebar's sync status, the Sync page or a conflict comment.
 # --full-disk (as root) puts the documents folder on a small tmpfs of its own, which the program fills.
 # This uses a real X server with a real window. Xvfb has no GPU, so the app picks Qt Quick's software
 # renderer; QSG_RHI_BACKEND=opengl in the environment draws the same screen with OpenGL.

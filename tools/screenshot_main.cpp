@@ -7,7 +7,7 @@
 //                      [--tab-to OBJECT_NAME] [--full-disk] [--flag-first] [--task-form TEXT]
 //                      [--resize-to WIDTH] [--find TEXT [--find-down N]]
 //                      [--data] [--data-dialog export|export-folder|import|backup] [--import FILE]
-//                      [--import-now FILE]
+//                      [--import-now FILE] [--sync synced|syncing|offline|failed|page|conflict]
 //
 // --find (with --seed) adds items whose titles, descriptions, list entries and comments mention a
 // boiler, opens quick find and types TEXT; --find-down presses Down N times in it.
@@ -40,6 +40,7 @@
 #include "foundation/clock.h"
 #include "foundation/id_generator.h"
 #include "state/seams.h"
+#include "sync_shots.h"
 #include "text_audit.h"
 #include "ui/shell/app_services.h"
 
@@ -465,6 +466,14 @@ int main(int argc, char* argv[])
         std::printf("quick find typed \"%s\"; the focus is on %s\n", qPrintable(findText),
                     window->activeFocusItem() ? qPrintable(window->activeFocusItem()->objectName())
                                               : "nothing");
+    }
+    // --sync STATE (with --seed): the sync status in the sidebar as synced, syncing, offline or failed, the
+    // Sync page (page), or an item with the comment a sync conflict left (conflict); see sync_shots.h.
+    sync_shots::Keep syncScene;
+    if (const QString syncState = valueAfter("--sync"); !syncState.isEmpty()) {
+        syncScene = sync_shots::prepare(*services, *window, syncState, settle);
+        if (!syncScene)
+            return 1;
     }
     if (!tabTo.isEmpty()) {
         const auto matches = [&](const QQuickItem* item) {

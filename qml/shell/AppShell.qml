@@ -63,6 +63,22 @@ Item {
         objectName: "shellAddItemFlow"
     }
 
+    // The sync needs a password this run does not know: asked for once, kept until Orvanti closes.
+    SyncStatusModel {
+        id: syncStatus
+    }
+    SyncPasswordDialog {
+        id: syncPasswordDialog
+        sync: syncStatus.sync
+    }
+    Connections {
+        target: syncStatus.sync
+        function onStatusChanged() {
+            if (syncStatus.sync.passwordNeeded && !syncPasswordDialog.opened)
+                syncPasswordDialog.open();
+        }
+    }
+
     // Where item screens open: the content stack, in both layouts.
     function itemNavigator() {
         return contentStack;

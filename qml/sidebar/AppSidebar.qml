@@ -95,6 +95,9 @@ Rectangle {
     function openDataSettings() {
         return pushScreen(dataScreen, {});
     }
+    function openSyncSettings() {
+        return pushScreen(syncScreen, {});
+    }
     // Asks where to write the space's calendar, then exports it; the result shows as a message.
     function exportSpace(code, name) {
         spaceExportDialog.spaceCode = code;
@@ -118,6 +121,10 @@ Rectangle {
     Component {
         id: dataScreen
         DataSettingsScreen {}
+    }
+    Component {
+        id: syncScreen
+        SyncSettingsScreen {}
     }
 
     ColumnLayout {
@@ -234,6 +241,13 @@ Rectangle {
                         iconName: "import_export"
                         onClicked: sidebar.openDataSettings()
                     }
+                    SidebarEntry {
+                        objectName: "syncEntry"
+                        Layout.fillWidth: true
+                        text: qsTr("Sync")
+                        iconName: "sync"
+                        onClicked: sidebar.openSyncSettings()
+                    }
                 }
             }
         }
@@ -242,6 +256,13 @@ Rectangle {
             Layout.fillWidth: true
             Layout.preferredHeight: 1
             color: AppTheme.outlineVariant
+        }
+        SyncStatusRow {
+            Layout.fillWidth: true
+            Layout.topMargin: 6
+            Layout.leftMargin: 8
+            Layout.rightMargin: 8
+            sync: syncStatus.sync
         }
 
         RowLayout {
@@ -269,6 +290,10 @@ Rectangle {
 
     AboutAppDialog {
         id: aboutDialog
+    }
+
+    SyncStatusModel {
+        id: syncStatus
     }
 
     DataTransferViewModel {

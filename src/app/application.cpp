@@ -12,6 +12,7 @@
 #include "ui/controls/icon_font.h"
 #include "ui/controls/item_accessibility.h"
 #include "ui/shell/app_services.h"
+#include "ui/sync/sync_controller.h"
 
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
@@ -93,6 +94,8 @@ int runOrvanti(int argc, char* argv[])
                          cli::runHandedOver(arguments, *services, reply);
                      });
     engine.load(mainQmlUrl());
+    // Syncs at once when spaces are linked, then on changes, on a timer and when the network returns.
+    services->sync().start();
     // `orvanti open CODE` (or a desktop search result) started this run to show one item.
     const QStringList arguments = QCoreApplication::arguments();
     if (const qsizetype at = arguments.indexOf(QStringLiteral("--open-item"));

@@ -84,7 +84,7 @@ QString helpText()
         text += QStringLiteral("  orvanti %1\n      %2\n")
                     .arg(QLatin1String(verb.synopsis), CommandLineTexts::tr(verb.summary));
     text += CommandLineTexts::tr(
-        "\nEach verb works on the data file in your documents folder (add, list, done, open and "
+        "\nEach verb works on the data file in your documents folder (add, list, done, open, sync and "
         "import through the running Orvanti when there is one); `orvanti VERB --help` lists "
         "its options.\n"
         "Exit codes: 0 done, 1 not possible (no such item or space), 2 a wrong command line.\n"

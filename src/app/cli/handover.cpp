@@ -1,10 +1,13 @@
 #include "app/cli/handover.h"
 
 #include "app/cli/item_commands.h"
+#include "app/cli/sync_command.h"
 
 #include "data/database/app_database.h"
 #include "data/interchange/import_source.h"
 #include "data/interchange/interchange_repository.h"
+#include "data/sync/sync_secrets.h"
+#include "data/sync/sync_store.h"
 #include "domain/providers/repository_providers.h"
 #include "foundation/clock.h"
 #include "foundation/id_generator.h"
@@ -13,6 +16,7 @@
 #include "state/seams.h"
 #include "ui/interchange/transfer_refresh.h"
 #include "ui/shell/app_services.h"
+#include "ui/sync/sync_controller.h"
 
 #include "foundation/translated_texts.h"
 
@@ -77,6 +81,75 @@ Task<void> itemVerbHandedOver(QStringList arguments, QPointer<AppServices> servi
     reply(result.answer.code, result.answer.text);
 }
 
+// `orvanti sync …` on the app's own database; a plain sync is the app's own next sync (never two at once),
+// and a new account or link shows in the sync status at once.
+Task<void> syncHandedOver(QStringList arguments, QPointer<AppServices> services,
+                          SingleInstance::CommandReply reply)
+{
+    const std::optional<QString> typedPassword = takeTypedPassword(arguments);
+    const SyncCommand command = parseSyncCommand(arguments.mid(1));
+    if (command.answer) {
+        reply(command.answer->code, command.answer->text);
+        co_return;
+    }
+    SyncController& sync = services->sync();
+    if (command.action == SyncCommand::Action::sync) {
+        sync.requestSync(
+            [reply](const SyncOutcome& outcome) { reply(outcome.code, outcome.text + QLatin1Char('\n')); });
+        co_return;
+    }
+    state::Container* c = &services->container();
+    const auto db = c->read(dbProvider);
+    const auto ids = c->read(state::idGeneratorProvider);
+    const auto clock = c->read(state::clockProvider);
+    VerbAnswer answer;
+    try {
+        if (command.action == SyncCommand::Action::unlink) {
+            Task<VerbAnswer> step = unlinkSpace(*db, *ids, command);
+            answer = co_await step;
+        } else if (command.action == SyncCommand::Action::setup) {
+            DavSettings settings;
+            settings.userName = command.userName;
+            settings.allowPlainHttp = command.allowPlainHttp;
+            settings.password = command.passwordCommand ? sync_secrets::fromCommand(*command.passwordCommand)
+                                                        : typedPassword.value_or(QString());
+            sync.tune(settings);
+            Task<VerbAnswer> step = setUpSync(*db, *ids, *clock, command, settings);
+            answer = co_await step;
+            if (services && answer.code == 0 && !command.passwordCommand)
+                sync.rememberPassword(settings.password);
+        } else {
+            SyncRepository repository(*db, *ids);
+            const std::optional<SyncAccount> account = co_await repository.account();
+            DavSettings settings;
+            if (account) {
+                // The password this run knows (typed in the window without a secret store) serves too.
+                Task<std::optional<DavSettings>> known = sync.settingsFor(*account);
+                if (const std::optional<DavSettings> found = co_await known) {
+                    settings = *found;
+                } else {
+                    Task<QString> reading = syncPasswordOf(*account);
+                    settings.password = co_await reading;
+                }
+            }
+            Task<VerbAnswer> step = linkSpace(*db, *ids, *clock, command, settings);
+            answer = co_await step;
+        }
+    } catch (const AppError& e) {
+        answer = {1, QCoreApplication::translate("SyncCommand", "Sync failed: %1").arg(e.message()) +
+                         QLatin1Char('\n')};
+    } catch (const std::exception& e) {
+        answer = {
+            1,
+            QCoreApplication::translate("SyncCommand", "Sync failed: %1").arg(QString::fromUtf8(e.what())) +
+                QLatin1Char('\n')};
+    }
+    if (services)
+        services->sync().reload();
+    qCInfo(lcApp).noquote() << "Ran a sync command handed over by another start; it answered" << answer.code;
+    reply(answer.code, answer.text);
+}
+
 } // namespace
 
 void runHandedOver(const QStringList& arguments, AppServices& services,
@@ -85,6 +158,10 @@ void runHandedOver(const QStringList& arguments, AppServices& services,
     const QString verb = arguments.value(0);
     if (isItemVerb(verb)) {
         [[maybe_unused]] Task<void> task = itemVerbHandedOver(arguments, &services, reply);
+        return;
+    }
+    if (verb == QLatin1String("sync")) {
+        [[maybe_unused]] Task<void> task = syncHandedOver(arguments, &services, reply);
         return;
     }
     if (verb != QLatin1String("import") && verb != QLatin1String("preview")) {

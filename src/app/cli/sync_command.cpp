@@ -1,5 +1,7 @@
-#include "app/cli/verbs.h"
+#include "app/cli/sync_command.h"
 
+#include "app/cli/verbs.h"
+#include "app/single_instance.h"
 #include "data/database/app_database.h"
 #include "data/sync/sync_secrets.h"
 #include "data/sync/sync_store.h"
@@ -20,6 +22,12 @@ namespace cli {
 
 namespace {
 
+// A sync waits for the server (timeouts and retries included) before the running app answers.
+constexpr int kSyncHandOverTimeoutMs = 15 * 60 * 1000;
+// Carries a password typed at the terminal to the running app (over the user's own socket, never
+// as a program argument).
+const QString kTypedPassword = QStringLiteral("--typed-password");
+
 // Runs a coroutine to its end on this thread's event loop.
 template <typename T> T finish(Task<T> task)
 {
@@ -38,10 +46,15 @@ template <typename T> T finish(QFuture<T> future)
         return future.result();
 }
 
+QString tr(const char* text)
+{
+    return QCoreApplication::translate("SyncCommand", text);
+}
+
 // Reads one line from the terminal without showing it.
 QString askPassword(QTextStream& err)
 {
-    err << QCoreApplication::translate("SyncCommand", "Password: ");
+    err << tr("Password: ");
     err.flush();
     termios saved{};
     const bool terminal = isatty(STDIN_FILENO) && tcgetattr(STDIN_FILENO, &saved) == 0;
@@ -59,36 +72,23 @@ QString askPassword(QTextStream& err)
     return line;
 }
 
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("SyncCommand", text);
-}
-
-// The account's password: from its command, else from the secret store.
-QString passwordOf(const SyncAccount& account)
-{
-    if (account.passwordCommand)
-        return sync_secrets::fromCommand(*account.passwordCommand);
-    const std::optional<QString> stored =
-        finish(sync_secrets::read(sync_secrets::keyOf(account.serverUrl, account.userName)));
-    if (!stored)
-        throw StateError(tr("The secret store holds no password for %1; run `orvanti sync --setup` again")
-                             .arg(sync_secrets::keyOf(account.serverUrl, account.userName)));
-    return *stored;
-}
-
-DavSettings settingsOf(const SyncAccount& account, const QString& password)
+DavSettings settingsOf(const QString& userName, bool allowPlainHttp, const QString& password)
 {
     DavSettings settings;
-    settings.userName = account.userName;
+    settings.userName = userName;
     settings.password = password;
-    settings.allowPlainHttp = account.allowPlainHttp;
+    settings.allowPlainHttp = allowPlainHttp;
     return settings;
+}
+
+VerbAnswer syncFailure(const QString& reason)
+{
+    return {1, tr("Sync failed: %1").arg(reason) + QLatin1Char('\n')};
 }
 
 } // namespace
 
-int runSync(const VerbContext& context)
+SyncCommand parseSyncCommand(const QStringList& arguments)
 {
     QCommandLineParser parser;
     parser.setApplicationDescription(tr("Two-way sync of the linked spaces with a CalDAV server."));
@@ -112,109 +112,194 @@ int runSync(const VerbContext& context)
     const QCommandLineOption unlink(QStringLiteral("unlink"),
                                     tr("Keep the space with this code local again."), QStringLiteral("CODE"));
     parser.addOptions({setup, user, passwordCommand, allowHttp, link, calendar, unlink});
-    if (!parser.parse(context.arguments)) {
-        context.err << parser.errorText() << '\n';
-        return 1;
+    SyncCommand command;
+    if (!parser.parse(QStringList{QStringLiteral("orvanti sync")} + arguments)) {
+        command.answer = VerbAnswer{1, parser.errorText() + QLatin1Char('\n')};
+        return command;
     }
     if (parser.isSet(QStringLiteral("help"))) {
-        context.out << parser.helpText();
-        return 0;
+        command.answer = VerbAnswer{0, parser.helpText()};
+        return command;
     }
     if (!parser.positionalArguments().isEmpty()) {
-        context.err << tr("Unexpected arguments: %1").arg(parser.positionalArguments().join(QLatin1Char(' ')))
-                    << '\n';
-        return 1;
+        command.answer = VerbAnswer{
+            1, tr("Unexpected arguments: %1").arg(parser.positionalArguments().join(QLatin1Char(' '))) +
+                   QLatin1Char('\n')};
+        return command;
     }
-    if (!parser.isSet(setup) && !QFileInfo::exists(context.databaseFile)) {
-        context.err << tr("Sync failed: there is no data file at %1").arg(context.databaseFile) << '\n';
-        return 1;
+    if (parser.isSet(setup)) {
+        if (!parser.isSet(user)) {
+            command.answer = VerbAnswer{1, tr("--setup needs --user NAME") + QLatin1Char('\n')};
+            return command;
+        }
+        command.action = SyncCommand::Action::setup;
+        command.target = parser.value(setup).trimmed();
+        command.userName = parser.value(user);
+        command.allowPlainHttp = parser.isSet(allowHttp);
+        if (parser.isSet(passwordCommand))
+            command.passwordCommand = parser.value(passwordCommand);
+    } else if (parser.isSet(unlink)) {
+        command.action = SyncCommand::Action::unlink;
+        command.target = parser.value(unlink).trimmed().toUpper();
+    } else if (parser.isSet(link)) {
+        command.action = SyncCommand::Action::link;
+        command.target = parser.value(link).trimmed().toUpper();
+        command.calendarUrl = parser.value(calendar).trimmed();
     }
+    return command;
+}
+
+Task<QString> syncPasswordOf(SyncAccount account)
+{
+    if (account.passwordCommand)
+        co_return sync_secrets::fromCommand(*account.passwordCommand);
+    const std::optional<QString> stored =
+        co_await sync_secrets::read(sync_secrets::keyOf(account.serverUrl, account.userName));
+    if (!stored)
+        throw StateError(tr("The secret store holds no password for %1; run `orvanti sync --setup` again")
+                             .arg(sync_secrets::keyOf(account.serverUrl, account.userName)));
+    co_return *stored;
+}
+
+Task<VerbAnswer> setUpSync(AppDatabase& db, IdGenerator& ids, const Clock& clock, SyncCommand command,
+                           DavSettings settings)
+{
+    SyncRepository repository(db, ids);
+    SyncAccount account;
+    account.serverUrl = command.target;
+    account.userName = command.userName;
+    account.allowPlainHttp = command.allowPlainHttp;
+    account.passwordCommand = command.passwordCommand;
+    SyncEngine engine(db, ids, clock, settings);
+    Task<DiscoveredAccount> discovery = engine.discover(QUrl(account.serverUrl));
+    const DiscoveredAccount found = co_await discovery;
+    account.principalUrl = found.principalUrl;
+    account.homeUrl = found.homeUrl;
+    if (!account.passwordCommand) {
+        try {
+            co_await sync_secrets::write(sync_secrets::keyOf(account.serverUrl, account.userName),
+                                         settings.password);
+        } catch (const StateError& e) {
+            co_return VerbAnswer{1, tr("Sync failed: %1; without a secret store, give the password through "
+                                       "--password-command")
+                                            .arg(e.message()) +
+                                        QLatin1Char('\n')};
+        }
+    }
+    co_await repository.saveAccount(account);
+    QString text = tr("Connected as %1; calendars for tasks at %2:").arg(account.userName, found.homeUrl) +
+                   QLatin1Char('\n');
+    for (const RemoteCalendar& c : found.calendars)
+        text += QStringLiteral("  %1\t%2\n").arg(c.url, c.displayName);
+    co_return VerbAnswer{0, text};
+}
+
+Task<VerbAnswer> linkSpace(AppDatabase& db, IdGenerator& ids, const Clock& clock, SyncCommand command,
+                           DavSettings settings)
+{
+    SyncRepository repository(db, ids);
+    const std::optional<SyncAccount> account = co_await repository.account();
+    if (!account)
+        co_return syncFailure(tr("no server yet; run `orvanti sync --setup URL --user NAME` first"));
+    QString url = command.calendarUrl;
+    if (url.isEmpty()) {
+        const QList<SyncSpaceHead> spaces = co_await repository.spaceHeads();
+        const auto space = std::find_if(spaces.cbegin(), spaces.cend(), [&command](const SyncSpaceHead& s) {
+            return s.code == command.target;
+        });
+        if (space == spaces.cend())
+            throw DataError(tr("No space has the code %1").arg(command.target));
+        SyncEngine engine(db, ids, clock, settings);
+        Task<QString> making = engine.createCalendar(QUrl(account->homeUrl), space->name, space->color);
+        url = co_await making;
+    }
+    co_await repository.link(command.target, url);
+    co_return VerbAnswer{0, tr("%1 is linked to %2").arg(command.target, url) + QLatin1Char('\n')};
+}
+
+Task<VerbAnswer> unlinkSpace(AppDatabase& db, IdGenerator& ids, SyncCommand command)
+{
+    SyncRepository repository(db, ids);
+    co_await repository.unlink(command.target);
+    co_return VerbAnswer{0, tr("%1 stays on this machine now").arg(command.target) + QLatin1Char('\n')};
+}
+
+int runSync(const VerbContext& context)
+{
+    const auto print = [&context](const VerbAnswer& answer) {
+        (answer.code == 0 ? context.out : context.err) << answer.text;
+        return answer.code;
+    };
+    SyncCommand command = parseSyncCommand(context.arguments.mid(1));
+    if (command.answer)
+        return print(*command.answer);
     try {
+        // A password typed at the terminal is asked for here, whoever does the rest.
+        std::optional<QString> password;
+        if (command.action == SyncCommand::Action::setup)
+            password = command.passwordCommand ? sync_secrets::fromCommand(*command.passwordCommand)
+                                               : askPassword(context.err);
+        // The running app does the work itself, so its sync status and screens show it at once and this
+        // process never opens the file beside it.
+        QStringList handed = context.arguments;
+        if (command.action == SyncCommand::Action::setup && !command.passwordCommand)
+            handed << kTypedPassword << *password;
+        if (const auto answer = SingleInstance::handOver(SingleInstance::serverPathFor(context.databaseFile),
+                                                         handed, kSyncHandOverTimeoutMs))
+            return print({answer->code, answer->output});
+
+        if (command.action != SyncCommand::Action::setup && !QFileInfo::exists(context.databaseFile))
+            return print(syncFailure(tr("there is no data file at %1").arg(context.databaseFile)));
         AppDatabase db(std::make_unique<DatabaseConnection>(context.databaseFile));
         SystemClock clock;
         UuidGenerator ids;
         SyncRepository repository(db, ids);
-
-        if (parser.isSet(setup)) {
-            if (!parser.isSet(user)) {
-                context.err << tr("--setup needs --user NAME") << '\n';
-                return 1;
+        VerbAnswer answer;
+        switch (command.action) {
+        case SyncCommand::Action::setup:
+            answer = finish(setUpSync(db, ids, clock, command,
+                                      settingsOf(command.userName, command.allowPlainHttp, *password)));
+            break;
+        case SyncCommand::Action::unlink:
+            answer = finish(unlinkSpace(db, ids, command));
+            break;
+        case SyncCommand::Action::link:
+        case SyncCommand::Action::sync: {
+            const std::optional<SyncAccount> account = finish(repository.account());
+            if (!account) {
+                answer = syncFailure(tr("no server yet; run `orvanti sync --setup URL --user NAME` first"));
+                break;
             }
-            SyncAccount account;
-            account.serverUrl = parser.value(setup).trimmed();
-            account.userName = parser.value(user);
-            account.allowPlainHttp = parser.isSet(allowHttp);
-            if (parser.isSet(passwordCommand))
-                account.passwordCommand = parser.value(passwordCommand);
-            const QString password = account.passwordCommand
-                                         ? sync_secrets::fromCommand(*account.passwordCommand)
-                                         : askPassword(context.err);
-            SyncEngine engine(db, ids, clock, settingsOf(account, password));
-            const DiscoveredAccount found = finish(engine.discover(QUrl(account.serverUrl)));
-            account.principalUrl = found.principalUrl;
-            account.homeUrl = found.homeUrl;
-            if (!account.passwordCommand) {
-                try {
-                    finish(sync_secrets::write(sync_secrets::keyOf(account.serverUrl, account.userName),
-                                               password));
-                } catch (const StateError& e) {
-                    context.err << tr("Sync failed: %1; without a secret store, give the password through "
-                                      "--password-command")
-                                       .arg(e.message())
-                                << '\n';
-                    return 1;
-                }
+            const DavSettings settings =
+                settingsOf(account->userName, account->allowPlainHttp, finish(syncPasswordOf(*account)));
+            if (command.action == SyncCommand::Action::link) {
+                answer = finish(linkSpace(db, ids, clock, command, settings));
+            } else {
+                SyncEngine engine(db, ids, clock, settings);
+                const SyncReport report = finish(engine.syncAll());
+                answer = {0, tr("Synced: %1").arg(report.text()) + QLatin1Char('\n')};
             }
-            finish(repository.saveAccount(account));
-            context.out
-                << tr("Connected as %1; calendars for tasks at %2:").arg(account.userName, found.homeUrl)
-                << '\n';
-            for (const RemoteCalendar& c : found.calendars)
-                context.out << "  " << c.url << '\t' << c.displayName << '\n';
-            db.close();
-            return 0;
+            break;
         }
-
-        const std::optional<SyncAccount> account = finish(repository.account());
-        if (parser.isSet(unlink)) {
-            finish(repository.unlink(parser.value(unlink).trimmed().toUpper()));
-            context.out << tr("%1 stays on this machine now").arg(parser.value(unlink).trimmed().toUpper())
-                        << '\n';
-            db.close();
-            return 0;
         }
-        if (!account) {
-            context.err << tr("Sync failed: no server yet; run `orvanti sync --setup URL --user NAME` first")
-                        << '\n';
-            return 1;
-        }
-        SyncEngine engine(db, ids, clock, settingsOf(*account, passwordOf(*account)));
-        if (parser.isSet(link)) {
-            const QString code = parser.value(link).trimmed().toUpper();
-            QString url = parser.value(calendar).trimmed();
-            if (url.isEmpty()) {
-                const QList<SyncSpaceHead> spaces = finish(repository.spaceHeads());
-                const auto space = std::find_if(spaces.cbegin(), spaces.cend(),
-                                                [&code](const SyncSpaceHead& s) { return s.code == code; });
-                if (space == spaces.cend())
-                    throw DataError(tr("No space has the code %1").arg(code));
-                url = finish(engine.createCalendar(QUrl(account->homeUrl), space->name, space->color));
-            }
-            finish(repository.link(code, url));
-            context.out << tr("%1 is linked to %2").arg(code, url) << '\n';
-            db.close();
-            return 0;
-        }
-        const SyncReport report = finish(engine.syncAll());
-        context.out << tr("Synced: %1").arg(report.text()) << '\n';
         db.close();
-        return 0;
+        return print(answer);
     } catch (const AppError& e) {
-        context.err << tr("Sync failed: %1").arg(e.message()) << '\n';
+        return print(syncFailure(e.message()));
     } catch (const std::exception& e) {
-        context.err << tr("Sync failed: %1").arg(QString::fromUtf8(e.what())) << '\n';
+        return print(syncFailure(QString::fromUtf8(e.what())));
     }
-    return 1;
+}
+
+// The typed password a start handed over with the command, taken out of the arguments.
+std::optional<QString> takeTypedPassword(QStringList& arguments)
+{
+    const qsizetype at = arguments.indexOf(kTypedPassword);
+    if (at < 0 || at + 1 >= arguments.size())
+        return std::nullopt;
+    const QString password = arguments.at(at + 1);
+    arguments.remove(at, 2);
+    return password;
 }
 
 } // namespace cli

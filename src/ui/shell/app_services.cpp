@@ -12,8 +12,10 @@
 #include "state/seams.h"
 #include "ui/shell/window_frame_signal.h"
 #include "ui/shell/write_failures.h"
+#include "ui/sync/sync_controller.h"
 
 #include <QQmlEngine>
+#include <utility>
 
 namespace {
 constexpr const char* kEngineProperty = "orvantiServices";
@@ -50,7 +52,16 @@ AppServices::AppServices(std::shared_ptr<Clock> clock, std::shared_ptr<IdGenerat
 
 AppServices::~AppServices()
 {
+    // The sync reads the container: it goes first.
+    delete std::exchange(m_sync, nullptr);
     m_container->dispose();
+}
+
+SyncController& AppServices::sync()
+{
+    if (!m_sync)
+        m_sync = new SyncController(*m_container, this);
+    return *m_sync;
 }
 
 std::unique_ptr<AppServices> AppServices::createDefault()

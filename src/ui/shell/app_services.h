@@ -10,6 +10,7 @@ class ColorSchemeSource;
 class IdGenerator;
 class Preferences;
 class QQmlEngine;
+class SyncController;
 namespace state {
 class Container;
 }
@@ -59,6 +60,9 @@ public:
     void setColorSchemeSource(std::shared_ptr<ColorSchemeSource> source);
     // Where failed writes of the run are reported; the window's toast shows them.
     [[nodiscard]] WriteFailures& writeFailures() const { return *m_writeFailures; }
+    // The run's sync with a CalDAV server; made when first asked for, started by the app (tests start it
+    // themselves).
+    [[nodiscard]] SyncController& sync();
 
     // Makes these services reachable from every object created by `engine`.
     void installInto(QQmlEngine& engine);
@@ -80,4 +84,5 @@ private:
     std::shared_ptr<ColorSchemeSource> m_colorScheme;
     std::shared_ptr<WriteFailures> m_writeFailures;
     std::unique_ptr<state::Container> m_container;
+    SyncController* m_sync = nullptr;
 };
