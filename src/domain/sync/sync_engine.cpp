@@ -677,9 +677,12 @@ Task<SyncReport> SyncEngine::syncSpace(SyncLink link)
         QString href =
             object && !object->href.isEmpty() ? object->href : calendarPath + resourceName(record.uid);
         std::optional<QString> etag = object ? object->etag : std::nullopt;
+        // The server's object as we last saw it: what another program added to it goes up again.
+        QByteArray serverIcs = object ? object->base : QByteArray();
         bool done = false;
         for (int attempt = 0; attempt < 4 && !done; ++attempt) {
-            const QByteArray ics = local.icsOf(record);
+            const QByteArray ours = local.icsOf(record);
+            const QByteArray ics = serverIcs.isEmpty() ? ours : calendar_object::carriedOver(serverIcs, ours);
             const DavResponse r = co_await m_client->send(putRequest(urlOf(calendarUrl, href), ics, etag));
             if (r.status >= 200 && r.status < 300) {
                 const QByteArray newTag = r.header("etag");
@@ -728,6 +731,7 @@ Task<SyncReport> SyncEngine::syncSpace(SyncLink link)
                 etag =
                     theirTag.isEmpty() ? std::nullopt : std::optional<QString>(QString::fromUtf8(theirTag));
                 base = theirs.record;
+                serverIcs = current.body;
                 record = merged.merged;
                 if (merged.differsFromLocal) {
                     // Write the merge here first; the note stays until it is on the server too.
