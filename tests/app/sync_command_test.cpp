@@ -139,4 +139,28 @@ TEST(SyncCommand, TwoHomesSyncThroughOneServerWithThePasswordFromACommand)
     EXPECT_TRUE(offline.err.contains(QStringLiteral("127.0.0.1"))) << offline.err.toStdString();
 }
 
+// Set up against a server with a certificate nothing trusts: `orvanti sync` fails with the server's
+// name and the certificate's problem, and the data file is not touched.
+TEST(SyncCommand, AnUntrustedCertificateFailsWithTheServerAndTheReason)
+{
+    if (CalDavServer::program(CalDavServer::Kind::radicale).isEmpty() ||
+        QStandardPaths::findExecutable(QStringLiteral("openssl")).isEmpty())
+        GTEST_SKIP() << "radicale or openssl is not installed";
+    CalDavServer server(CalDavServer::Kind::radicale, true);
+    Home a;
+    a.seed("BEGIN:VTODO\r\nUID:fix-bike\r\nSUMMARY:Fix the bike\r\nEND:VTODO\r\n");
+    const QByteArray before = a.dataFile();
+    const Home::Result setup =
+        a.orvanti({QStringLiteral("sync"), QStringLiteral("--setup"), server.url(), QStringLiteral("--user"),
+                   QString::fromLatin1(CalDavServer::kUser), QStringLiteral("--password-command"),
+                   QStringLiteral("cat '%1'").arg(server.passwordFile())});
+    EXPECT_EQ(setup.code, 1);
+    EXPECT_TRUE(setup.err.startsWith(QStringLiteral("Sync failed: "))) << setup.err.toStdString();
+    EXPECT_TRUE(setup.err.contains(QStringLiteral("certificate of 127.0.0.1"))) << setup.err.toStdString();
+    EXPECT_TRUE(setup.err.contains(QStringLiteral("self-signed"), Qt::CaseInsensitive) ||
+                setup.err.contains(QStringLiteral("self signed"), Qt::CaseInsensitive))
+        << setup.err.toStdString();
+    EXPECT_EQ(a.dataFile(), before);
+}
+
 } // namespace
