@@ -208,6 +208,11 @@ int runSync(const VerbContext& context)
         const SyncReport report = finish(engine.syncAll());
         context.out << tr("Synced: %1").arg(report.text()) << '\n';
         db.close();
+        // Objects left out are the script's business too: it learns which and why, and a failure code.
+        if (!report.skipped.isEmpty()) {
+            context.err << tr("Sync incomplete: %1").arg(report.skipped.join(QStringLiteral("; "))) << '\n';
+            return 1;
+        }
         return 0;
     } catch (const AppError& e) {
         context.err << tr("Sync failed: %1").arg(e.message()) << '\n';

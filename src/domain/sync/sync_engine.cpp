@@ -272,6 +272,8 @@ QString SyncReport::text() const
                        .arg(conflicts);
     for (const QString& s : skipped)
         line += QLatin1Char('\n') + tr("Skipped: %1").arg(s);
+    for (const QString& s : notes)
+        line += QLatin1Char('\n') + tr("Note: %1").arg(s);
     return line;
 }
 
@@ -392,6 +394,8 @@ Task<SyncReport> SyncEngine::syncAll()
         total.conflicts += r.conflicts;
         for (const QString& s : r.skipped)
             total.skipped << QStringLiteral("%1: %2").arg(link.spaceCode, s);
+        for (const QString& s : r.notes)
+            total.notes << QStringLiteral("%1: %2").arg(link.spaceCode, s);
     }
     co_return total;
 }
@@ -496,7 +500,7 @@ Task<SyncReport> SyncEngine::syncSpace(SyncLink link)
             calendar_object::ReadObject read = calendar_object::read(o.ics, o.href);
             if (!read.record)
                 continue; // an event or a journal entry: not ours to show
-            report.skipped << read.notes;
+            report.notes << read.notes;
             const TodoRecord& r = *read.record;
             if (todo_record::isGoalType(r.itemType))
                 continue; // goals stay on their machine
@@ -798,7 +802,7 @@ Task<SyncReport> SyncEngine::syncSpace(SyncLink link)
             ++report.deletedThere;
         } else if (r.status == 412) {
             // Deleted here, changed there: fetched and kept at the next listing (its ETag differs).
-            report.skipped
+            report.notes
                 << tr("%1 was changed on another device after it was deleted here; kept").arg(object->href);
         } else if (r.status == 401) {
             throw SyncError(SyncError::Kind::unauthorized,

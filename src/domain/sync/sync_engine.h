@@ -37,6 +37,8 @@ struct SyncReport {
     int conflicts = 0;
     // One line each: a calendar object left out and why.
     QStringList skipped;
+    // One line each: what else the sync wants said (a part of an object our items cannot hold).
+    QStringList notes;
     [[nodiscard]] QString text() const;
 };
 
