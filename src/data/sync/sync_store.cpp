@@ -534,6 +534,66 @@ QFuture<SyncSnapshot> SyncRepository::snapshot(const QString& spaceId)
     });
 }
 
+QFuture<SyncPending> SyncRepository::pending(const QString& spaceId, bool withEtags)
+{
+    return m_db.run([spaceId, withEtags](sql::Connection& c) {
+        SyncPending pending;
+        const QString item = syncKindName(SyncKind::item);
+        const QString entry = syncKindName(SyncKind::entry);
+        const QString task = QString::fromLatin1(TaskItem::itemType);
+        const QString list = QString::fromLatin1(ItemListItem::itemType);
+        // A note of this space: of an object synced with its calendar, or of one of its tasks, lists
+        // or entries. The notes are few (none once everything is up), so this reads little.
+        auto noted = c.prepare(QStringLiteral(
+            "SELECT 1 FROM sync_dirty d WHERE EXISTS (SELECT 1 FROM sync_objects o WHERE o.kind = d.kind "
+            "AND o.local_id = d.local_id AND o.space_id = ?) "
+            "OR (d.kind = ? AND EXISTS (SELECT 1 FROM space_items i JOIN sources s ON s.id = i.source_id "
+            "WHERE i.id = d.local_id AND s.space_id = ? AND i.item_type IN (?, ?))) "
+            "OR (d.kind = ? AND EXISTS (SELECT 1 FROM list_entries e JOIN space_items i ON i.id = "
+            "e.list_item_id JOIN sources s ON s.id = i.source_id WHERE e.id = d.local_id AND s.space_id = "
+            "?)) "
+            "LIMIT 1"));
+        noted.bindAll(spaceId, item, spaceId, task, list, entry, spaceId);
+        pending.changedHere = noted.step();
+        if (!pending.changedHere) {
+            auto unsentItem = c.prepare(QStringLiteral(
+                "SELECT 1 FROM space_items i JOIN sources s ON s.id = i.source_id WHERE s.space_id = ? "
+                "AND i.item_type IN (?, ?) AND NOT EXISTS (SELECT 1 FROM sync_objects o WHERE o.kind = ? "
+                "AND o.local_id = i.id) LIMIT 1"));
+            unsentItem.bindAll(spaceId, task, list, item);
+            pending.changedHere = unsentItem.step();
+        }
+        if (!pending.changedHere) {
+            auto unsentEntry = c.prepare(QStringLiteral(
+                "SELECT 1 FROM list_entries e JOIN space_items i ON i.id = e.list_item_id JOIN sources s ON "
+                "s.id = i.source_id WHERE s.space_id = ? AND i.item_type = ? AND NOT EXISTS (SELECT 1 FROM "
+                "sync_objects o WHERE o.kind = ? AND o.local_id = e.id) LIMIT 1"));
+            unsentEntry.bindAll(spaceId, list, entry);
+            pending.changedHere = unsentEntry.step();
+        }
+        if (withEtags) {
+            auto tags = c.prepare(QStringLiteral("SELECT href, etag FROM sync_objects WHERE space_id = ?"));
+            tags.bindAll(spaceId);
+            while (tags.step())
+                pending.etags.insert(tags.text(0), tags.optText(1).value_or(QString()));
+        }
+        return pending;
+    });
+}
+
+QFuture<void> SyncRepository::touch(const QStringList& spaceIds, const QDateTime& syncedAt)
+{
+    return m_db.transaction([spaceIds, syncedAt](sql::Connection& c) {
+        auto update =
+            c.prepare(QStringLiteral("UPDATE sync_calendars SET last_synced_at = ? WHERE space_id = ?"));
+        for (const QString& id : spaceIds) {
+            update.bindAll(syncedAt, id);
+            update.run();
+            update.reset();
+        }
+    });
+}
+
 QFuture<void> SyncRepository::apply(const QString& spaceId, const QList<SyncWrite>& writes,
                                     const std::optional<QString>& syncToken, const QDateTime& syncedAt)
 {

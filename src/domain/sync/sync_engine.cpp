@@ -385,8 +385,10 @@ Task<SyncReport> SyncEngine::syncAll()
 {
     const QList<SyncLink> links = co_await m_repository.links();
     SyncReport total;
+    // Spaces where nothing changed on either side get their time of sync in one write at the end.
+    QStringList quiet;
     for (const SyncLink& link : links) {
-        const SyncReport r = co_await syncSpace(link);
+        const SyncReport r = co_await syncLinked(link, &quiet);
         total.downloaded += r.downloaded;
         total.uploaded += r.uploaded;
         total.deletedHere += r.deletedHere;
@@ -397,10 +399,17 @@ Task<SyncReport> SyncEngine::syncAll()
         for (const QString& s : r.notes)
             total.notes << QStringLiteral("%1: %2").arg(link.spaceCode, s);
     }
+    if (!quiet.isEmpty())
+        co_await m_repository.touch(quiet, m_clock.now());
     co_return total;
 }
 
 Task<SyncReport> SyncEngine::syncSpace(SyncLink link)
+{
+    return syncLinked(std::move(link), nullptr);
+}
+
+Task<SyncReport> SyncEngine::syncLinked(SyncLink link, QStringList* quietSpaces)
 {
     SyncReport report;
     const QUrl calendarUrl(link.calendarUrl);
@@ -408,8 +417,6 @@ Task<SyncReport> SyncEngine::syncSpace(SyncLink link)
     const auto newId = [this]() { return m_ids.newId(); };
 
     // ---- what changed on the server ----
-    const SyncSnapshot before = co_await m_repository.snapshot(link.spaceId);
-    LocalState state(before);
     Listing listing;
     {
         std::optional<QString> token = link.syncToken;
@@ -459,6 +466,39 @@ Task<SyncReport> SyncEngine::syncSpace(SyncLink link)
             }
         }
     }
+
+    // Nothing new on the server and nothing waiting here: the space is not read at all (the usual
+    // case, and the one a sync every few minutes must make cheap).
+    {
+        const bool listedAnything = listing.full || !listing.members.isEmpty() || !listing.removed.isEmpty();
+        const SyncPending pending = co_await m_repository.pending(link.spaceId, listedAnything);
+        if (!pending.changedHere) {
+            bool quiet = true;
+            for (auto it = listing.members.cbegin(); quiet && it != listing.members.cend(); ++it) {
+                const auto known = pending.etags.constFind(it.key());
+                quiet = known != pending.etags.cend() && !it.value().isEmpty() && *known == it.value();
+            }
+            for (const QString& path : std::as_const(listing.removed))
+                quiet = quiet && !pending.etags.contains(path);
+            if (listing.full)
+                for (auto it = pending.etags.cbegin(); quiet && it != pending.etags.cend(); ++it)
+                    quiet = it.value().isEmpty() || listing.members.contains(it.key());
+            if (quiet) {
+                QStringList self;
+                self << link.spaceId;
+                if (listing.token && listing.token != link.syncToken)
+                    co_await m_repository.apply(link.spaceId, QList<SyncWrite>(), listing.token,
+                                                m_clock.now());
+                else if (quietSpaces)
+                    *quietSpaces << link.spaceId;
+                else
+                    co_await m_repository.touch(self, m_clock.now());
+                co_return report;
+            }
+        }
+    }
+    const SyncSnapshot before = co_await m_repository.snapshot(link.spaceId);
+    LocalState state(before);
     if (listing.full) {
         for (const SyncObject& o : state.objects)
             if (!o.href.isEmpty() && o.etag && !listing.members.contains(o.href))
