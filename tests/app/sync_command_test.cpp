@@ -1,4 +1,8 @@
+#include "domain/sync/scripted_dav_server.h"
 #include "domain/sync/sync_servers.h"
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
 
 #include <QRegularExpression>
 
@@ -34,7 +38,11 @@ struct Home {
         run.start(QStringLiteral(ORVANTI_APP_BINARY), args);
         run.write(input);
         run.closeWriteChannel();
-        EXPECT_TRUE(run.waitForFinished(60000));
+        // Events keep flowing meanwhile: a server of the test may be answering the program.
+        QDeadlineTimer deadline(60000);
+        while (run.state() != QProcess::NotRunning && !deadline.hasExpired())
+            QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 50);
+        EXPECT_EQ(run.state(), QProcess::NotRunning);
         return {run.exitStatus() == QProcess::NormalExit ? run.exitCode() : -1,
                 QString::fromUtf8(run.readAllStandardOutput()),
                 QString::fromUtf8(run.readAllStandardError())};
@@ -137,6 +145,102 @@ TEST(SyncCommand, TwoHomesSyncThroughOneServerWithThePasswordFromACommand)
     EXPECT_EQ(offline.code, 1);
     EXPECT_TRUE(offline.err.startsWith(QStringLiteral("Sync failed: "))) << offline.err.toStdString();
     EXPECT_TRUE(offline.err.contains(QStringLiteral("127.0.0.1"))) << offline.err.toStdString();
+}
+
+// Broken objects from the server (one without UID, one with a huge description) are left out, each
+// named with its reason, and `orvanti sync` says so with a failure code while the rest arrives.
+TEST(SyncCommand, ObjectsLeftOutAreNamedAndTheSyncExitsWithOne)
+{
+    using Request = ScriptedDavServer::Request;
+    using Reply = ScriptedDavServer::Reply;
+    const auto vtodo = [](const QByteArray& props) {
+        return "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//Test//EN\r\nBEGIN:VTODO\r\n" + props +
+               "END:VTODO\r\nEND:VCALENDAR\r\n";
+    };
+    const QList<std::pair<QByteArray, QByteArray>> objects{
+        {"/cal/good.ics", vtodo("UID:good-1\r\nSUMMARY:Fix the fence\r\n")},
+        {"/cal/nouid.ics", vtodo("SUMMARY:No UID here\r\n")},
+        {"/cal/huge.ics",
+         vtodo("UID:huge-1\r\nSUMMARY:Huge\r\nDESCRIPTION:" + QByteArray(1500000, 'x') + "\r\n")},
+    };
+    const auto response = [](const QByteArray& href, const QByteArray& props) {
+        return "<d:response><d:href>" + href + "</d:href><d:propstat><d:prop>" + props +
+               "</d:prop><d:status>HTTP/1.1 200 OK</d:status></d:propstat></d:response>";
+    };
+    const auto multistatus = [](const QByteArray& responses) {
+        return Reply{207,
+                     {{"Content-Type", "application/xml"}},
+                     "<?xml version=\"1.0\"?><d:multistatus xmlns:d=\"DAV:\" "
+                     "xmlns:c=\"urn:ietf:params:xml:ns:caldav\">" +
+                         responses + "<d:sync-token>tok-1</d:sync-token></d:multistatus>"};
+    };
+    ScriptedDavServer server([&](const Request& r) {
+        if (r.method == "PROPFIND")
+            return multistatus(response(
+                "/cal/", "<d:current-user-principal><d:href>/cal/</d:href></d:current-user-principal>"
+                         "<c:calendar-home-set><d:href>/cal/</d:href></c:calendar-home-set>"
+                         "<d:resourcetype><d:collection/><c:calendar/></d:resourcetype>"));
+        if (r.method == "REPORT") {
+            QByteArray found;
+            for (const auto& [href, ics] : objects) {
+                const QByteArray etag = "<d:getetag>\"e-" + href + "\"</d:getetag>";
+                if (r.body.contains("sync-collection"))
+                    found += response(href, etag);
+                else if (r.body.contains(href))
+                    found += response(href, etag + "<c:calendar-data>" +
+                                                QString::fromUtf8(ics).toHtmlEscaped().toUtf8() +
+                                                "</c:calendar-data>");
+            }
+            return multistatus(found);
+        }
+        if (r.method == "PUT")
+            return Reply{201, {{"ETag", "\"new\""}}, {}};
+        return Reply{404, {}, {}};
+    });
+    Home a;
+    a.seed("BEGIN:VTODO\r\nUID:fix-bike\r\nSUMMARY:Fix the bike\r\nEND:VTODO\r\n");
+    const Home::Result setup =
+        a.orvanti({QStringLiteral("sync"), QStringLiteral("--setup"), server.url(), QStringLiteral("--user"),
+                   QStringLiteral("alice"), QStringLiteral("--password-command"), QStringLiteral("echo pw")});
+    ASSERT_EQ(setup.code, 0) << setup.err.toStdString();
+    const Home::Result linked =
+        a.orvanti({QStringLiteral("sync"), QStringLiteral("--link"), QStringLiteral("HOME"),
+                   QStringLiteral("--calendar"), server.url(QStringLiteral("/cal/"))});
+    ASSERT_EQ(linked.code, 0) << linked.err.toStdString();
+
+    const Home::Result synced = a.orvanti({QStringLiteral("sync")});
+    // An incomplete sync is a failure for a script: everything it says goes to the error stream.
+    EXPECT_EQ(synced.code, 1) << synced.out.toStdString();
+    EXPECT_TRUE(synced.err.contains(QStringLiteral("1 received, 1 sent"))) << synced.err.toStdString();
+    EXPECT_TRUE(synced.err.startsWith(QStringLiteral("Sync incomplete: "))) << synced.err.toStdString();
+    for (const char* reason : {"/cal/nouid.ics: the task has no UID", "/cal/huge.ics: larger than 1024 KB"})
+        EXPECT_TRUE(synced.err.contains(QLatin1String(reason)))
+            << reason << " not in " << synced.err.toStdString();
+    EXPECT_TRUE(a.exported().contains(QStringLiteral("SUMMARY:Fix the fence")));
+}
+
+// Set up against a server with a certificate nothing trusts: `orvanti sync` fails with the server's
+// name and the certificate's problem, and the data file is not touched.
+TEST(SyncCommand, AnUntrustedCertificateFailsWithTheServerAndTheReason)
+{
+    if (CalDavServer::program(CalDavServer::Kind::radicale).isEmpty() ||
+        QStandardPaths::findExecutable(QStringLiteral("openssl")).isEmpty())
+        GTEST_SKIP() << "radicale or openssl is not installed";
+    CalDavServer server(CalDavServer::Kind::radicale, true);
+    Home a;
+    a.seed("BEGIN:VTODO\r\nUID:fix-bike\r\nSUMMARY:Fix the bike\r\nEND:VTODO\r\n");
+    const QByteArray before = a.dataFile();
+    const Home::Result setup =
+        a.orvanti({QStringLiteral("sync"), QStringLiteral("--setup"), server.url(), QStringLiteral("--user"),
+                   QString::fromLatin1(CalDavServer::kUser), QStringLiteral("--password-command"),
+                   QStringLiteral("cat '%1'").arg(server.passwordFile())});
+    EXPECT_EQ(setup.code, 1);
+    EXPECT_TRUE(setup.err.startsWith(QStringLiteral("Sync failed: "))) << setup.err.toStdString();
+    EXPECT_TRUE(setup.err.contains(QStringLiteral("certificate of 127.0.0.1"))) << setup.err.toStdString();
+    EXPECT_TRUE(setup.err.contains(QStringLiteral("self-signed"), Qt::CaseInsensitive) ||
+                setup.err.contains(QStringLiteral("self signed"), Qt::CaseInsensitive))
+        << setup.err.toStdString();
+    EXPECT_EQ(a.dataFile(), before);
 }
 
 } // namespace

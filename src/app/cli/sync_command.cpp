@@ -86,6 +86,15 @@ VerbAnswer syncFailure(const QString& reason)
     return {1, tr("Sync failed: %1").arg(reason) + QLatin1Char('\n')};
 }
 
+// Objects the sync left out are the script's business too: it learns which and why, and a failure code.
+VerbAnswer syncAnswer(const SyncReport& report)
+{
+    const QString synced = tr("Synced: %1").arg(report.text()) + QLatin1Char('\n');
+    if (report.skipped.isEmpty())
+        return {0, synced};
+    return {1, tr("Sync incomplete: %1").arg(report.skipped.join(QStringLiteral("; "))) + QLatin1Char('\n') + synced};
+}
+
 } // namespace
 
 SyncCommand parseSyncCommand(const QStringList& arguments)
@@ -276,8 +285,7 @@ int runSync(const VerbContext& context)
                 answer = finish(linkSpace(db, ids, clock, command, settings));
             } else {
                 SyncEngine engine(db, ids, clock, settings);
-                const SyncReport report = finish(engine.syncAll());
-                answer = {0, tr("Synced: %1").arg(report.text()) + QLatin1Char('\n')};
+                answer = syncAnswer(finish(engine.syncAll()));
             }
             break;
         }

@@ -29,6 +29,7 @@ constexpr const char* kXCreated = "X-ORVANTI-CREATED-MS";           // CREATED t
 constexpr const char* kXUpdated = "X-ORVANTI-UPDATED-MS";           // LAST-MODIFIED to the millisecond
 constexpr const char* kXSortOrder = "X-ORVANTI-SORT-ORDER";         // an entry's place in its list
 constexpr const char* kXSpaceCode = "X-ORVANTI-SPACE-CODE";
+constexpr const char* kXAlarm = "X-ORVANTI-ALARM"; // marks the VALARM we write for a reminder
 // Parameters of COMMENT.
 constexpr const char* kXCommentId = "X-ORVANTI-ID";
 constexpr const char* kXCommentType = "X-ORVANTI-TYPE";
@@ -210,6 +211,7 @@ void addAlarm(icalcomponent* todo, const Reminder& reminder, const std::optional
     icalcomponent_add_property(alarm, icalproperty_new_duration(icaldurationtype_from_int(24 * 3600)));
     const QString text = relative->label.value_or(title);
     icalcomponent_add_property(alarm, icalproperty_new_description(text.toUtf8().constData()));
+    addX(alarm, kXAlarm, QStringLiteral("reminder"));
     icalcomponent_add_component(todo, alarm);
 }
 
@@ -787,6 +789,138 @@ TodoRecord readTodo(icalcomponent* todo, const QString& origin, ReadNotes& notes
         notes.unknownProperties[name] += 1;
     }
     return record;
+}
+
+namespace {
+
+bool isOwnProperty(icalproperty* p)
+{
+    const char* name = icalproperty_get_x_name(p);
+    return name && qstrnicmp(name, "X-ORVANTI-", 10) == 0;
+}
+
+bool isParentLink(icalproperty* p)
+{
+    icalparameter* reltype = icalproperty_get_first_parameter(p, ICAL_RELTYPE_PARAMETER);
+    return !reltype || icalparameter_get_reltype(reltype) == ICAL_RELTYPE_PARENT;
+}
+
+QList<icalproperty*> propertiesOf(icalcomponent* component)
+{
+    QList<icalproperty*> all;
+    for (icalproperty* p = icalcomponent_get_first_property(component, ICAL_ANY_PROPERTY); p;
+         p = icalcomponent_get_next_property(component, ICAL_ANY_PROPERTY))
+        all << p;
+    return all;
+}
+
+QList<icalcomponent*> alarmsOf(icalcomponent* todo)
+{
+    QList<icalcomponent*> all;
+    for (icalcomponent* a = icalcomponent_get_first_component(todo, ICAL_VALARM_COMPONENT); a;
+         a = icalcomponent_get_next_component(todo, ICAL_VALARM_COMPONENT))
+        all << a;
+    return all;
+}
+
+// An alarm's properties but its text (which follows the title), sorted: alarms that fire alike compare
+// equal however a server ordered them.
+QStringList alarmShape(icalcomponent* alarm)
+{
+    QStringList lines;
+    for (icalproperty* p : propertiesOf(alarm)) {
+        if (icalproperty_isa(p) == ICAL_DESCRIPTION_PROPERTY)
+            continue;
+        char* text = icalproperty_as_ical_string_r(p);
+        lines << fromUtf8(text).trimmed();
+        free(text);
+    }
+    lines.sort();
+    return lines;
+}
+
+} // namespace
+
+void carryOver(icalcomponent* theirs, icalcomponent* ours)
+{
+    ReadNotes ignored;
+    const TodoRecord before = readTodo(theirs, QStringLiteral("carry-over"), ignored);
+    const QString ourKind = xValue(ours, kXKind);
+    const bool entry = ourKind == kListEntryKind;
+    const bool task = ourKind.isEmpty() || ourKind == QLatin1String(TaskItem::itemType);
+    const bool oursHasRule = icalcomponent_get_first_property(ours, ICAL_RRULE_PROPERTY) != nullptr;
+    const bool oursHasPercent =
+        icalcomponent_get_first_property(ours, ICAL_PERCENTCOMPLETE_PROPERTY) != nullptr;
+    const std::optional<Reminder> reminderBefore =
+        entry ? std::nullopt : item_details::readReminder(before.details);
+
+    // What the mapping reads from the VTODO of this kind. A repeat rule it could not represent was never
+    // read, so it stays unless ours now has one; a part-way PERCENT-COMPLETE stays beside our status.
+    const auto mapped = [&](icalproperty* p) {
+        switch (icalproperty_isa(p)) {
+        case ICAL_UID_PROPERTY:
+        case ICAL_SUMMARY_PROPERTY:
+        case ICAL_STATUS_PROPERTY:
+        case ICAL_COMPLETED_PROPERTY:
+        case ICAL_CREATED_PROPERTY:
+        case ICAL_LASTMODIFIED_PROPERTY:
+        case ICAL_DTSTAMP_PROPERTY:
+            return true;
+        case ICAL_RELATEDTO_PROPERTY:
+            return isParentLink(p);
+        case ICAL_PERCENTCOMPLETE_PROPERTY:
+            return oursHasPercent || icalproperty_get_percentcomplete(p) >= 100;
+        case ICAL_DESCRIPTION_PROPERTY:
+        case ICAL_PRIORITY_PROPERTY:
+        case ICAL_DUE_PROPERTY:
+        case ICAL_DTSTART_PROPERTY:
+        case ICAL_CATEGORIES_PROPERTY:
+        case ICAL_COMMENT_PROPERTY:
+            return !entry;
+        case ICAL_RRULE_PROPERTY:
+            return task && (oursHasRule || item_details::readText(before.details, "recurrence").has_value());
+        case ICAL_X_PROPERTY:
+            return isOwnProperty(p);
+        default:
+            return false;
+        }
+    };
+    for (icalproperty* p : propertiesOf(theirs)) {
+        if (mapped(p)) {
+            icalcomponent_remove_property(theirs, p);
+            icalproperty_free(p);
+        }
+    }
+
+    // The alarms that are the reminder: the one we wrote (marked, or shaped as we write it), or, where
+    // the reminder was read from another program's alarm, that first alarm. Other alarms stay.
+    const QList<icalcomponent*> alarms = alarmsOf(theirs);
+    QList<icalcomponent*> replaced;
+    if (reminderBefore) {
+        QList<QStringList> written;
+        ComponentPtr probe(icalcomponent_new(ICAL_VTODO_COMPONENT));
+        addAlarm(probe.get(), *reminderBefore, before.common.dueBy, before.common.title);
+        for (icalcomponent* a : alarmsOf(probe.get()))
+            written << alarmShape(a);
+        const bool readFromAlarm = xValue(theirs, kXReminder).isEmpty() && !alarms.isEmpty();
+        for (icalcomponent* a : alarms)
+            if ((readFromAlarm && a == alarms.first()) || !xValue(a, kXAlarm).isEmpty() ||
+                written.contains(alarmShape(a)))
+                replaced << a;
+    } else {
+        for (icalcomponent* a : alarms)
+            if (!xValue(a, kXAlarm).isEmpty())
+                replaced << a;
+    }
+    for (icalcomponent* a : replaced) {
+        icalcomponent_remove_component(theirs, a);
+        icalcomponent_free(a);
+    }
+
+    for (icalproperty* p : propertiesOf(ours))
+        icalcomponent_add_property(theirs, icalproperty_new_clone(p));
+    for (icalcomponent* a : alarmsOf(ours))
+        icalcomponent_add_component(theirs, icalcomponent_new_clone(a));
 }
 
 QString recurrenceToRrule(const Recurrence& recurrence)

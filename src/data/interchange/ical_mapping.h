@@ -47,6 +47,12 @@ struct ReadNotes {
 // its list). Throws FormatError naming `origin` for a VTODO without UID or SUMMARY, or with a date that
 // libical could not read or that lies outside the years 1900 to 2200.
 [[nodiscard]] TodoRecord readTodo(icalcomponent* todo, const QString& origin, ReadNotes& notes);
+// Puts what the mapping wrote into `ours` (a VTODO of addTodo or addEntry) into `theirs` (the same task
+// as the server last gave it), replacing what the mapping reads from `theirs` and keeping every other
+// property and sub-component: another program's own and X- properties, alarms we do not model,
+// attachments. A repeat rule or alarm the mapping could not read stays too. Throws FormatError when
+// `theirs` is not a VTODO the mapping reads.
+void carryOver(icalcomponent* theirs, icalcomponent* ours);
 // True for the child VTODO of a list entry as we write it.
 [[nodiscard]] bool isListEntry(const TodoRecord& record);
 

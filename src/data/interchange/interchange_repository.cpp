@@ -46,6 +46,50 @@ bool interchange::tableExists(sql::Connection& c, const QString& name)
     return s.step();
 }
 
+interchange::SpaceCodes::SpaceCodes(sql::StatementCache& statements, const QString& spaceId)
+    : m_statements(statements), m_spaceId(spaceId)
+{
+    auto& head = m_statements.get(QStringLiteral("SELECT code, item_sequence FROM spaces WHERE id = ?"));
+    head.bindAll(spaceId);
+    if (!head.step())
+        throw DataError(InterchangeTexts::tr("No space with id %1").arg(spaceId));
+    m_spaceCode = head.text(0);
+    m_sequence = head.int64(1);
+    head.reset();
+}
+
+bool interchange::SpaceCodes::used(const QString& code)
+{
+    auto& s = m_statements.get(QStringLiteral("SELECT 1 FROM space_items i JOIN sources src ON src.id = "
+                                              "i.source_id WHERE src.space_id = ? AND i.code_id = ?"));
+    s.bindAll(m_spaceId, code);
+    const bool found = s.step();
+    s.reset();
+    return found;
+}
+
+QString interchange::SpaceCodes::codeFor(const QString& wanted)
+{
+    const QString prefix = m_spaceCode + QLatin1Char('-');
+    if (wanted.startsWith(prefix)) {
+        bool ok = false;
+        const qint64 n = wanted.mid(prefix.size()).toLongLong(&ok);
+        if (ok && n > 0 && n < 100000000 && !used(wanted)) {
+            m_sequence = std::max<std::int64_t>(m_sequence, n);
+            return wanted;
+        }
+    }
+    ++m_sequence;
+    return QStringLiteral("%1-%2").arg(m_spaceCode).arg(m_sequence, 3, 10, QLatin1Char('0'));
+}
+
+void interchange::SpaceCodes::save()
+{
+    m_statements.get(QStringLiteral("UPDATE spaces SET item_sequence = ? WHERE id = ? AND item_sequence < ?"))
+        .bindAll(m_sequence, m_spaceId, m_sequence)
+        .run();
+}
+
 namespace {
 
 using interchange::tableExists;
@@ -334,12 +378,7 @@ public:
         QString spaceId = target.spaceId.value_or(QString());
         if (!target.spaceId)
             spaceId = createSpace(target.summary.spaceName, target.summary.spaceCode);
-        auto& head = m_statements.get(QStringLiteral("SELECT code, item_sequence FROM spaces WHERE id = ?"));
-        head.bindAll(spaceId);
-        if (!head.step())
-            throw DataError(InterchangeTexts::tr("No space with id %1").arg(spaceId));
-        m_spaceCode = head.text(0);
-        m_sequence = head.int64(1);
+        m_codes.emplace(m_statements, spaceId);
         auto& source = m_statements.get(
             QStringLiteral("SELECT id FROM sources WHERE space_id = ? ORDER BY rowid LIMIT 1"));
         source.bindAll(spaceId);
@@ -349,10 +388,7 @@ public:
         m_spaceId = spaceId;
         for (const TodoRecord& record : target.records)
             writeRecord(record);
-        m_statements
-            .get(QStringLiteral("UPDATE spaces SET item_sequence = ? WHERE id = ? AND item_sequence < ?"))
-            .bindAll(m_sequence, spaceId, m_sequence)
-            .run();
+        m_codes->save();
     }
 
 private:
@@ -405,30 +441,6 @@ private:
             return std::nullopt;
         return StoredItem{s.text(0),    s.text(1), s.text(2),
                           s.optText(3), s.text(4), sql::fromMillis(s.int64(5))};
-    }
-
-    bool codeUsed(const QString& codeId)
-    {
-        auto& s = m_statements.get(QStringLiteral("SELECT 1 FROM space_items i JOIN sources src ON src.id = "
-                                                  "i.source_id WHERE src.space_id = ? AND i.code_id = ?"));
-        s.bindAll(m_spaceId, codeId);
-        return s.step();
-    }
-
-    // The file's code when it belongs to this space and is free; else the space's next number.
-    QString codeFor(const QString& wanted)
-    {
-        const QString prefix = m_spaceCode + QLatin1Char('-');
-        if (wanted.startsWith(prefix)) {
-            bool ok = false;
-            const qint64 n = wanted.mid(prefix.size()).toLongLong(&ok);
-            if (ok && n > 0 && n < 100000000 && !codeUsed(wanted)) {
-                m_sequence = std::max<std::int64_t>(m_sequence, n);
-                return wanted;
-            }
-        }
-        ++m_sequence;
-        return QStringLiteral("%1-%2").arg(m_spaceCode).arg(m_sequence, 3, 10, QLatin1Char('0'));
     }
 
     QString freshId(const QString& uid, const QString& table)
@@ -490,7 +502,7 @@ private:
             common.id = freshId(record.uid, QStringLiteral("space_items"));
             common.sourceId = m_sourceId;
             common.parentId = parentIdFor(record);
-            common.codeId = codeFor(record.common.codeId);
+            common.codeId = m_codes->codeFor(record.common.codeId);
             common.createdAt = record.common.createdAt.isValid() ? record.common.createdAt : m_now;
         }
         TodoRecord withEntries = record;
@@ -578,9 +590,8 @@ private:
     QDateTime m_now;
     QStringList& m_notes;
     QString m_spaceId;
-    QString m_spaceCode;
     QString m_sourceId;
-    std::int64_t m_sequence = 0;
+    std::optional<interchange::SpaceCodes> m_codes;
 };
 
 } // namespace

@@ -8,6 +8,7 @@
 #include <QMap>
 #include <QString>
 #include <QStringList>
+#include <cstdint>
 #include <optional>
 
 class AppDatabase;
@@ -15,7 +16,8 @@ class Clock;
 class IdGenerator;
 namespace sql {
 class Connection;
-}
+class StatementCache;
+} // namespace sql
 
 // One space with its items as they leave: parents before children, lists with their entries, every item
 // with its comments and labels.
@@ -84,5 +86,28 @@ namespace interchange {
 [[nodiscard]] bool tableExists(sql::Connection& c, const QString& name);
 // Creates item_labels (an item's labels) when it is missing.
 void ensureLabelTable(sql::Connection& c);
+
+// The item codes ("HOME-012") of one space while items from elsewhere (an import, a server) are
+// written into it, on the worker inside the writing job.
+class SpaceCodes {
+public:
+    // Reads the space's code and last number; throws DataError for an unknown space.
+    SpaceCodes(sql::StatementCache& statements, const QString& spaceId);
+
+    [[nodiscard]] const QString& spaceCode() const { return m_spaceCode; }
+    // An incoming item keeps its code when the code is of this space and free; else it takes the
+    // space's next number.
+    [[nodiscard]] QString codeFor(const QString& wanted);
+    // Stores the space's last number when the codes given out went past it.
+    void save();
+
+private:
+    [[nodiscard]] bool used(const QString& code);
+
+    sql::StatementCache& m_statements;
+    QString m_spaceId;
+    QString m_spaceCode;
+    std::int64_t m_sequence = 0;
+};
 
 } // namespace interchange

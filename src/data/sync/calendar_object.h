@@ -21,6 +21,10 @@ inline constexpr qsizetype kMaxObjectBytes = 1024 * 1024;
 // The record as the server would give it back: written and read through the mapping.
 [[nodiscard]] TodoRecord normalized(const TodoRecord& record);
 [[nodiscard]] TodoRecord entryRecord(const QString& listUid, const TodoEntry& entry);
+// What to upload for an object the server already holds as `serverIcs`: the server's object with what
+// our mapping writes taken from `ours` and everything else kept, so that nothing another program
+// added is lost. `ours` itself when `serverIcs` cannot be read or holds another task.
+[[nodiscard]] QByteArray carriedOver(const QByteArray& serverIcs, const QByteArray& ours);
 
 struct ReadObject {
     // Absent for an object without a VTODO (an event, a journal entry).

@@ -98,20 +98,13 @@ bool isOwnStyleId(const QString& uid)
 class SyncWriter {
 public:
     SyncWriter(sql::Connection& c, IdGenerator& ids, const QString& spaceId)
-        : m_c(c), m_statements(c), m_ids(ids), m_spaceId(spaceId)
+        : m_c(c), m_statements(c), m_ids(ids), m_spaceId(spaceId), m_codes(m_statements, spaceId)
     {
-        auto& head = m_statements.get(QStringLiteral("SELECT code, item_sequence FROM spaces WHERE id = ?"));
-        head.bindAll(spaceId);
-        if (!head.step())
-            throw DataError(QStringLiteral("No space with id %1").arg(spaceId));
-        m_spaceCode = head.text(0);
-        m_sequence = head.int64(1);
-        head.reset();
         auto& source = m_statements.get(
             QStringLiteral("SELECT id FROM sources WHERE space_id = ? ORDER BY rowid LIMIT 1"));
         source.bindAll(spaceId);
         if (!source.step())
-            throw DataError(QStringLiteral("The space %1 has no source").arg(m_spaceCode));
+            throw DataError(QStringLiteral("The space %1 has no source").arg(m_codes.spaceCode()));
         m_sourceId = source.text(0);
         source.reset();
         interchange::ensureLabelTable(c);
@@ -161,13 +154,7 @@ public:
                 .run();
     }
 
-    void finish()
-    {
-        m_statements
-            .get(QStringLiteral("UPDATE spaces SET item_sequence = ? WHERE id = ? AND item_sequence < ?"))
-            .bindAll(m_sequence, m_spaceId, m_sequence)
-            .run();
-    }
+    void finish() { m_codes.save(); }
 
 private:
     std::optional<qint64> noteStamp(const QString& kind, const QString& localId)
@@ -240,32 +227,6 @@ private:
         return stored;
     }
 
-    bool codeUsed(const QString& codeId)
-    {
-        auto& s = m_statements.get(QStringLiteral("SELECT 1 FROM space_items i JOIN sources src ON src.id = "
-                                                  "i.source_id WHERE src.space_id = ? AND i.code_id = ?"));
-        s.bindAll(m_spaceId, codeId);
-        const bool used = s.step();
-        s.reset();
-        return used;
-    }
-
-    // The server's code when it belongs to this space and is free; else the space's next number.
-    QString codeFor(const QString& wanted)
-    {
-        const QString prefix = m_spaceCode + QLatin1Char('-');
-        if (wanted.startsWith(prefix)) {
-            bool ok = false;
-            const qint64 n = wanted.mid(prefix.size()).toLongLong(&ok);
-            if (ok && n > 0 && n < 100000000 && !codeUsed(wanted)) {
-                m_sequence = std::max<std::int64_t>(m_sequence, n);
-                return wanted;
-            }
-        }
-        ++m_sequence;
-        return QStringLiteral("%1-%2").arg(m_spaceCode).arg(m_sequence, 3, 10, QLatin1Char('0'));
-    }
-
     // The parent a record names, when it is an item of this space that can hold it.
     std::optional<QString> parentFor(const TodoRecord& record, const QString& selfId)
     {
@@ -318,7 +279,7 @@ private:
             common.codeId = existing->codeId;
             common.createdAt = existing->createdAt;
         } else {
-            common.codeId = codeFor(record.common.codeId);
+            common.codeId = m_codes.codeFor(record.common.codeId);
             if (!common.createdAt.isValid())
                 common.createdAt = common.updatedAt;
         }
@@ -417,9 +378,8 @@ private:
     sql::StatementCache m_statements;
     IdGenerator& m_ids;
     QString m_spaceId;
-    QString m_spaceCode;
+    interchange::SpaceCodes m_codes;
     QString m_sourceId;
-    std::int64_t m_sequence = 0;
 };
 
 } // namespace
@@ -571,6 +531,66 @@ QFuture<SyncSnapshot> SyncRepository::snapshot(const QString& spaceId)
         while (notes.step())
             snap.notes.append({kindOf(notes.text(0)), notes.text(1), notes.int64(2)});
         return snap;
+    });
+}
+
+QFuture<SyncPending> SyncRepository::pending(const QString& spaceId, bool withEtags)
+{
+    return m_db.run([spaceId, withEtags](sql::Connection& c) {
+        SyncPending pending;
+        const QString item = syncKindName(SyncKind::item);
+        const QString entry = syncKindName(SyncKind::entry);
+        const QString task = QString::fromLatin1(TaskItem::itemType);
+        const QString list = QString::fromLatin1(ItemListItem::itemType);
+        // A note of this space: of an object synced with its calendar, or of one of its tasks, lists
+        // or entries. The notes are few (none once everything is up), so this reads little.
+        auto noted = c.prepare(QStringLiteral(
+            "SELECT 1 FROM sync_dirty d WHERE EXISTS (SELECT 1 FROM sync_objects o WHERE o.kind = d.kind "
+            "AND o.local_id = d.local_id AND o.space_id = ?) "
+            "OR (d.kind = ? AND EXISTS (SELECT 1 FROM space_items i JOIN sources s ON s.id = i.source_id "
+            "WHERE i.id = d.local_id AND s.space_id = ? AND i.item_type IN (?, ?))) "
+            "OR (d.kind = ? AND EXISTS (SELECT 1 FROM list_entries e JOIN space_items i ON i.id = "
+            "e.list_item_id JOIN sources s ON s.id = i.source_id WHERE e.id = d.local_id AND s.space_id = "
+            "?)) "
+            "LIMIT 1"));
+        noted.bindAll(spaceId, item, spaceId, task, list, entry, spaceId);
+        pending.changedHere = noted.step();
+        if (!pending.changedHere) {
+            auto unsentItem = c.prepare(QStringLiteral(
+                "SELECT 1 FROM space_items i JOIN sources s ON s.id = i.source_id WHERE s.space_id = ? "
+                "AND i.item_type IN (?, ?) AND NOT EXISTS (SELECT 1 FROM sync_objects o WHERE o.kind = ? "
+                "AND o.local_id = i.id) LIMIT 1"));
+            unsentItem.bindAll(spaceId, task, list, item);
+            pending.changedHere = unsentItem.step();
+        }
+        if (!pending.changedHere) {
+            auto unsentEntry = c.prepare(QStringLiteral(
+                "SELECT 1 FROM list_entries e JOIN space_items i ON i.id = e.list_item_id JOIN sources s ON "
+                "s.id = i.source_id WHERE s.space_id = ? AND i.item_type = ? AND NOT EXISTS (SELECT 1 FROM "
+                "sync_objects o WHERE o.kind = ? AND o.local_id = e.id) LIMIT 1"));
+            unsentEntry.bindAll(spaceId, list, entry);
+            pending.changedHere = unsentEntry.step();
+        }
+        if (withEtags) {
+            auto tags = c.prepare(QStringLiteral("SELECT href, etag FROM sync_objects WHERE space_id = ?"));
+            tags.bindAll(spaceId);
+            while (tags.step())
+                pending.etags.insert(tags.text(0), tags.optText(1).value_or(QString()));
+        }
+        return pending;
+    });
+}
+
+QFuture<void> SyncRepository::touch(const QStringList& spaceIds, const QDateTime& syncedAt)
+{
+    return m_db.transaction([spaceIds, syncedAt](sql::Connection& c) {
+        auto update =
+            c.prepare(QStringLiteral("UPDATE sync_calendars SET last_synced_at = ? WHERE space_id = ?"));
+        for (const QString& id : spaceIds) {
+            update.bindAll(syncedAt, id);
+            update.run();
+            update.reset();
+        }
     });
 }
 

@@ -8,6 +8,7 @@
 #include <QHash>
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <optional>
 
 class AppDatabase;
@@ -117,6 +118,15 @@ struct SyncWrite {
     bool keepNote = false;
 };
 
+// What a sync needs to know of a space before it reads the space whole.
+struct SyncPending {
+    // Something waits to go up: a change noted here, or an item or entry the server has not got yet.
+    bool changedHere = false;
+    // The ETag of every object on the server as the last sync left it, by href (empty when the server
+    // gave none); read only when asked for.
+    QHash<QString, QString> etags;
+};
+
 // The sync's reads and writes of the file.
 class SyncRepository {
 public:
@@ -132,6 +142,9 @@ public:
     [[nodiscard]] QFuture<void> link(const QString& spaceCode, const QString& calendarUrl);
     [[nodiscard]] QFuture<void> unlink(const QString& spaceCode);
     [[nodiscard]] QFuture<SyncSnapshot> snapshot(const QString& spaceId);
+    [[nodiscard]] QFuture<SyncPending> pending(const QString& spaceId, bool withEtags);
+    // Records that the spaces were synced at `syncedAt` and that nothing in them changed.
+    [[nodiscard]] QFuture<void> touch(const QStringList& spaceIds, const QDateTime& syncedAt);
     // Applies the writes in one transaction; a failure writes nothing. `syncToken` is stored with them.
     [[nodiscard]] QFuture<void> apply(const QString& spaceId, const QList<SyncWrite>& writes,
                                       const std::optional<QString>& syncToken, const QDateTime& syncedAt);

@@ -272,6 +272,8 @@ QString SyncReport::text() const
                        .arg(conflicts);
     for (const QString& s : skipped)
         line += QLatin1Char('\n') + tr("Skipped: %1").arg(s);
+    for (const QString& s : notes)
+        line += QLatin1Char('\n') + tr("Note: %1").arg(s);
     return line;
 }
 
@@ -383,8 +385,10 @@ Task<SyncReport> SyncEngine::syncAll()
 {
     const QList<SyncLink> links = co_await m_repository.links();
     SyncReport total;
+    // Spaces where nothing changed on either side get their time of sync in one write at the end.
+    QStringList quiet;
     for (const SyncLink& link : links) {
-        const SyncReport r = co_await syncSpace(link);
+        const SyncReport r = co_await syncLinked(link, &quiet);
         total.downloaded += r.downloaded;
         total.uploaded += r.uploaded;
         total.deletedHere += r.deletedHere;
@@ -392,11 +396,20 @@ Task<SyncReport> SyncEngine::syncAll()
         total.conflicts += r.conflicts;
         for (const QString& s : r.skipped)
             total.skipped << QStringLiteral("%1: %2").arg(link.spaceCode, s);
+        for (const QString& s : r.notes)
+            total.notes << QStringLiteral("%1: %2").arg(link.spaceCode, s);
     }
+    if (!quiet.isEmpty())
+        co_await m_repository.touch(quiet, m_clock.now());
     co_return total;
 }
 
 Task<SyncReport> SyncEngine::syncSpace(SyncLink link)
+{
+    return syncLinked(std::move(link), nullptr);
+}
+
+Task<SyncReport> SyncEngine::syncLinked(SyncLink link, QStringList* quietSpaces)
 {
     SyncReport report;
     const QUrl calendarUrl(link.calendarUrl);
@@ -404,8 +417,6 @@ Task<SyncReport> SyncEngine::syncSpace(SyncLink link)
     const auto newId = [this]() { return m_ids.newId(); };
 
     // ---- what changed on the server ----
-    const SyncSnapshot before = co_await m_repository.snapshot(link.spaceId);
-    LocalState state(before);
     Listing listing;
     {
         std::optional<QString> token = link.syncToken;
@@ -455,6 +466,39 @@ Task<SyncReport> SyncEngine::syncSpace(SyncLink link)
             }
         }
     }
+
+    // Nothing new on the server and nothing waiting here: the space is not read at all (the usual
+    // case, and the one a sync every few minutes must make cheap).
+    {
+        const bool listedAnything = listing.full || !listing.members.isEmpty() || !listing.removed.isEmpty();
+        const SyncPending pending = co_await m_repository.pending(link.spaceId, listedAnything);
+        if (!pending.changedHere) {
+            bool quiet = true;
+            for (auto it = listing.members.cbegin(); quiet && it != listing.members.cend(); ++it) {
+                const auto known = pending.etags.constFind(it.key());
+                quiet = known != pending.etags.cend() && !it.value().isEmpty() && *known == it.value();
+            }
+            for (const QString& path : std::as_const(listing.removed))
+                quiet = quiet && !pending.etags.contains(path);
+            if (listing.full)
+                for (auto it = pending.etags.cbegin(); quiet && it != pending.etags.cend(); ++it)
+                    quiet = it.value().isEmpty() || listing.members.contains(it.key());
+            if (quiet) {
+                QStringList self;
+                self << link.spaceId;
+                if (listing.token && listing.token != link.syncToken)
+                    co_await m_repository.apply(link.spaceId, QList<SyncWrite>(), listing.token,
+                                                m_clock.now());
+                else if (quietSpaces)
+                    *quietSpaces << link.spaceId;
+                else
+                    co_await m_repository.touch(self, m_clock.now());
+                co_return report;
+            }
+        }
+    }
+    const SyncSnapshot before = co_await m_repository.snapshot(link.spaceId);
+    LocalState state(before);
     if (listing.full) {
         for (const SyncObject& o : state.objects)
             if (!o.href.isEmpty() && o.etag && !listing.members.contains(o.href))
@@ -496,7 +540,7 @@ Task<SyncReport> SyncEngine::syncSpace(SyncLink link)
             calendar_object::ReadObject read = calendar_object::read(o.ics, o.href);
             if (!read.record)
                 continue; // an event or a journal entry: not ours to show
-            report.skipped << read.notes;
+            report.notes << read.notes;
             const TodoRecord& r = *read.record;
             if (todo_record::isGoalType(r.itemType))
                 continue; // goals stay on their machine
@@ -677,9 +721,12 @@ Task<SyncReport> SyncEngine::syncSpace(SyncLink link)
         QString href =
             object && !object->href.isEmpty() ? object->href : calendarPath + resourceName(record.uid);
         std::optional<QString> etag = object ? object->etag : std::nullopt;
+        // The server's object as we last saw it: what another program added to it goes up again.
+        QByteArray serverIcs = object ? object->base : QByteArray();
         bool done = false;
         for (int attempt = 0; attempt < 4 && !done; ++attempt) {
-            const QByteArray ics = local.icsOf(record);
+            const QByteArray ours = local.icsOf(record);
+            const QByteArray ics = serverIcs.isEmpty() ? ours : calendar_object::carriedOver(serverIcs, ours);
             const DavResponse r = co_await m_client->send(putRequest(urlOf(calendarUrl, href), ics, etag));
             if (r.status >= 200 && r.status < 300) {
                 const QByteArray newTag = r.header("etag");
@@ -728,6 +775,7 @@ Task<SyncReport> SyncEngine::syncSpace(SyncLink link)
                 etag =
                     theirTag.isEmpty() ? std::nullopt : std::optional<QString>(QString::fromUtf8(theirTag));
                 base = theirs.record;
+                serverIcs = current.body;
                 record = merged.merged;
                 if (merged.differsFromLocal) {
                     // Write the merge here first; the note stays until it is on the server too.
@@ -794,7 +842,7 @@ Task<SyncReport> SyncEngine::syncSpace(SyncLink link)
             ++report.deletedThere;
         } else if (r.status == 412) {
             // Deleted here, changed there: fetched and kept at the next listing (its ETag differs).
-            report.skipped
+            report.notes
                 << tr("%1 was changed on another device after it was deleted here; kept").arg(object->href);
         } else if (r.status == 401) {
             throw SyncError(SyncError::Kind::unauthorized,

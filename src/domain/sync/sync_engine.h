@@ -37,6 +37,8 @@ struct SyncReport {
     int conflicts = 0;
     // One line each: a calendar object left out and why.
     QStringList skipped;
+    // One line each: what else the sync wants said (a part of an object our items cannot hold).
+    QStringList notes;
     [[nodiscard]] QString text() const;
 };
 
@@ -67,6 +69,9 @@ public:
 
 private:
     [[nodiscard]] Task<std::optional<QString>> principalAt(QUrl url);
+    // Syncs one space; a space where nothing changed on either side is added to `quietSpaces` (when
+    // given) instead of having its time of sync written at once.
+    [[nodiscard]] Task<SyncReport> syncLinked(SyncLink link, QStringList* quietSpaces);
 
     std::function<void()> m_beforeUpload;
     std::function<void(int)> m_afterUpload;

@@ -243,6 +243,7 @@ Task<void> SyncController::runTask()
     bool changed = false;
     bool offline = false;
     bool unauthorized = false;
+    bool completed = false;
     SyncEngine* engine = nullptr;
     try {
         const auto db = m_container.read(dbProvider);
@@ -264,6 +265,10 @@ Task<void> SyncController::runTask()
         changed = report.downloaded > 0 || report.deletedHere > 0 || report.conflicts > 0;
         m_lastSynced = clock->now();
         outcome = {0, tr("Synced: %1").arg(report.text())};
+        completed = true;
+        // Objects left out (named in the report) make a handed-over `orvanti sync` fail, as it does alone.
+        if (!report.skipped.isEmpty())
+            outcome.code = 1;
     } catch (const CanceledError&) {
         co_return;
     } catch (const SyncError& e) {
@@ -285,13 +290,13 @@ Task<void> SyncController::runTask()
         m_passwordNeeded = true;
     }
     m_running = false;
-    if (outcome.code == 0)
+    if (completed)
         setStatus(Status::Synced);
     else if (offline)
         setStatus(Status::Offline, m_failure);
     else
         setStatus(Status::Failed, m_failure);
-    if (outcome.code == 0)
+    if (completed && outcome.code == 0)
         qCInfo(lcUi).noquote() << outcome.text;
     else
         qCWarning(lcUi).noquote() << outcome.text;

@@ -186,6 +186,36 @@ TEST(CalDavFaults, PlainHttpToAnotherMachineIsRefusedUnlessAllowed)
     }
 }
 
+// A server whose certificate nothing trusts (made by this test, self-signed): the sync stops with a
+// message naming the server and what is wrong with its certificate, and the file stays as it was.
+TEST(CalDavFaults, AnUntrustedCertificateStopsTheSyncNamingTheServer)
+{
+    if (CalDavServer::program(CalDavServer::Kind::radicale).isEmpty() ||
+        QStandardPaths::findExecutable(QStringLiteral("openssl")).isEmpty())
+        GTEST_SKIP() << "radicale or openssl is not installed";
+    CalDavServer server(CalDavServer::Kind::radicale, true);
+    Device d;
+    d.task(QStringLiteral("Keep me"));
+    waitFor(d.sync.link(QStringLiteral("HOME"),
+                        server.url() + QString::fromLatin1(CalDavServer::kUser) + QStringLiteral("/cal/")));
+    const SyncSnapshot before = waitFor(d.sync.snapshot(d.space.id));
+    try {
+        d.syncNow();
+        ADD_FAILURE() << "a sync through an untrusted certificate succeeded";
+    } catch (const SyncError& e) {
+        EXPECT_EQ(e.kind(), SyncError::Kind::certificate) << e.message().toStdString();
+        EXPECT_TRUE(e.message().contains(QStringLiteral("127.0.0.1"))) << e.message().toStdString();
+        EXPECT_TRUE(e.message().contains(QStringLiteral("self-signed"), Qt::CaseInsensitive) ||
+                    e.message().contains(QStringLiteral("self signed"), Qt::CaseInsensitive))
+            << e.message().toStdString();
+    }
+    const SyncSnapshot after = waitFor(d.sync.snapshot(d.space.id));
+    EXPECT_EQ(after.records.size(), 1);
+    EXPECT_TRUE(after.objects.isEmpty());
+    EXPECT_EQ(after.notes.size(), before.notes.size());
+    EXPECT_FALSE(waitFor(d.sync.links()).first().syncToken);
+}
+
 // The server dies part way through a sync of many items: the next sync sends the rest and matches what
 // already arrived, so nothing is lost or doubled.
 TEST(CalDavFaults, AServerKilledMidSyncLeavesNothingDoubledOrLost)

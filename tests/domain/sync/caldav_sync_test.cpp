@@ -189,6 +189,75 @@ TEST_P(CalDavSync, AnItemDeletedOnOneSideAndEditedOnTheOtherIsKeptWithAComment)
     }
 }
 
+// Another program adds what we do not map (a location, its own property, an alarm we cannot read as a
+// reminder, an attachment) and we then rename the task: the server keeps all of it beside our new title,
+// whether we upload over the object we last saw or over one changed between our read and our write (a 412).
+TEST_P(CalDavSync, WhatAnotherProgramAddedSurvivesOurUploads)
+{
+    const QString plants = a.task(QStringLiteral("Water plants"));
+    a.syncNow();
+    const SyncSnapshot snap = waitFor(a.sync.snapshot(a.space.id));
+    ASSERT_EQ(snap.objects.size(), 1);
+    const QUrl objectUrl = QUrl(server->url()).resolved(QUrl(snap.objects.first().href));
+
+    const auto get = [&] {
+        DavRequest request;
+        request.method = "GET";
+        request.url = objectUrl;
+        const DavResponse r = waitFor(a.engine.client().send(request));
+        EXPECT_EQ(r.status, 200);
+        return r;
+    };
+    // Another program's edit: lines added to the task, sent with the ETag it read.
+    const auto addFromElsewhere = [&](const QByteArray& lines) {
+        const DavResponse current = get();
+        DavRequest put;
+        put.method = "PUT";
+        put.url = objectUrl;
+        put.body = QByteArray(current.body).replace("END:VTODO", lines + "END:VTODO");
+        put.headers = {{"Content-Type", "text/calendar; charset=utf-8"},
+                       {"If-Match", current.header("etag")}};
+        const DavResponse r = waitFor(a.engine.client().send(put));
+        EXPECT_TRUE(r.status >= 200 && r.status < 300) << r.status;
+    };
+    const QByteArray foreign = "LOCATION:Greenhouse\r\nX-FOO:kept by another app\r\n"
+                               "ATTACH:https://example.invalid/plan.pdf\r\n"
+                               "BEGIN:VALARM\r\nACTION:AUDIO\r\nTRIGGER:-PT15M\r\nEND:VALARM\r\n";
+    const auto unfolded = [](QByteArray ics) { return ics.replace("\r\n ", "").replace("\r\n", "\n"); };
+
+    addFromElsewhere(foreign);
+    EXPECT_EQ(a.syncNow().downloaded, 1);
+    TaskChanges rename;
+    rename.title = QStringLiteral("Water the plants");
+    a.edit(plants, rename);
+    EXPECT_EQ(a.syncNow().uploaded, 1);
+    QByteArray onServer = unfolded(get().body);
+    for (const char* line :
+         {"SUMMARY:Water the plants\n", "LOCATION:Greenhouse\n", "X-FOO:kept by another app\n",
+          "ATTACH:https://example.invalid/plan.pdf\n", "ACTION:AUDIO\n", "TRIGGER:-PT15M\n"})
+        EXPECT_TRUE(onServer.contains(line)) << line << " missing from\n" << onServer.toStdString();
+    EXPECT_FALSE(onServer.contains("SUMMARY:Water plants\n")) << onServer.toStdString();
+    // Their alarm (without a due date it is no reminder of ours) once, and nothing doubled or added.
+    EXPECT_EQ(onServer.count("BEGIN:VALARM"), 1) << onServer.toStdString();
+    EXPECT_EQ(onServer.count("SUMMARY:"), 1) << onServer.toStdString();
+    EXPECT_FALSE(onServer.contains("X-LIC-ERROR")) << onServer.toStdString();
+
+    // Changed between our read and our write: the 412 path starts from that newer object.
+    rename.title = QStringLiteral("Water the plants on Sunday");
+    a.edit(plants, rename);
+    a.engine.setBeforeUpload([&] { addFromElsewhere("X-RACE:added between our read and our write\r\n"); });
+    const SyncReport raced = a.syncNow();
+    a.engine.setBeforeUpload({});
+    EXPECT_EQ(raced.uploaded, 1) << raced.text().toStdString();
+    onServer = unfolded(get().body);
+    for (const char* line :
+         {"SUMMARY:Water the plants on Sunday\n", "X-RACE:added between our read and our write\n",
+          "LOCATION:Greenhouse\n", "X-FOO:kept by another app\n", "ACTION:AUDIO\n"})
+        EXPECT_TRUE(onServer.contains(line)) << line << " missing from\n" << onServer.toStdString();
+    EXPECT_EQ(onServer.count("BEGIN:VALARM"), 1) << onServer.toStdString();
+    EXPECT_EQ(a.taskById(plants).title, QStringLiteral("Water the plants on Sunday"));
+}
+
 TEST_P(CalDavSync, AWrongPasswordFailsWithItsReasonAndChangesNothing)
 {
     a.task(QStringLiteral("Secret task"));

@@ -33,7 +33,9 @@ public:
                                                                      : QStringLiteral("xandikos"));
     }
 
-    explicit CalDavServer(Kind kind) : m_kind(kind)
+    // With `secure`, Radicale serves https with a certificate made here for this run, which nothing
+    // trusts: what a self-signed home server, or a man in the middle, looks like to a client.
+    explicit CalDavServer(Kind kind, bool secure = false) : m_kind(kind), m_secure(secure)
     {
         QTcpServer probe;
         probe.listen(QHostAddress::LocalHost, 0);
@@ -45,6 +47,20 @@ public:
         QFile password(m_dir.filePath(QStringLiteral("password")));
         if (password.open(QIODevice::WriteOnly))
             password.write(QByteArray(kPassword) + '\n');
+        if (m_secure) {
+            QProcess openssl;
+            openssl.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+            openssl.start(QStringLiteral("openssl"),
+                          {QStringLiteral("req"), QStringLiteral("-x509"), QStringLiteral("-newkey"),
+                           QStringLiteral("ec"), QStringLiteral("-pkeyopt"),
+                           QStringLiteral("ec_paramgen_curve:prime256v1"), QStringLiteral("-nodes"),
+                           QStringLiteral("-days"), QStringLiteral("2"), QStringLiteral("-subj"),
+                           QStringLiteral("/CN=127.0.0.1"), QStringLiteral("-addext"),
+                           QStringLiteral("subjectAltName=IP:127.0.0.1"), QStringLiteral("-keyout"),
+                           m_dir.filePath(QStringLiteral("key.pem")), QStringLiteral("-out"),
+                           m_dir.filePath(QStringLiteral("cert.pem"))});
+            EXPECT_TRUE(openssl.waitForFinished(30000) && openssl.exitCode() == 0) << "openssl req failed";
+        }
         start();
     }
     ~CalDavServer() { stop(); }
@@ -79,6 +95,10 @@ public:
                     QStringLiteral("-l"),        QStringLiteral("127.0.0.1"),
                     QStringLiteral("-p"),        QString::number(m_port),
                     QStringLiteral("--defaults")};
+        if (m_secure && m_kind == Kind::radicale)
+            args << QStringLiteral("--server-ssl") << QStringLiteral("True")
+                 << QStringLiteral("--server-certificate") << m_dir.filePath(QStringLiteral("cert.pem"))
+                 << QStringLiteral("--server-key") << m_dir.filePath(QStringLiteral("key.pem"));
         m_process = std::make_unique<QProcess>();
         // Radicale's warnings help when a test fails; Xandikos logs every request.
         if (m_kind == Kind::radicale)
@@ -108,13 +128,19 @@ public:
         m_process.reset();
     }
 
-    [[nodiscard]] QString url() const { return QStringLiteral("http://127.0.0.1:%1/").arg(m_port); }
+    [[nodiscard]] QString url() const
+    {
+        return QStringLiteral("%1://127.0.0.1:%2/")
+            .arg(m_secure ? QStringLiteral("https") : QStringLiteral("http"))
+            .arg(m_port);
+    }
     [[nodiscard]] QString passwordFile() const { return m_dir.filePath(QStringLiteral("password")); }
     [[nodiscard]] QString folder() const { return m_dir.path(); }
     [[nodiscard]] Kind kind() const { return m_kind; }
 
 private:
     Kind m_kind;
+    bool m_secure = false;
     QTemporaryDir m_dir;
     quint16 m_port = 0;
     std::unique_ptr<QProcess> m_process;
