@@ -239,6 +239,10 @@
         <source>Export</source>
         <translation>Exportieren</translation>
     </message>
+    <message>
+        <source>Sync</source>
+        <translation>Synchronisierung</translation>
+    </message>
 </context>
 <context>
     <name>BasicGoalFormScreen</name>
@@ -383,22 +387,6 @@ Verbs:
 Ohne Verb öffnet sich das Fenster der App.
 
 Verben:
-</translation>
-    </message>
-    <message>
-        <source>
-Each verb works on the data file in your documents folder (add, list, done, open and import through the running Orvanti when there is one); `orvanti VERB --help` lists its options.
-Exit codes: 0 done, 1 not possible (no such item or space), 2 a wrong command line.
-Options:
-  -h, --help     Show this help.
-  -v, --version  Show the version.
-</source>
-        <translation>
-Jedes Verb arbeitet mit der Datendatei in Ihrem Dokumente-Ordner (add, list, done, open und import über das laufende Orvanti, falls es läuft); `orvanti VERB --help` zeigt seine Optionen.
-Rückgabewerte: 0 erledigt, 1 nicht möglich (kein solches Element oder kein solcher Bereich), 2 fehlerhafte Befehlszeile.
-Optionen:
-  -h, --help     Diese Hilfe anzeigen.
-  -v, --version  Die Version anzeigen.
 </translation>
     </message>
     <message>
@@ -782,6 +770,22 @@ Optionen:
     <message>
         <source>Error: %1</source>
         <translation>Fehler: %1</translation>
+    </message>
+    <message>
+        <source>
+Each verb works on the data file in your documents folder (add, list, done, open, sync and import through the running Orvanti when there is one); `orvanti VERB --help` lists its options.
+Exit codes: 0 done, 1 not possible (no such item or space), 2 a wrong command line.
+Options:
+  -h, --help     Show this help.
+  -v, --version  Show the version.
+</source>
+        <translation>
+Jedes Verb arbeitet mit der Datendatei in Ihrem Dokumentenordner (add, list, done, open, sync und import über das laufende Orvanti, wenn es läuft); `orvanti VERB --help` zeigt seine Optionen.
+Exit-Codes: 0 erledigt, 1 nicht möglich (kein solcher Eintrag oder Bereich), 2 falsche Befehlszeile.
+Optionen:
+  -h, --help     Diese Hilfe anzeigen.
+  -v, --version  Die Version anzeigen.
+</translation>
     </message>
 </context>
 <context>
@@ -3501,6 +3505,143 @@ Optionen:
         <source>Password: </source>
         <translation>Passwort: </translation>
     </message>
+    <message>
+        <source>Sync failed: %1</source>
+        <translation>Synchronisierung fehlgeschlagen: %1</translation>
+    </message>
+    <message>
+        <source>Synced: %1</source>
+        <translation>Synchronisiert: %1</translation>
+    </message>
+    <message>
+        <source>Sync incomplete: %1</source>
+        <translation>Synchronisierung unvollständig: %1</translation>
+    </message>
+    <message>
+        <source>Two-way sync of the linked spaces with a CalDAV server.</source>
+        <translation>Synchronisiert die verknüpften Bereiche in beide Richtungen mit einem CalDAV-Server.</translation>
+    </message>
+    <message>
+        <source>Connect to the CalDAV server at URL.</source>
+        <translation>Mit dem CalDAV-Server unter URL verbinden.</translation>
+    </message>
+    <message>
+        <source>The user name (with --setup).</source>
+        <translation>Der Benutzername (mit --setup).</translation>
+    </message>
+    <message>
+        <source>A command that prints the password (with --setup); without it the password is asked for and kept in the desktop&apos;s secret store.</source>
+        <translation>Ein Befehl, der das Passwort ausgibt (mit --setup); ohne ihn wird das Passwort abgefragt und im Schlüsselbund des Desktops gespeichert.</translation>
+    </message>
+    <message>
+        <source>Allow plain http to another machine (with --setup).</source>
+        <translation>Unverschlüsseltes http zu einem anderen Rechner erlauben (mit --setup).</translation>
+    </message>
+    <message>
+        <source>Link the space with this code to a calendar.</source>
+        <translation>Den Bereich mit diesem Kürzel mit einem Kalender verknüpfen.</translation>
+    </message>
+    <message>
+        <source>The calendar to link to (with --link); without it a new one is made.</source>
+        <translation>Der zu verknüpfende Kalender (mit --link); ohne ihn wird ein neuer angelegt.</translation>
+    </message>
+    <message>
+        <source>Keep the space with this code local again.</source>
+        <translation>Den Bereich mit diesem Kürzel wieder nur lokal behalten.</translation>
+    </message>
+    <message>
+        <source>Unexpected arguments: %1</source>
+        <translation>Unerwartete Argumente: %1</translation>
+    </message>
+    <message>
+        <source>--setup needs --user NAME</source>
+        <translation>--setup braucht --user NAME</translation>
+    </message>
+    <message>
+        <source>The secret store holds no password for %1; run `orvanti sync --setup` again</source>
+        <translation>Der Schlüsselbund enthält kein Passwort für %1; führen Sie `orvanti sync --setup` erneut aus</translation>
+    </message>
+    <message>
+        <source>Sync failed: %1; without a secret store, give the password through --password-command</source>
+        <translation>Synchronisierung fehlgeschlagen: %1; ohne Schlüsselbund geben Sie das Passwort über --password-command an</translation>
+    </message>
+    <message>
+        <source>Connected as %1; calendars for tasks at %2:</source>
+        <translation>Verbunden als %1; Kalender für Aufgaben unter %2:</translation>
+    </message>
+    <message>
+        <source>no server yet; run `orvanti sync --setup URL --user NAME` first</source>
+        <translation>noch kein Server; führen Sie zuerst `orvanti sync --setup URL --user NAME` aus</translation>
+    </message>
+    <message>
+        <source>No space has the code %1</source>
+        <translation>Kein Bereich hat das Kürzel %1</translation>
+    </message>
+    <message>
+        <source>%1 is linked to %2</source>
+        <translation>%1 ist mit %2 verknüpft</translation>
+    </message>
+    <message>
+        <source>%1 stays on this machine now</source>
+        <translation>%1 bleibt jetzt auf diesem Rechner</translation>
+    </message>
+    <message>
+        <source>there is no data file at %1</source>
+        <translation>unter %1 gibt es keine Datendatei</translation>
+    </message>
+</context>
+<context>
+    <name>SyncController</name>
+    <message>
+        <source>unknown error</source>
+        <translation>unbekannter Fehler</translation>
+    </message>
+    <message>
+        <source>no server yet; set one up on the Sync page</source>
+        <translation>noch kein Server; richten Sie einen auf der Seite „Synchronisierung“ ein</translation>
+    </message>
+    <message>
+        <source>the password is needed</source>
+        <translation>das Passwort wird benötigt</translation>
+    </message>
+    <message>
+        <source>Synced: %1</source>
+        <translation>Synchronisiert: %1</translation>
+    </message>
+    <message>
+        <source>Sync failed: %1</source>
+        <translation>Synchronisierung fehlgeschlagen: %1</translation>
+    </message>
+    <message>
+        <source>No space is synced</source>
+        <translation>Kein Bereich wird synchronisiert</translation>
+    </message>
+    <message>
+        <source>Not synced yet</source>
+        <translation>Noch nicht synchronisiert</translation>
+    </message>
+    <message>
+        <source>HH:mm</source>
+        <comment>time of the last sync today</comment>
+        <translation>HH:mm</translation>
+    </message>
+    <message>
+        <source>MMM d, HH:mm</source>
+        <comment>date of the last sync</comment>
+        <translation>d. MMM, HH:mm</translation>
+    </message>
+    <message>
+        <source>Synced %1</source>
+        <translation>Synchronisiert %1</translation>
+    </message>
+    <message>
+        <source>Syncing…</source>
+        <translation>Wird synchronisiert…</translation>
+    </message>
+    <message>
+        <source>Offline</source>
+        <translation>Offline</translation>
+    </message>
 </context>
 <context>
     <name>SyncEngine</name>
@@ -3540,9 +3681,10 @@ Optionen:
         <source>DELETE %1: %2</source>
         <translation>DELETE %1: %2</translation>
     </message>
-</context>
-<context>
-    <name>SyncReport</name>
+    <message>
+        <source>Deleted on one device while it was changed on another; kept with the change</source>
+        <translation>Auf einem Gerät gelöscht, während es auf einem anderen geändert wurde; mit der Änderung behalten</translation>
+    </message>
     <message>
         <source>%1 received, %2 sent, %3 deleted here, %4 deleted on the server, %5 conflicts</source>
         <translation>%1 empfangen, %2 gesendet, %3 hier gelöscht, %4 auf dem Server gelöscht, %5 Konflikte</translation>
@@ -3550,6 +3692,287 @@ Optionen:
     <message>
         <source>Skipped: %1</source>
         <translation>Übersprungen: %1</translation>
+    </message>
+    <message>
+        <source>Note: %1</source>
+        <translation>Hinweis: %1</translation>
+    </message>
+</context>
+<context>
+    <name>SyncMerge</name>
+    <message>
+        <source>repeat</source>
+        <translation>Wiederholung</translation>
+    </message>
+    <message>
+        <source>repeat end</source>
+        <translation>Ende der Wiederholung</translation>
+    </message>
+    <message>
+        <source>reminder</source>
+        <translation>Erinnerung</translation>
+    </message>
+    <message>
+        <source>title</source>
+        <translation>Titel</translation>
+    </message>
+    <message>
+        <source>description</source>
+        <translation>Beschreibung</translation>
+    </message>
+    <message>
+        <source>status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>priority</source>
+        <translation>Priorität</translation>
+    </message>
+    <message>
+        <source>due date</source>
+        <translation>Fälligkeitsdatum</translation>
+    </message>
+    <message>
+        <source>start</source>
+        <translation>Beginn</translation>
+    </message>
+    <message>
+        <source>flag</source>
+        <translation>Markierung</translation>
+    </message>
+    <message>
+        <source>parent</source>
+        <translation>übergeordneter Eintrag</translation>
+    </message>
+    <message>
+        <source>labels</source>
+        <translation>Labels</translation>
+    </message>
+    <message>
+        <source>checked</source>
+        <translation>abgehakt</translation>
+    </message>
+    <message>
+        <source>place in the list</source>
+        <translation>Position in der Liste</translation>
+    </message>
+    <message>
+        <source>Changed on another device: %1 was %2</source>
+        <translation>Auf einem anderen Gerät geändert: %1 war %2</translation>
+    </message>
+    <message>
+        <source>(none)</source>
+        <translation>(keine)</translation>
+    </message>
+</context>
+<context>
+    <name>SyncPasswordDialog</name>
+    <message>
+        <source>Sync password</source>
+        <translation>Passwort für die Synchronisierung</translation>
+    </message>
+    <message>
+        <source>There is no secret store on this desktop, so the password is asked for once each time Orvanti starts and kept only until it closes.</source>
+        <translation>Auf diesem Desktop gibt es keinen Schlüsselbund. Das Passwort wird deshalb bei jedem Start von Orvanti einmal abgefragt und nur bis zum Beenden behalten.</translation>
+    </message>
+    <message>
+        <source>The server needs the password of the sync account. It is kept only until Orvanti closes.</source>
+        <translation>Der Server braucht das Passwort des Synchronisierungskontos. Es wird nur behalten, bis Orvanti beendet wird.</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Passwort</translation>
+    </message>
+    <message>
+        <source>Not now</source>
+        <translation>Nicht jetzt</translation>
+    </message>
+    <message>
+        <source>Sync</source>
+        <translation>Synchronisieren</translation>
+    </message>
+</context>
+<context>
+    <name>SyncSecrets</name>
+    <message>
+        <source>No secret store is available to keep the password (%1)</source>
+        <translation>Kein Schlüsselbund verfügbar, um das Passwort zu speichern (%1)</translation>
+    </message>
+    <message>
+        <source>The password command did not finish</source>
+        <translation>Der Passwortbefehl wurde nicht beendet</translation>
+    </message>
+    <message>
+        <source>The password command failed with exit code %1</source>
+        <translation>Der Passwortbefehl ist mit Exit-Code %1 fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>The password command printed nothing</source>
+        <translation>Der Passwortbefehl hat nichts ausgegeben</translation>
+    </message>
+</context>
+<context>
+    <name>SyncSettingsScreen</name>
+    <message>
+        <source>Sync</source>
+        <translation>Synchronisierung</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Zurück</translation>
+    </message>
+    <message>
+        <source>Tasks and lists of the spaces you link sync with a CalDAV server (Nextcloud, Radicale, Xandikos, your mail provider&apos;s calendar), so your other devices see them too. Goals and their trackers stay on this machine.</source>
+        <translation>Aufgaben und Listen der verknüpften Bereiche werden mit einem CalDAV-Server synchronisiert (Nextcloud, Radicale, Xandikos, der Kalender Ihres E-Mail-Anbieters), damit Ihre anderen Geräte sie ebenfalls sehen. Ziele und ihre Tracker bleiben auf diesem Rechner.</translation>
+    </message>
+    <message>
+        <source>Server, e.g. https://cloud.example.org/remote.php/dav</source>
+        <translation>Server, z. B. https://cloud.example.org/remote.php/dav</translation>
+    </message>
+    <message>
+        <source>Server address</source>
+        <translation>Serveradresse</translation>
+    </message>
+    <message>
+        <source>User name</source>
+        <translation>Benutzername</translation>
+    </message>
+    <message>
+        <source>Password (kept in the secret store)</source>
+        <translation>Passwort (im Schlüsselbund gespeichert)</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Passwort</translation>
+    </message>
+    <message>
+        <source>Connect again</source>
+        <translation>Erneut verbinden</translation>
+    </message>
+    <message>
+        <source>Connect</source>
+        <translation>Verbinden</translation>
+    </message>
+    <message>
+        <source>Connect to the server and find its calendars</source>
+        <translation>Mit dem Server verbinden und seine Kalender suchen</translation>
+    </message>
+    <message>
+        <source>Working</source>
+        <translation>In Arbeit</translation>
+    </message>
+    <message>
+        <source>This desktop has no secret store: the password is not saved, and Orvanti asks for it once each time it starts.</source>
+        <translation>Dieser Desktop hat keinen Schlüsselbund: Das Passwort wird nicht gespeichert, und Orvanti fragt bei jedem Start einmal danach.</translation>
+    </message>
+    <message>
+        <source>Spaces</source>
+        <translation>Bereiche</translation>
+    </message>
+    <message>
+        <source>Choose the calendar each space syncs with. A space not linked stays on this machine.</source>
+        <translation>Wählen Sie den Kalender, mit dem jeder Bereich synchronisiert wird. Ein nicht verknüpfter Bereich bleibt auf diesem Rechner.</translation>
+    </message>
+    <message>
+        <source>Calendar for %1</source>
+        <translation>Kalender für %1</translation>
+    </message>
+    <message>
+        <source>Sync now</source>
+        <translation>Jetzt synchronisieren</translation>
+    </message>
+    <message>
+        <source>Find calendars again</source>
+        <translation>Kalender erneut suchen</translation>
+    </message>
+    <message>
+        <source>Sync status: %1</source>
+        <translation>Synchronisierungsstatus: %1</translation>
+    </message>
+    <message>
+        <source>Send the password unencrypted?</source>
+        <translation>Passwort unverschlüsselt senden?</translation>
+    </message>
+    <message>
+        <source>%1 is reached over plain http: your password and your tasks travel unencrypted and anyone on the network can read them. Use https unless this is a network you trust.</source>
+        <translation>%1 wird über unverschlüsseltes http erreicht: Ihr Passwort und Ihre Aufgaben werden unverschlüsselt übertragen, und jeder im Netzwerk kann sie lesen. Verwenden Sie https, außer in einem Netzwerk, dem Sie vertrauen.</translation>
+    </message>
+    <message>
+        <source>Connect anyway</source>
+        <translation>Trotzdem verbinden</translation>
+    </message>
+</context>
+<context>
+    <name>SyncSettingsViewModel</name>
+    <message>
+        <source>Fill in the server, the user name and the password</source>
+        <translation>Geben Sie den Server, den Benutzernamen und das Passwort ein</translation>
+    </message>
+    <message>
+        <source>Could not read the sync settings: %1</source>
+        <translation>Die Synchronisierungseinstellungen konnten nicht gelesen werden: %1</translation>
+    </message>
+    <message>
+        <source>Stays on this machine</source>
+        <translation>Bleibt auf diesem Rechner</translation>
+    </message>
+    <message>
+        <source>New calendar “%1”</source>
+        <translation>Neuer Kalender „%1“</translation>
+    </message>
+    <message>
+        <source>Connecting to %1…</source>
+        <translation>Verbindung mit %1 wird hergestellt…</translation>
+    </message>
+    <message numerus="yes">
+        <source>Connected as %1: %n calendar(s) for tasks</source>
+        <translation>
+            <numerusform>Verbunden als %1: %n Kalender für Aufgaben</numerusform>
+            <numerusform>Verbunden als %1: %n Kalender für Aufgaben</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Could not connect: %1</source>
+        <translation>Verbindung fehlgeschlagen: %1</translation>
+    </message>
+    <message>
+        <source>The password is needed to list the calendars</source>
+        <translation>Das Passwort wird benötigt, um die Kalender aufzulisten</translation>
+    </message>
+    <message>
+        <source>Could not list the calendars: %1</source>
+        <translation>Die Kalender konnten nicht aufgelistet werden: %1</translation>
+    </message>
+    <message>
+        <source>%1 stays on this machine now</source>
+        <translation>%1 bleibt jetzt auf diesem Rechner</translation>
+    </message>
+    <message>
+        <source>The password is needed to make a calendar</source>
+        <translation>Das Passwort wird benötigt, um einen Kalender anzulegen</translation>
+    </message>
+    <message>
+        <source>%1 is linked; it syncs now</source>
+        <translation>%1 ist verknüpft und wird jetzt synchronisiert</translation>
+    </message>
+    <message>
+        <source>Could not link %1: %2</source>
+        <translation>%1 konnte nicht verknüpft werden: %2</translation>
+    </message>
+</context>
+<context>
+    <name>SyncStatusRow</name>
+    <message>
+        <source>Sync status: %1</source>
+        <translation>Synchronisierungsstatus: %1</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>Wiederholen</translation>
+    </message>
+    <message>
+        <source>Retry the sync</source>
+        <translation>Synchronisierung wiederholen</translation>
     </message>
 </context>
 <context>
@@ -3941,175 +4364,6 @@ Optionen:
     <message>
         <source>No readings yet</source>
         <translation>Noch keine Messwerte</translation>
-    </message>
-</context>
-<context>
-    <name>cli</name>
-    <message>
-        <source>The secret store holds no password for %1; run `orvanti sync --setup` again</source>
-        <translation>Der Passwortspeicher enthält kein Passwort für %1; führen Sie `orvanti sync --setup` erneut aus</translation>
-    </message>
-    <message>
-        <source>Two-way sync of the linked spaces with a CalDAV server.</source>
-        <translation>Zweiwege-Synchronisierung der verknüpften Bereiche mit einem CalDAV-Server.</translation>
-    </message>
-    <message>
-        <source>Connect to the CalDAV server at URL.</source>
-        <translation>Mit dem CalDAV-Server unter URL verbinden.</translation>
-    </message>
-    <message>
-        <source>The user name (with --setup).</source>
-        <translation>Der Benutzername (mit --setup).</translation>
-    </message>
-    <message>
-        <source>A command that prints the password (with --setup); without it the password is asked for and kept in the desktop&apos;s secret store.</source>
-        <translation>Ein Befehl, der das Passwort ausgibt (mit --setup); ohne ihn wird nach dem Passwort gefragt und es im Passwortspeicher der Arbeitsumgebung abgelegt.</translation>
-    </message>
-    <message>
-        <source>Allow plain http to another machine (with --setup).</source>
-        <translation>Unverschlüsseltes http zu einem anderen Rechner erlauben (mit --setup).</translation>
-    </message>
-    <message>
-        <source>Link the space with this code to a calendar.</source>
-        <translation>Den Bereich mit diesem Kürzel mit einem Kalender verknüpfen.</translation>
-    </message>
-    <message>
-        <source>The calendar to link to (with --link); without it a new one is made.</source>
-        <translation>Der zu verknüpfende Kalender (mit --link); ohne ihn wird ein neuer angelegt.</translation>
-    </message>
-    <message>
-        <source>Keep the space with this code local again.</source>
-        <translation>Den Bereich mit diesem Kürzel wieder nur lokal behalten.</translation>
-    </message>
-    <message>
-        <source>Unexpected arguments: %1</source>
-        <translation>Unerwartete Argumente: %1</translation>
-    </message>
-    <message>
-        <source>Sync failed: there is no data file at %1</source>
-        <translation>Synchronisierung fehlgeschlagen: Unter %1 gibt es keine Datendatei</translation>
-    </message>
-    <message>
-        <source>--setup needs --user NAME</source>
-        <translation>--setup benötigt --user NAME</translation>
-    </message>
-    <message>
-        <source>Sync failed: %1; without a secret store, give the password through --password-command</source>
-        <translation>Synchronisierung fehlgeschlagen: %1; ohne Passwortspeicher geben Sie das Passwort über --password-command an</translation>
-    </message>
-    <message>
-        <source>Connected as %1; calendars for tasks at %2:</source>
-        <translation>Verbunden als %1; Kalender für Aufgaben unter %2:</translation>
-    </message>
-    <message>
-        <source>%1 stays on this machine now</source>
-        <translation>%1 bleibt jetzt auf diesem Rechner</translation>
-    </message>
-    <message>
-        <source>Sync failed: no server yet; run `orvanti sync --setup URL --user NAME` first</source>
-        <translation>Synchronisierung fehlgeschlagen: noch kein Server; führen Sie zuerst `orvanti sync --setup URL --user NAME` aus</translation>
-    </message>
-    <message>
-        <source>No space has the code %1</source>
-        <translation>Kein Bereich hat das Kürzel %1</translation>
-    </message>
-    <message>
-        <source>%1 is linked to %2</source>
-        <translation>%1 ist mit %2 verknüpft</translation>
-    </message>
-    <message>
-        <source>Synced: %1</source>
-        <translation>Synchronisiert: %1</translation>
-    </message>
-    <message>
-        <source>Sync failed: %1</source>
-        <translation>Synchronisierung fehlgeschlagen: %1</translation>
-    </message>
-</context>
-<context>
-    <name>record_merge</name>
-    <message>
-        <source>repeat</source>
-        <translation>Wiederholung</translation>
-    </message>
-    <message>
-        <source>repeat end</source>
-        <translation>Ende der Wiederholung</translation>
-    </message>
-    <message>
-        <source>reminder</source>
-        <translation>Erinnerung</translation>
-    </message>
-    <message>
-        <source>title</source>
-        <translation>Titel</translation>
-    </message>
-    <message>
-        <source>description</source>
-        <translation>Beschreibung</translation>
-    </message>
-    <message>
-        <source>status</source>
-        <translation>Status</translation>
-    </message>
-    <message>
-        <source>priority</source>
-        <translation>Priorität</translation>
-    </message>
-    <message>
-        <source>due date</source>
-        <translation>Fälligkeitsdatum</translation>
-    </message>
-    <message>
-        <source>start</source>
-        <translation>Beginn</translation>
-    </message>
-    <message>
-        <source>flag</source>
-        <translation>Markierung</translation>
-    </message>
-    <message>
-        <source>parent</source>
-        <translation>übergeordnetes Element</translation>
-    </message>
-    <message>
-        <source>labels</source>
-        <translation>Schlagwörter</translation>
-    </message>
-    <message>
-        <source>checked</source>
-        <translation>abgehakt</translation>
-    </message>
-    <message>
-        <source>place in the list</source>
-        <translation>Position in der Liste</translation>
-    </message>
-    <message>
-        <source>Changed on another device: %1 was %2</source>
-        <translation>Auf einem anderen Gerät geändert: %1 war %2</translation>
-    </message>
-    <message>
-        <source>(none)</source>
-        <translation>(keine)</translation>
-    </message>
-</context>
-<context>
-    <name>sync_secrets</name>
-    <message>
-        <source>No secret store is available to keep the password (%1)</source>
-        <translation>Kein Passwortspeicher verfügbar, um das Passwort abzulegen (%1)</translation>
-    </message>
-    <message>
-        <source>The password command did not finish</source>
-        <translation>Der Passwortbefehl wurde nicht beendet</translation>
-    </message>
-    <message>
-        <source>The password command failed with exit code %1</source>
-        <translation>Der Passwortbefehl ist mit dem Exit-Code %1 fehlgeschlagen</translation>
-    </message>
-    <message>
-        <source>The password command printed nothing</source>
-        <translation>Der Passwortbefehl hat nichts ausgegeben</translation>
     </message>
 </context>
 </TS>

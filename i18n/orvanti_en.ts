@@ -232,6 +232,16 @@
     </message>
 </context>
 <context>
+    <name>SyncSettingsViewModel</name>
+    <message numerus="yes">
+        <source>Connected as %1: %n calendar(s) for tasks</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>TaskTexts</name>
     <message numerus="yes">
         <source>This will delete %1 and its %n subtask(s). This cannot be undone.</source>

@@ -46,15 +46,15 @@ template <typename T> T finish(QFuture<T> future)
         return future.result();
 }
 
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("SyncCommand", text);
-}
+// The texts of this file, in the translators' "SyncCommand" context.
+struct SyncCommandTexts {
+    Q_DECLARE_TR_FUNCTIONS(SyncCommand)
+};
 
 // Reads one line from the terminal without showing it.
 QString askPassword(QTextStream& err)
 {
-    err << tr("Password: ");
+    err << SyncCommandTexts::tr("Password: ");
     err.flush();
     termios saved{};
     const bool terminal = isatty(STDIN_FILENO) && tcgetattr(STDIN_FILENO, &saved) == 0;
@@ -83,16 +83,16 @@ DavSettings settingsOf(const QString& userName, bool allowPlainHttp, const QStri
 
 VerbAnswer syncFailure(const QString& reason)
 {
-    return {1, tr("Sync failed: %1").arg(reason) + QLatin1Char('\n')};
+    return {1, SyncCommandTexts::tr("Sync failed: %1").arg(reason) + QLatin1Char('\n')};
 }
 
 // Objects the sync left out are the script's business too: it learns which and why, and a failure code.
 VerbAnswer syncAnswer(const SyncReport& report)
 {
-    const QString synced = tr("Synced: %1").arg(report.text()) + QLatin1Char('\n');
+    const QString synced = SyncCommandTexts::tr("Synced: %1").arg(report.text()) + QLatin1Char('\n');
     if (report.skipped.isEmpty())
         return {0, synced};
-    return {1, tr("Sync incomplete: %1").arg(report.skipped.join(QStringLiteral("; "))) + QLatin1Char('\n') + synced};
+    return {1, SyncCommandTexts::tr("Sync incomplete: %1").arg(report.skipped.join(QStringLiteral("; "))) + QLatin1Char('\n') + synced};
 }
 
 } // namespace
@@ -100,26 +100,26 @@ VerbAnswer syncAnswer(const SyncReport& report)
 SyncCommand parseSyncCommand(const QStringList& arguments)
 {
     QCommandLineParser parser;
-    parser.setApplicationDescription(tr("Two-way sync of the linked spaces with a CalDAV server."));
+    parser.setApplicationDescription(SyncCommandTexts::tr("Two-way sync of the linked spaces with a CalDAV server."));
     parser.addHelpOption();
-    const QCommandLineOption setup(QStringLiteral("setup"), tr("Connect to the CalDAV server at URL."),
+    const QCommandLineOption setup(QStringLiteral("setup"), SyncCommandTexts::tr("Connect to the CalDAV server at URL."),
                                    QStringLiteral("URL"));
-    const QCommandLineOption user(QStringLiteral("user"), tr("The user name (with --setup)."),
+    const QCommandLineOption user(QStringLiteral("user"), SyncCommandTexts::tr("The user name (with --setup)."),
                                   QStringLiteral("NAME"));
     const QCommandLineOption passwordCommand(
         QStringLiteral("password-command"),
-        tr("A command that prints the password (with --setup); without it the password is asked for and kept "
+        SyncCommandTexts::tr("A command that prints the password (with --setup); without it the password is asked for and kept "
            "in the desktop's secret store."),
         QStringLiteral("CMD"));
     const QCommandLineOption allowHttp(QStringLiteral("allow-plain-http"),
-                                       tr("Allow plain http to another machine (with --setup)."));
-    const QCommandLineOption link(QStringLiteral("link"), tr("Link the space with this code to a calendar."),
+                                       SyncCommandTexts::tr("Allow plain http to another machine (with --setup)."));
+    const QCommandLineOption link(QStringLiteral("link"), SyncCommandTexts::tr("Link the space with this code to a calendar."),
                                   QStringLiteral("CODE"));
     const QCommandLineOption calendar(
         QStringLiteral("calendar"),
-        tr("The calendar to link to (with --link); without it a new one is made."), QStringLiteral("URL"));
+        SyncCommandTexts::tr("The calendar to link to (with --link); without it a new one is made."), QStringLiteral("URL"));
     const QCommandLineOption unlink(QStringLiteral("unlink"),
-                                    tr("Keep the space with this code local again."), QStringLiteral("CODE"));
+                                    SyncCommandTexts::tr("Keep the space with this code local again."), QStringLiteral("CODE"));
     parser.addOptions({setup, user, passwordCommand, allowHttp, link, calendar, unlink});
     SyncCommand command;
     if (!parser.parse(QStringList{QStringLiteral("orvanti sync")} + arguments)) {
@@ -132,13 +132,13 @@ SyncCommand parseSyncCommand(const QStringList& arguments)
     }
     if (!parser.positionalArguments().isEmpty()) {
         command.answer = VerbAnswer{
-            1, tr("Unexpected arguments: %1").arg(parser.positionalArguments().join(QLatin1Char(' '))) +
+            1, SyncCommandTexts::tr("Unexpected arguments: %1").arg(parser.positionalArguments().join(QLatin1Char(' '))) +
                    QLatin1Char('\n')};
         return command;
     }
     if (parser.isSet(setup)) {
         if (!parser.isSet(user)) {
-            command.answer = VerbAnswer{1, tr("--setup needs --user NAME") + QLatin1Char('\n')};
+            command.answer = VerbAnswer{1, SyncCommandTexts::tr("--setup needs --user NAME") + QLatin1Char('\n')};
             return command;
         }
         command.action = SyncCommand::Action::setup;
@@ -165,7 +165,7 @@ Task<QString> syncPasswordOf(SyncAccount account)
     const std::optional<QString> stored =
         co_await sync_secrets::read(sync_secrets::keyOf(account.serverUrl, account.userName));
     if (!stored)
-        throw StateError(tr("The secret store holds no password for %1; run `orvanti sync --setup` again")
+        throw StateError(SyncCommandTexts::tr("The secret store holds no password for %1; run `orvanti sync --setup` again")
                              .arg(sync_secrets::keyOf(account.serverUrl, account.userName)));
     co_return *stored;
 }
@@ -189,14 +189,14 @@ Task<VerbAnswer> setUpSync(AppDatabase& db, IdGenerator& ids, const Clock& clock
             co_await sync_secrets::write(sync_secrets::keyOf(account.serverUrl, account.userName),
                                          settings.password);
         } catch (const StateError& e) {
-            co_return VerbAnswer{1, tr("Sync failed: %1; without a secret store, give the password through "
+            co_return VerbAnswer{1, SyncCommandTexts::tr("Sync failed: %1; without a secret store, give the password through "
                                        "--password-command")
                                             .arg(e.message()) +
                                         QLatin1Char('\n')};
         }
     }
     co_await repository.saveAccount(account);
-    QString text = tr("Connected as %1; calendars for tasks at %2:").arg(account.userName, found.homeUrl) +
+    QString text = SyncCommandTexts::tr("Connected as %1; calendars for tasks at %2:").arg(account.userName, found.homeUrl) +
                    QLatin1Char('\n');
     for (const RemoteCalendar& c : found.calendars)
         text += QStringLiteral("  %1\t%2\n").arg(c.url, c.displayName);
@@ -209,7 +209,7 @@ Task<VerbAnswer> linkSpace(AppDatabase& db, IdGenerator& ids, const Clock& clock
     SyncRepository repository(db, ids);
     const std::optional<SyncAccount> account = co_await repository.account();
     if (!account)
-        co_return syncFailure(tr("no server yet; run `orvanti sync --setup URL --user NAME` first"));
+        co_return syncFailure(SyncCommandTexts::tr("no server yet; run `orvanti sync --setup URL --user NAME` first"));
     QString url = command.calendarUrl;
     if (url.isEmpty()) {
         const QList<SyncSpaceHead> spaces = co_await repository.spaceHeads();
@@ -217,20 +217,20 @@ Task<VerbAnswer> linkSpace(AppDatabase& db, IdGenerator& ids, const Clock& clock
             return s.code == command.target;
         });
         if (space == spaces.cend())
-            throw DataError(tr("No space has the code %1").arg(command.target));
+            throw DataError(SyncCommandTexts::tr("No space has the code %1").arg(command.target));
         SyncEngine engine(db, ids, clock, settings);
         Task<QString> making = engine.createCalendar(QUrl(account->homeUrl), space->name, space->color);
         url = co_await making;
     }
     co_await repository.link(command.target, url);
-    co_return VerbAnswer{0, tr("%1 is linked to %2").arg(command.target, url) + QLatin1Char('\n')};
+    co_return VerbAnswer{0, SyncCommandTexts::tr("%1 is linked to %2").arg(command.target, url) + QLatin1Char('\n')};
 }
 
 Task<VerbAnswer> unlinkSpace(AppDatabase& db, IdGenerator& ids, SyncCommand command)
 {
     SyncRepository repository(db, ids);
     co_await repository.unlink(command.target);
-    co_return VerbAnswer{0, tr("%1 stays on this machine now").arg(command.target) + QLatin1Char('\n')};
+    co_return VerbAnswer{0, SyncCommandTexts::tr("%1 stays on this machine now").arg(command.target) + QLatin1Char('\n')};
 }
 
 int runSync(const VerbContext& context)
@@ -258,7 +258,7 @@ int runSync(const VerbContext& context)
             return print({answer->code, answer->output});
 
         if (command.action != SyncCommand::Action::setup && !QFileInfo::exists(context.databaseFile))
-            return print(syncFailure(tr("there is no data file at %1").arg(context.databaseFile)));
+            return print(syncFailure(SyncCommandTexts::tr("there is no data file at %1").arg(context.databaseFile)));
         AppDatabase db(std::make_unique<DatabaseConnection>(context.databaseFile));
         SystemClock clock;
         UuidGenerator ids;
@@ -276,7 +276,7 @@ int runSync(const VerbContext& context)
         case SyncCommand::Action::sync: {
             const std::optional<SyncAccount> account = finish(repository.account());
             if (!account) {
-                answer = syncFailure(tr("no server yet; run `orvanti sync --setup URL --user NAME` first"));
+                answer = syncFailure(SyncCommandTexts::tr("no server yet; run `orvanti sync --setup URL --user NAME` first"));
                 break;
             }
             const DavSettings settings =

@@ -15,14 +15,14 @@ namespace {
 
 const QString kService = QStringLiteral("Orvanti sync");
 
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("SyncSecrets", text);
-}
+// The texts of this file, in the translators' "SyncSecrets" context.
+struct SyncSecretsTexts {
+    Q_DECLARE_TR_FUNCTIONS(SyncSecrets)
+};
 
 StateError noStore(const QString& why)
 {
-    return StateError(tr("No secret store is available to keep the password (%1)").arg(why));
+    return StateError(SyncSecretsTexts::tr("No secret store is available to keep the password (%1)").arg(why));
 }
 
 } // namespace
@@ -89,14 +89,14 @@ QString fromCommand(const QString& command)
     process.start(QStringLiteral("/bin/sh"), {QStringLiteral("-c"), command});
     if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit) {
         process.kill();
-        throw StateError(tr("The password command did not finish"));
+        throw StateError(SyncSecretsTexts::tr("The password command did not finish"));
     }
     if (process.exitCode() != 0)
-        throw StateError(tr("The password command failed with exit code %1").arg(process.exitCode()));
+        throw StateError(SyncSecretsTexts::tr("The password command failed with exit code %1").arg(process.exitCode()));
     const QString output = QString::fromUtf8(process.readAllStandardOutput());
     const QString password = output.section(QLatin1Char('\n'), 0, 0).remove(QLatin1Char('\r'));
     if (password.isEmpty())
-        throw StateError(tr("The password command printed nothing"));
+        throw StateError(SyncSecretsTexts::tr("The password command printed nothing"));
     return password;
 }
 

@@ -10,10 +10,10 @@ namespace record_merge {
 
 namespace {
 
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("SyncMerge", text);
-}
+// The texts of this file, in the translators' "SyncMerge" context.
+struct SyncMergeTexts {
+    Q_DECLARE_TR_FUNCTIONS(SyncMerge)
+};
 
 QString timeText(const std::optional<QDateTime>& at)
 {
@@ -50,27 +50,27 @@ void takeDetail(TodoRecord& to, const TodoRecord& from, const std::string& key)
 QString detailLabel(const std::string& key)
 {
     if (key == "recurrence")
-        return tr("repeat");
+        return SyncMergeTexts::tr("repeat");
     if (key == "recurrenceEnd")
-        return tr("repeat end");
+        return SyncMergeTexts::tr("repeat end");
     if (key == "reminder")
-        return tr("reminder");
+        return SyncMergeTexts::tr("reminder");
     return QString::fromStdString(key);
 }
 
 QList<Field> fieldsOf(const TodoRecord& a, const TodoRecord& b, const std::optional<TodoRecord>& c)
 {
     QList<Field> fields{
-        {QStringLiteral("title"), tr("title"), [](const TodoRecord& r) { return r.common.title.trimmed(); },
+        {QStringLiteral("title"), SyncMergeTexts::tr("title"), [](const TodoRecord& r) { return r.common.title.trimmed(); },
          [](TodoRecord& to, const TodoRecord& from) {
              to.common.title = from.common.title;
              if (!to.entries.isEmpty() && !from.entries.isEmpty())
                  to.entries.first().title = from.entries.first().title;
          }},
-        {QStringLiteral("description"), tr("description"),
+        {QStringLiteral("description"), SyncMergeTexts::tr("description"),
          [](const TodoRecord& r) { return r.common.description.value_or(QString()).trimmed(); },
          [](TodoRecord& to, const TodoRecord& from) { to.common.description = from.common.description; }},
-        {QStringLiteral("status"), tr("status"),
+        {QStringLiteral("status"), SyncMergeTexts::tr("status"),
          [](const TodoRecord& r) {
              const QString own = detailText(r, "taskStatus");
              return own.isEmpty() ? r.common.status : own;
@@ -79,25 +79,25 @@ QList<Field> fieldsOf(const TodoRecord& a, const TodoRecord& b, const std::optio
              to.common.status = from.common.status;
              takeDetail(to, from, "taskStatus");
          }},
-        {QStringLiteral("priority"), tr("priority"),
+        {QStringLiteral("priority"), SyncMergeTexts::tr("priority"),
          [](const TodoRecord& r) {
              return r.common.priority ? QString::number(*r.common.priority) : QString();
          },
          [](TodoRecord& to, const TodoRecord& from) { to.common.priority = from.common.priority; }},
-        {QStringLiteral("due"), tr("due date"), [](const TodoRecord& r) { return timeText(r.common.dueBy); },
+        {QStringLiteral("due"), SyncMergeTexts::tr("due date"), [](const TodoRecord& r) { return timeText(r.common.dueBy); },
          [](TodoRecord& to, const TodoRecord& from) { to.common.dueBy = from.common.dueBy; }},
-        {QStringLiteral("start"), tr("start"),
+        {QStringLiteral("start"), SyncMergeTexts::tr("start"),
          [](const TodoRecord& r) { return timeText(r.common.scheduledAt); },
          [](TodoRecord& to, const TodoRecord& from) { to.common.scheduledAt = from.common.scheduledAt; }},
-        {QStringLiteral("flag"), tr("flag"),
+        {QStringLiteral("flag"), SyncMergeTexts::tr("flag"),
          [](const TodoRecord& r) {
              return r.common.flagged == SpaceItemFlag::none ? QString() : spaceItemFlagName(r.common.flagged);
          },
          [](TodoRecord& to, const TodoRecord& from) { to.common.flagged = from.common.flagged; }},
-        {QStringLiteral("parent"), tr("parent"),
+        {QStringLiteral("parent"), SyncMergeTexts::tr("parent"),
          [](const TodoRecord& r) { return r.parentUid.value_or(QString()); },
          [](TodoRecord& to, const TodoRecord& from) { to.parentUid = from.parentUid; }},
-        {QStringLiteral("labels"), tr("labels"),
+        {QStringLiteral("labels"), SyncMergeTexts::tr("labels"),
          [](const TodoRecord& r) {
              QStringList sorted = r.labels;
              sorted.sort();
@@ -109,7 +109,7 @@ QList<Field> fieldsOf(const TodoRecord& a, const TodoRecord& b, const std::optio
         const auto entryOf = [](const TodoRecord& r) {
             return r.entries.isEmpty() ? TodoEntry{} : r.entries.first();
         };
-        fields << Field{QStringLiteral("checked"), tr("checked"),
+        fields << Field{QStringLiteral("checked"), SyncMergeTexts::tr("checked"),
                         [entryOf](const TodoRecord& r) {
                             return entryOf(r).checked ? QStringLiteral("yes") : QStringLiteral("no");
                         },
@@ -117,7 +117,7 @@ QList<Field> fieldsOf(const TodoRecord& a, const TodoRecord& b, const std::optio
                             if (!to.entries.isEmpty() && !from.entries.isEmpty())
                                 to.entries.first().checked = from.entries.first().checked;
                         }};
-        fields << Field{QStringLiteral("place"), tr("place in the list"),
+        fields << Field{QStringLiteral("place"), SyncMergeTexts::tr("place in the list"),
                         [entryOf](const TodoRecord& r) { return QString::number(entryOf(r).sortOrder); },
                         [](TodoRecord& to, const TodoRecord& from) {
                             if (!to.entries.isEmpty() && !from.entries.isEmpty())
@@ -188,8 +188,8 @@ QStringList commentKeys(const TodoRecord& r)
 
 QString conflictComment(const QString& field, const QString& value)
 {
-    return tr("Changed on another device: %1 was %2")
-        .arg(field, value.isEmpty() ? tr("(none)") : QStringLiteral("\"%1\"").arg(value));
+    return SyncMergeTexts::tr("Changed on another device: %1 was %2")
+        .arg(field, value.isEmpty() ? SyncMergeTexts::tr("(none)") : QStringLiteral("\"%1\"").arg(value));
 }
 
 bool sameContent(const TodoRecord& a, const TodoRecord& b)

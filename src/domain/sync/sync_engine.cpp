@@ -17,10 +17,10 @@
 
 namespace {
 
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("SyncEngine", text);
-}
+// The texts of this file, in the translators' "SyncEngine" context.
+struct SyncEngineTexts {
+    Q_DECLARE_TR_FUNCTIONS(SyncEngine)
+};
 
 const QByteArray kXmlHead = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n";
 
@@ -201,7 +201,7 @@ const QString kCalendarData = QStringLiteral("calendar-data");
 
 QString keptComment()
 {
-    return tr("Deleted on one device while it was changed on another; kept with the change");
+    return SyncEngineTexts::tr("Deleted on one device while it was changed on another; kept with the change");
 }
 
 TodoComment syncComment(const QString& id, const QString& body, const QDateTime& at)
@@ -264,16 +264,16 @@ bool isCalendarData(const DavResource& r)
 
 QString SyncReport::text() const
 {
-    QString line = tr("%1 received, %2 sent, %3 deleted here, %4 deleted on the server, %5 conflicts")
+    QString line = SyncEngineTexts::tr("%1 received, %2 sent, %3 deleted here, %4 deleted on the server, %5 conflicts")
                        .arg(downloaded)
                        .arg(uploaded)
                        .arg(deletedHere)
                        .arg(deletedThere)
                        .arg(conflicts);
     for (const QString& s : skipped)
-        line += QLatin1Char('\n') + tr("Skipped: %1").arg(s);
+        line += QLatin1Char('\n') + SyncEngineTexts::tr("Skipped: %1").arg(s);
     for (const QString& s : notes)
-        line += QLatin1Char('\n') + tr("Note: %1").arg(s);
+        line += QLatin1Char('\n') + SyncEngineTexts::tr("Note: %1").arg(s);
     return line;
 }
 
@@ -291,7 +291,7 @@ Task<std::optional<QString>> SyncEngine::principalAt(QUrl url)
     const DavResponse r = co_await m_client->send(davRequest("PROPFIND", url, body, "0"));
     if (r.status == 401)
         throw SyncError(SyncError::Kind::unauthorized,
-                        tr("%1 did not accept the user name or password").arg(url.host()), 401);
+                        SyncEngineTexts::tr("%1 did not accept the user name or password").arg(url.host()), 401);
     if (r.status != 207)
         co_return std::nullopt;
     for (const DavResource& res : parseMultistatus(r.body, url).resources) {
@@ -319,7 +319,7 @@ Task<DiscoveredAccount> SyncEngine::discover(QUrl serverUrl)
         principal = co_await principalAt(serverUrl);
     if (!principal)
         throw SyncError(SyncError::Kind::badAnswer,
-                        tr("%1 does not look like a CalDAV server (no current-user-principal)")
+                        SyncEngineTexts::tr("%1 does not look like a CalDAV server (no current-user-principal)")
                             .arg(serverUrl.toDisplayString(QUrl::RemoveUserInfo)));
     account.principalUrl = urlOf(serverUrl, *principal).toString();
 
@@ -337,7 +337,7 @@ Task<DiscoveredAccount> SyncEngine::discover(QUrl serverUrl)
     }
     if (home.isEmpty())
         throw SyncError(SyncError::Kind::badAnswer,
-                        tr("%1 names no calendar-home-set").arg(principalUrl.toDisplayString()));
+                        SyncEngineTexts::tr("%1 names no calendar-home-set").arg(principalUrl.toDisplayString()));
     const QUrl homeUrl = urlOf(serverUrl, withSlash(home));
     account.homeUrl = homeUrl.toString();
 
@@ -442,7 +442,7 @@ Task<SyncReport> SyncEngine::syncLinked(SyncLink link, QStringList* quietSpaces)
                 listed = true;
             } else if (r.status == 401) {
                 throw SyncError(SyncError::Kind::unauthorized,
-                                tr("%1 did not accept the user name or password").arg(calendarUrl.host()),
+                                SyncEngineTexts::tr("%1 did not accept the user name or password").arg(calendarUrl.host()),
                                 401);
             } else if (r.status == 507) {
                 throw SyncError(SyncError::Kind::refused, httpStatusText(507), 507);
@@ -763,11 +763,11 @@ Task<SyncReport> SyncEngine::syncLinked(SyncLink link, QStringList* quietSpaces)
                 }
                 if (current.status != 200)
                     throw SyncError(SyncError::Kind::refused,
-                                    tr("GET %1: %2").arg(href, httpStatusText(current.status)),
+                                    SyncEngineTexts::tr("GET %1: %2").arg(href, httpStatusText(current.status)),
                                     current.status);
                 calendar_object::ReadObject theirs = calendar_object::read(current.body, href);
                 if (!theirs.record)
-                    throw SyncError(SyncError::Kind::badAnswer, tr("%1 no longer holds a task").arg(href));
+                    throw SyncError(SyncError::Kind::badAnswer, SyncEngineTexts::tr("%1 no longer holds a task").arg(href));
                 const record_merge::Outcome merged =
                     record_merge::merge(base, record, *theirs.record, newId, m_clock.now());
                 report.conflicts += static_cast<int>(merged.conflicts.size());
@@ -801,16 +801,16 @@ Task<SyncReport> SyncEngine::syncLinked(SyncLink link, QStringList* quietSpaces)
                 }
             } else if (r.status == 401) {
                 throw SyncError(SyncError::Kind::unauthorized,
-                                tr("%1 did not accept the user name or password").arg(calendarUrl.host()),
+                                SyncEngineTexts::tr("%1 did not accept the user name or password").arg(calendarUrl.host()),
                                 401);
             } else if (r.status == 507 || r.status >= 500) {
                 if (!settled.isEmpty())
                     co_await m_repository.apply(link.spaceId, std::exchange(settled, {}), std::nullopt,
                                                 m_clock.now());
                 throw SyncError(SyncError::Kind::refused,
-                                tr("PUT %1: %2").arg(href, httpStatusText(r.status)), r.status);
+                                SyncEngineTexts::tr("PUT %1: %2").arg(href, httpStatusText(r.status)), r.status);
             } else {
-                report.skipped << tr("%1 \"%2\" was not accepted: %3")
+                report.skipped << SyncEngineTexts::tr("%1 \"%2\" was not accepted: %3")
                                       .arg(href, record.common.title, httpStatusText(r.status));
                 done = true;
             }
@@ -843,16 +843,16 @@ Task<SyncReport> SyncEngine::syncLinked(SyncLink link, QStringList* quietSpaces)
         } else if (r.status == 412) {
             // Deleted here, changed there: fetched and kept at the next listing (its ETag differs).
             report.notes
-                << tr("%1 was changed on another device after it was deleted here; kept").arg(object->href);
+                << SyncEngineTexts::tr("%1 was changed on another device after it was deleted here; kept").arg(object->href);
         } else if (r.status == 401) {
             throw SyncError(SyncError::Kind::unauthorized,
-                            tr("%1 did not accept the user name or password").arg(calendarUrl.host()), 401);
+                            SyncEngineTexts::tr("%1 did not accept the user name or password").arg(calendarUrl.host()), 401);
         } else {
             if (!settled.isEmpty())
                 co_await m_repository.apply(link.spaceId, std::exchange(settled, {}), std::nullopt,
                                             m_clock.now());
             throw SyncError(SyncError::Kind::refused,
-                            tr("DELETE %1: %2").arg(object->href, httpStatusText(r.status)), r.status);
+                            SyncEngineTexts::tr("DELETE %1: %2").arg(object->href, httpStatusText(r.status)), r.status);
         }
     }
     if (!settled.isEmpty())
