@@ -42,10 +42,39 @@ QString fromUtf8(const char* text)
     return text ? QString::fromUtf8(text) : QString();
 }
 
+// Marks an X- value written percent-encoded (see xPropertyText).
+constexpr const char* kXEncoding = "X-ORVANTI-ENCODING";
+constexpr const char* kPercentEncoded = "PERCENT";
+
+// Percent-encodes the bytes a CalDAV server could take apart (and the percent sign itself); none when
+// there is none of them.
+std::optional<QByteArray> percentEncoded(const QByteArray& utf8)
+{
+    static const QByteArray kEncoded = QByteArrayLiteral("%,;\\\n\r");
+    if (std::none_of(utf8.cbegin(), utf8.cend(), [](char c) { return kEncoded.contains(c); }))
+        return std::nullopt;
+    QByteArray out;
+    out.reserve(utf8.size() + 16);
+    for (const char c : utf8) {
+        if (kEncoded.contains(c))
+            out += '%' + QByteArray::number(static_cast<uchar>(c), 16).rightJustified(2, '0').toUpper();
+        else
+            out += c;
+    }
+    return out;
+}
+
 void addX(icalcomponent* component, const char* name, const QString& value)
 {
-    icalproperty* p = icalproperty_new_x(value.toUtf8().constData());
+    const std::optional<QByteArray> encoded = percentEncoded(value.toUtf8());
+    icalproperty* p = icalproperty_new_x(encoded ? encoded->constData() : value.toUtf8().constData());
+    const bool encode = encoded.has_value();
     icalproperty_set_x_name(p, name);
+    if (encode) {
+        icalparameter* marker = icalparameter_new_x(kPercentEncoded);
+        icalparameter_set_xname(marker, kXEncoding);
+        icalproperty_add_parameter(p, marker);
+    }
     icalcomponent_add_property(component, p);
 }
 
@@ -266,7 +295,7 @@ QString xValue(icalcomponent* todo, const char* name)
     for (icalproperty* p = icalcomponent_get_first_property(todo, ICAL_X_PROPERTY); p;
          p = icalcomponent_get_next_property(todo, ICAL_X_PROPERTY)) {
         if (qstricmp(icalproperty_get_x_name(p), name) == 0)
-            return fromUtf8(icalproperty_get_x(p));
+            return ical_mapping::xPropertyText(p);
     }
     return {};
 }
@@ -1075,6 +1104,20 @@ std::optional<qint64> storedPriority(int icalPriority)
     if (icalPriority <= 7)
         return encodeTaskPriority(TaskPriority::low);
     return encodeTaskPriority(TaskPriority::veryLow);
+}
+
+QString xPropertyText(icalproperty* property)
+{
+    const char* value = icalproperty_get_x(property);
+    if (!value)
+        return {};
+    for (icalparameter* p = icalproperty_get_first_parameter(property, ICAL_X_PARAMETER); p;
+         p = icalproperty_get_next_parameter(property, ICAL_X_PARAMETER)) {
+        if (qstricmp(icalparameter_get_xname(p), kXEncoding) == 0 &&
+            qstricmp(icalparameter_get_xvalue(p), kPercentEncoded) == 0)
+            return QString::fromUtf8(QByteArray::fromPercentEncoding(QByteArray(value)));
+    }
+    return QString::fromUtf8(value);
 }
 
 } // namespace ical_mapping

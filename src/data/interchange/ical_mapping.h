@@ -11,6 +11,7 @@
 #include <optional>
 
 typedef struct icalcomponent_impl icalcomponent;
+typedef struct icalproperty_impl icalproperty;
 
 // The one mapping between our items and iCalendar VTODOs (libical). Export, import and later sync all
 // go through it. What each property carries, and how statuses map back, is described in ARCHITECTURE.md.
@@ -64,6 +65,11 @@ void carryOver(icalcomponent* theirs, icalcomponent* ours);
 recurrenceFromRrule(const QString& rrule, const std::optional<QDateTime>& due, QString* why);
 
 // iCalendar PRIORITY (1 highest … 9 lowest, 0 none) of our stored task priority, and back.
+// The text of one of our X- properties. A value holding a comma, a semicolon, a backslash or a line break
+// is written percent-encoded and marked so: libical writes X- values without escaping commas, and CalDAV
+// servers that split such a value at its commas (as Radicale does) would cut it short.
+[[nodiscard]] QString xPropertyText(icalproperty* property);
+
 [[nodiscard]] int icalPriority(const std::optional<qint64>& stored);
 [[nodiscard]] std::optional<qint64> storedPriority(int icalPriority);
 

@@ -98,7 +98,7 @@ QString xCalendarValue(icalcomponent* calendar, const char* name)
     for (icalproperty* p = icalcomponent_get_first_property(calendar, ICAL_X_PROPERTY); p;
          p = icalcomponent_get_next_property(calendar, ICAL_X_PROPERTY)) {
         if (qstricmp(icalproperty_get_x_name(p), name) == 0)
-            return QString::fromUtf8(icalproperty_get_x(p)).trimmed();
+            return ical_mapping::xPropertyText(p).trimmed();
     }
     return {};
 }

@@ -54,6 +54,8 @@ TEST_P(CalDavSync, TreesAndListsTravelAndEditsOnBothSidesAreMergedAfterAnOutage)
     details.description = QStringLiteral("Ask **Sam** about dates");
     details.dueBy = QDateTime(QDate(2026, 4, 1), QTime(0, 0));
     details.priority = 3;
+    // Its reminder is kept as JSON; commas, a semicolon and a percent sign must not cut it on the way.
+    details.reminder = DailyReminder{{7, 45}, QStringLiteral("Pack, then check in; 100% sure")};
     a.edit(trip, details);
     const QString list = waitFor(a.lists.create(
         NewItemList{QStringLiteral("Groceries"), std::nullopt, std::nullopt, a.sourceId(), a.space.id}));
@@ -73,6 +75,9 @@ TEST_P(CalDavSync, TreesAndListsTravelAndEditsOnBothSidesAreMergedAfterAnOutage)
     EXPECT_EQ(bTrip->common.description, details.description);
     EXPECT_EQ(bTrip->common.dueBy, details.dueBy);
     EXPECT_EQ(bTrip->common.priority, details.priority);
+    ASSERT_TRUE(a.byTitle(QStringLiteral("Plan trip")));
+    EXPECT_EQ(bTrip->details, a.byTitle(QStringLiteral("Plan trip"))->details) << bTrip->details.dump();
+    EXPECT_TRUE(bTrip->details.contains("reminder")) << bTrip->details.dump();
     ASSERT_TRUE(b.byTitle(QStringLiteral("Book flights")));
     EXPECT_EQ(b.byTitle(QStringLiteral("Book flights"))->parentUid, trip);
     EXPECT_EQ(b.byTitle(QStringLiteral("Choose seats"))->parentUid, flights);
