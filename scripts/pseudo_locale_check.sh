@@ -37,7 +37,8 @@ for args in "" "--seed" "--about" "--seed --add-space" "--seed --edit-locked" "-
     "--seed --contexts" "--seed --contexts --context-form" "--seed --contexts --confirm-delete" "--seed --space-menu" \
     "--seed --filter-popup" "--seed --flag-picker" "--seed --flag-first" "--seed --task-form Groceries" \
     "--seed --find boiler" "--seed --data" "--seed --data --data-dialog export" "--seed --data --data-dialog import" \
-    "--seed --data --data-dialog backup"; do
+    "--seed --data --data-dialog backup" "--seed --sync page" "--seed --sync synced" "--seed --sync syncing" \
+    "--seed --sync offline" "--seed --sync failed" "--seed --sync conflict"; do
   # shellcheck disable=SC2086
   run orvanti_screenshot $args
 done
