@@ -1071,10 +1071,6 @@ Optionen:
 <context>
     <name>DataTransferTexts</name>
     <message>
-        <source>unknown error</source>
-        <translation>unbekannter Fehler</translation>
-    </message>
-    <message>
         <source>Exported %1 from %2 to %3</source>
         <translation>%1 aus %2 nach %3 exportiert</translation>
     </message>
@@ -2979,6 +2975,10 @@ Optionen:
         <source>Couldn&apos;t open the data file: %1</source>
         <translation>Die Datendatei konnte nicht geöffnet werden: %1</translation>
     </message>
+    <message>
+        <source>unknown error</source>
+        <translation>unbekannter Fehler</translation>
+    </message>
 </context>
 <context>
     <name>ShortcutsDialog</name>
@@ -3592,10 +3592,6 @@ Optionen:
 </context>
 <context>
     <name>SyncController</name>
-    <message>
-        <source>unknown error</source>
-        <translation>unbekannter Fehler</translation>
-    </message>
     <message>
         <source>no server yet; set one up on the Sync page</source>
         <translation>noch kein Server; richten Sie einen auf der Seite „Synchronisierung“ ein</translation>

@@ -1,5 +1,7 @@
 #include "state/async_value.h"
 
+#include "foundation/translated_texts.h"
+
 namespace state {
 
 QString errorText(const std::exception_ptr& error)
@@ -13,7 +15,7 @@ QString errorText(const std::exception_ptr& error)
     } catch (const std::exception& e) {
         return QString::fromUtf8(e.what());
     } catch (...) {
-        return QStringLiteral("unknown error");
+        return ShellTexts::tr("unknown error");
     }
 }
 

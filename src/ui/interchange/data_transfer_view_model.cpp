@@ -7,6 +7,7 @@
 #include "domain/providers/item_providers.h"
 #include "domain/providers/repository_providers.h"
 #include "domain/providers/space_providers.h"
+#include "state/async_value.h"
 #include "foundation/app_paths.h"
 #include "foundation/clock.h"
 #include "foundation/id_generator.h"
@@ -25,19 +26,6 @@
 #include <QVariantMap>
 
 namespace {
-
-QString errorText(const std::exception_ptr& error)
-{
-    try {
-        std::rethrow_exception(error);
-    } catch (const AppError& e) {
-        return e.message();
-    } catch (const std::exception& e) {
-        return QString::fromUtf8(e.what());
-    } catch (...) {
-        return DataTransferTexts::tr("unknown error");
-    }
-}
 
 // A path as typed: a file: URL is taken as its path, "~/" as the home folder.
 QString pathFromField(const QString& text)
@@ -169,7 +157,7 @@ Task<void> DataTransferViewModel::exportTask(QString target, QString spaceCode, 
                false);
     } catch (...) {
         if (self)
-            finish(DataTransferTexts::tr("Export failed: %1").arg(errorText(std::current_exception())), true);
+            finish(DataTransferTexts::tr("Export failed: %1").arg(state::errorText(std::current_exception())), true);
     }
 }
 
@@ -201,7 +189,7 @@ void DataTransferViewModel::prepareImport(const QStringList& chosen, const QStri
         [[maybe_unused]] Task<void> task = previewTask(std::move(sources), spaceCode);
     } catch (...) {
         finish(DataTransferTexts::tr("Import failed, nothing was changed: %1")
-                   .arg(errorText(std::current_exception())),
+                   .arg(state::errorText(std::current_exception())),
                true);
     }
 }
@@ -243,7 +231,7 @@ Task<void> DataTransferViewModel::previewTask(QList<ImportSource> sources, QStri
     } catch (...) {
         if (self)
             finish(DataTransferTexts::tr("Import failed, nothing was changed: %1")
-                       .arg(errorText(std::current_exception())),
+                       .arg(state::errorText(std::current_exception())),
                    true);
     }
 }
@@ -292,7 +280,7 @@ Task<void> DataTransferViewModel::importTask()
     } catch (...) {
         if (self)
             finish(DataTransferTexts::tr("Import failed, nothing was changed: %1")
-                       .arg(errorText(std::current_exception())),
+                       .arg(state::errorText(std::current_exception())),
                    true);
     }
 }
@@ -318,7 +306,7 @@ Task<void> DataTransferViewModel::backUpTask(QString target)
             finish(DataTransferTexts::tr("Backed up to %1 (checked: intact)").arg(path), false);
     } catch (...) {
         if (self)
-            finish(DataTransferTexts::tr("Backup failed: %1").arg(errorText(std::current_exception())), true);
+            finish(DataTransferTexts::tr("Backup failed: %1").arg(state::errorText(std::current_exception())), true);
     }
 }
 
@@ -352,7 +340,7 @@ Task<void> DataTransferViewModel::restoreTask(QString backup)
     } catch (...) {
         if (self)
             finish(DataTransferTexts::tr("Restore failed, nothing was changed: %1")
-                       .arg(errorText(std::current_exception())),
+                       .arg(state::errorText(std::current_exception())),
                    true);
     }
 }

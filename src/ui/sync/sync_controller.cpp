@@ -8,6 +8,7 @@
 #include "foundation/log_categories.h"
 #include "foundation/text_locale.h"
 #include "foundation/timer.h"
+#include "state/async_value.h"
 #include "state/seams.h"
 #include "state/timer_factory_provider.h"
 #include "ui/interchange/transfer_refresh.h"
@@ -15,19 +16,6 @@
 #include <QHostAddress>
 #include <QNetworkInformation>
 #include <QPointer>
-
-QString syncErrorText(const std::exception_ptr& error)
-{
-    try {
-        std::rethrow_exception(error);
-    } catch (const AppError& e) {
-        return e.message();
-    } catch (const std::exception& e) {
-        return QString::fromUtf8(e.what());
-    } catch (...) {
-        return SyncController::tr("unknown error");
-    }
-}
 
 namespace {
 
@@ -121,7 +109,7 @@ Task<void> SyncController::reloadTask()
     } catch (...) {
         if (self) {
             qCWarning(lcUi).noquote()
-                << "Could not read the sync account:" << syncErrorText(std::current_exception());
+                << "Could not read the sync account:" << state::errorText(std::current_exception());
             Q_EMIT reloaded();
         }
     }
@@ -277,7 +265,7 @@ Task<void> SyncController::runTask()
         outcome = {1, tr("Sync failed: %1").arg(e.message())};
         m_failure = e.message();
     } catch (...) {
-        m_failure = syncErrorText(std::current_exception());
+        m_failure = state::errorText(std::current_exception());
         outcome = {1, tr("Sync failed: %1").arg(m_failure)};
     }
     if (!self)

@@ -24,9 +24,6 @@ struct SyncOutcome {
     QString text;
 };
 
-// The reason of a failure as the sync status says it.
-[[nodiscard]] QString syncErrorText(const std::exception_ptr& error);
-
 // The run's sync with the CalDAV server. It runs the sync engine on the UI thread (every step of it waits
 // on the network or the database worker, so the window never waits): at start when spaces are linked, a
 // few seconds after a local change, every few minutes, when the network comes back and when asked. Never

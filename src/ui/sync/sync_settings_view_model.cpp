@@ -1,5 +1,7 @@
 #include "ui/sync/sync_settings_view_model.h"
 
+#include "state/async_value.h"
+
 #include "data/database/app_database.h"
 #include "data/sync/sync_secrets.h"
 #include "domain/providers/repository_providers.h"
@@ -121,7 +123,7 @@ Task<void> SyncSettingsViewModel::loadTask()
     } catch (const CanceledError&) {
         co_return;
     } catch (...) {
-        finish(tr("Could not read the sync settings: %1").arg(syncErrorText(std::current_exception())), true);
+        finish(tr("Could not read the sync settings: %1").arg(state::errorText(std::current_exception())), true);
         co_return;
     }
     updateRows();
@@ -218,7 +220,7 @@ Task<void> SyncSettingsViewModel::connectTask(QString url, QString userName, QSt
         co_return;
     } catch (...) {
         if (self)
-            finish(tr("Could not connect: %1").arg(syncErrorText(std::current_exception())), true);
+            finish(tr("Could not connect: %1").arg(state::errorText(std::current_exception())), true);
     }
 }
 
@@ -254,7 +256,7 @@ Task<void> SyncSettingsViewModel::discoverTask()
         co_return;
     } catch (...) {
         if (self)
-            finish(tr("Could not list the calendars: %1").arg(syncErrorText(std::current_exception())), true);
+            finish(tr("Could not list the calendars: %1").arg(state::errorText(std::current_exception())), true);
     }
 }
 
@@ -317,7 +319,7 @@ Task<void> SyncSettingsViewModel::linkTask(QString spaceCode, int index)
     } catch (...) {
         if (self) {
             updateRows();
-            finish(tr("Could not link %1: %2").arg(name, syncErrorText(std::current_exception())), true);
+            finish(tr("Could not link %1: %2").arg(name, state::errorText(std::current_exception())), true);
         }
     }
 }
