@@ -232,7 +232,10 @@ TEST(SyncWindow, TheSyncPageByKeyboardThenTheStatusThroughAFailureAndBack)
     QQuickItem* retry = shownItem(window, QStringLiteral("syncRetryButton"));
     ASSERT_TRUE(retry) << "a failure offers Retry";
     server.start();
-    QMetaObject::invokeMethod(retry, "clicked");
+    // By keyboard: F6 moves from the page to the sidebar, Tab reaches Retry, Space presses it.
+    QTest::keyClick(window, Qt::Key_F6);
+    ASSERT_TRUE(tabTo(window, retry)) << "Tab reaches Retry in the sidebar";
+    QTest::keyClick(window, Qt::Key_Space);
     ASSERT_TRUE(spinUntil([&] { return sync.status() == SyncController::Status::Synced; }, 30000));
     EXPECT_TRUE(status->property("text").toString().startsWith(QStringLiteral("Synced ")));
     EXPECT_FALSE(retry->isVisible());
