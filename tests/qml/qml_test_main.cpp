@@ -76,6 +76,18 @@ public:
     {
         // The product's name, which no language translates.
         m_testTexts << QStringLiteral("Orvanti");
+        // Text a test types shows a letter at a time ("Saturda" before "Saturday"), also where it is
+        // mirrored outside its field: the beginnings of the test's words count as its data too.
+        static const QRegularExpression word(QStringLiteral("\\p{L}{4,}"));
+        QSet<QString> beginnings;
+        for (const QString& text : std::as_const(m_testTexts)) {
+            for (auto it = word.globalMatch(text); it.hasNext();) {
+                const QString found = it.next().captured();
+                for (qsizetype length = 3; length < found.size(); ++length)
+                    beginnings.insert(found.left(length));
+            }
+        }
+        m_typedBeginnings = beginnings.values();
     }
 
     // Called after each write to the data file: a title renamed or deleted a moment later may still
@@ -140,12 +152,13 @@ private:
             return;
         if (m_names.isEmpty())
             m_names = text_audit::localeNames();
-        QStringList unmarked = text_audit::unmarkedTexts(fresh, m_names, m_testTexts);
+        QStringList unmarked = text_audit::unmarkedTexts(fresh, m_names + m_typedBeginnings, m_testTexts);
         // Written by another connection (a change "made elsewhere"), the data file has not told us yet.
         if (!unmarked.isEmpty())
             noteStoredTexts();
         if (!unmarked.isEmpty())
-            unmarked = text_audit::unmarkedTexts(unmarked, m_names + m_everStored.values(), m_testTexts);
+            unmarked = text_audit::unmarkedTexts(unmarked, m_names + m_typedBeginnings + m_everStored.values(),
+                                                 m_testTexts);
         for (const QString& text : unmarked)
             m_findings << QStringLiteral("\"%1\" in %2()")
                               .arg(text, QString::fromUtf8(QTest::currentTestFunction()));
@@ -154,6 +167,7 @@ private:
     QString m_databaseFile;
     std::weak_ptr<AppDatabase> m_database;
     QStringList m_testTexts;
+    QStringList m_typedBeginnings;
     QSet<QString> m_everStored;
     QSet<QQuickWindow*> m_windows;
     QSet<QString> m_judged;
