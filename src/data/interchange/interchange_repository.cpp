@@ -46,6 +46,47 @@ bool interchange::tableExists(sql::Connection& c, const QString& name)
     return s.step();
 }
 
+bool interchange::isOwnStyleId(const QString& uid)
+{
+    return uid.size() == 36 && uid == uid.toLower() && !QUuid::fromString(uid).isNull();
+}
+
+void interchange::writeComments(sql::StatementCache& statements, IdGenerator& ids, const QString& itemId,
+                                const QList<TodoComment>& comments, const QDateTime& fallback)
+{
+    for (const TodoComment& comment : comments) {
+        const QDateTime created = comment.createdAt.isValid() ? comment.createdAt : fallback;
+        if (comment.id) {
+            auto& s = statements.get(QStringLiteral("SELECT space_item_id FROM comments WHERE id = ?"));
+            s.bindAll(*comment.id);
+            if (s.step()) {
+                const bool here = s.text(0) == itemId;
+                s.reset();
+                if (here)
+                    statements.get(QStringLiteral("UPDATE comments SET body = ? WHERE id = ? AND body <> ?"))
+                        .bindAll(comment.body, *comment.id, comment.body)
+                        .run();
+                continue;
+            }
+            s.reset();
+        } else {
+            // Another program's comment has no id: the same text on the same item is the same comment.
+            auto& s = statements.get(QStringLiteral("SELECT 1 FROM comments WHERE space_item_id = ? AND body = ?"));
+            s.bindAll(itemId, comment.body);
+            const bool known = s.step();
+            s.reset();
+            if (known)
+                continue;
+        }
+        const QString id = comment.id && isOwnStyleId(*comment.id) ? *comment.id : ids.newId();
+        statements
+            .get(QStringLiteral("INSERT INTO comments (id, space_item_id, body, type, created_at, updated_at) "
+                                "VALUES (?, ?, ?, ?, ?, ?)"))
+            .bindAll(id, itemId, comment.body, comment.type, created, created)
+            .run();
+    }
+}
+
 interchange::SpaceCodes::SpaceCodes(sql::StatementCache& statements, const QString& spaceId)
     : m_statements(statements), m_spaceId(spaceId)
 {
@@ -94,11 +135,7 @@ namespace {
 
 using interchange::tableExists;
 
-// A UID that can serve as our id as it is: a version-4 style UUID in lower case.
-bool isOwnStyleId(const QString& uid)
-{
-    return uid.size() == 36 && uid == uid.toLower() && !QUuid::fromString(uid).isNull();
-}
+using interchange::isOwnStyleId;
 
 // ---- reading for export ----
 
@@ -551,36 +588,7 @@ private:
 
     void writeComments(const QString& itemId, const QList<TodoComment>& comments)
     {
-        for (const TodoComment& comment : comments) {
-            const QDateTime created = comment.createdAt.isValid() ? comment.createdAt : m_now;
-            if (comment.id) {
-                auto& s = m_statements.get(QStringLiteral("SELECT space_item_id FROM comments WHERE id = ?"));
-                s.bindAll(*comment.id);
-                if (s.step()) {
-                    if (s.text(0) == itemId)
-                        m_statements
-                            .get(QStringLiteral("UPDATE comments SET body = ? WHERE id = ? AND body <> ?"))
-                            .bindAll(comment.body, *comment.id, comment.body)
-                            .run();
-                    continue;
-                }
-            } else {
-                // A comment from another program has no id: the same text on the same item is the same
-                // comment.
-                auto& s = m_statements.get(
-                    QStringLiteral("SELECT 1 FROM comments WHERE space_item_id = ? AND body = ?"));
-                s.bindAll(itemId, comment.body);
-                if (s.step())
-                    continue;
-            }
-            const QString id = comment.id && isOwnStyleId(*comment.id) ? *comment.id : m_ids.newId();
-            m_statements
-                .get(QStringLiteral(
-                    "INSERT INTO comments (id, space_item_id, body, type, created_at, updated_at) "
-                    "VALUES (?, ?, ?, ?, ?, ?)"))
-                .bindAll(id, itemId, comment.body, comment.type, created, created)
-                .run();
-        }
+        interchange::writeComments(m_statements, m_ids, itemId, comments, m_now);
     }
 
     sql::Connection& m_c;

@@ -110,4 +110,14 @@ private:
     std::int64_t m_sequence = 0;
 };
 
+// A UID that can serve as our id as it is: a version-4 style UUID in lower case.
+[[nodiscard]] bool isOwnStyleId(const QString& uid);
+
+// Writes an incoming item's comments (an import's, a server's) on the worker inside the writing job. A
+// comment with an id updates the one with that id when it is on this item and adds it when there is none;
+// a comment without an id (another program's) is added unless the item has the same text already.
+// `fallback` dates a comment that comes without a time.
+void writeComments(sql::StatementCache& statements, IdGenerator& ids, const QString& itemId,
+                   const QList<TodoComment>& comments, const QDateTime& fallback);
+
 } // namespace interchange

@@ -7,7 +7,6 @@
 #include "foundation/log_categories.h"
 #include "foundation/sqlite.h"
 
-#include <QUuid>
 
 namespace {
 
@@ -89,10 +88,7 @@ SyncKind kindOf(const QString& name)
     throw DataError(QStringLiteral("Unknown sync object kind %1").arg(name));
 }
 
-bool isOwnStyleId(const QString& uid)
-{
-    return uid.size() == 36 && uid == uid.toLower() && !QUuid::fromString(uid).isNull();
-}
+using interchange::isOwnStyleId;
 
 // Writes the server's records into one space.
 class SyncWriter {
@@ -302,40 +298,7 @@ private:
 
     void writeComments(const QString& itemId, const QList<TodoComment>& comments, const QDateTime& fallback)
     {
-        for (const TodoComment& comment : comments) {
-            const QDateTime created = comment.createdAt.isValid() ? comment.createdAt : fallback;
-            if (comment.id) {
-                auto& s = m_statements.get(QStringLiteral("SELECT space_item_id FROM comments WHERE id = ?"));
-                s.bindAll(*comment.id);
-                if (s.step()) {
-                    const bool here = s.text(0) == itemId;
-                    s.reset();
-                    if (here)
-                        m_statements
-                            .get(QStringLiteral("UPDATE comments SET body = ? WHERE id = ? AND body <> ?"))
-                            .bindAll(comment.body, *comment.id, comment.body)
-                            .run();
-                    continue;
-                }
-                s.reset();
-            } else {
-                // Another program's comment has no id: the same text on the same item is the same comment.
-                auto& s = m_statements.get(
-                    QStringLiteral("SELECT 1 FROM comments WHERE space_item_id = ? AND body = ?"));
-                s.bindAll(itemId, comment.body);
-                const bool known = s.step();
-                s.reset();
-                if (known)
-                    continue;
-            }
-            const QString id = comment.id && isOwnStyleId(*comment.id) ? *comment.id : m_ids.newId();
-            m_statements
-                .get(QStringLiteral(
-                    "INSERT INTO comments (id, space_item_id, body, type, created_at, updated_at) "
-                    "VALUES (?, ?, ?, ?, ?, ?)"))
-                .bindAll(id, itemId, comment.body, comment.type, created, created)
-                .run();
-        }
+        interchange::writeComments(m_statements, m_ids, itemId, comments, fallback);
     }
 
     bool putEntry(const QString& localId, const TodoRecord& record)
