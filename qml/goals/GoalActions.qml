@@ -20,8 +20,8 @@ RowLayout {
     property var editHandler: null
 
     readonly property alias primaryButton: primary
-    readonly property alias menu: menu
-    readonly property alias runningMenu: runningMenu
+    readonly property Menu menu: menuPopup.popup
+    readonly property Menu runningMenu: runningMenuPopup.popup
     readonly property alias dialogs: holder
 
     readonly property ItemMenuEntry editEntry: ItemMenuEntry {
@@ -93,7 +93,7 @@ RowLayout {
     }
     function openRunningMenu(x, y) {
         if (goalModel.running && goalModel.lastEntryId !== "")
-            runningMenu.popup(primary, x, y);
+            runningMenuPopup.get().popup(primary, x, y);
     }
     function edit() {
         if (editHandler) {
@@ -180,35 +180,41 @@ RowLayout {
         onPressAndHold: actions.openRunningMenu(pressX, pressY)
         Keys.onMenuPressed: actions.openRunningMenu(width / 2, height)
 
-        Menu {
-            id: runningMenu
-            objectName: "runningSpanMenu"
-            background: RaisedSurface {
-                implicitWidth: 180
-                implicitHeight: runningMenu.Material.menuItemHeight
-                radius: 3
-                elevation: runningMenu.Material.elevation
-            }
-            // The entry is read when the menu opens; the answer counts only while the control exists.
-            property string entryId
-            onAboutToShow: entryId = actions.goalModel.lastEntryId
+        LazyPopup {
+            id: runningMenuPopup
+            host: primary
+            component: Component {
+                Menu {
+                    id: runningMenu
+                    objectName: "runningSpanMenu"
+                    background: RaisedSurface {
+                        implicitWidth: 180
+                        implicitHeight: runningMenu.Material.menuItemHeight
+                        radius: 3
+                        elevation: runningMenu.Material.elevation
+                    }
+                    // The entry is read when the menu opens; the answer counts only while the control exists.
+                    property string entryId
+                    onAboutToShow: entryId = actions.goalModel.lastEntryId
 
-            ItemMenuEntry {
-                objectName: "restartEntry"
-                text: qsTr("Restart")
-                iconName: "replay"
-                onTriggered: {
-                    if (actions.visible)
-                        actions.goalModel.restartSpan(runningMenu.entryId);
-                }
-            }
-            ItemMenuEntry {
-                objectName: "cancelSpanEntry"
-                text: qsTr("Cancel")
-                iconName: "close"
-                onTriggered: {
-                    if (actions.visible)
-                        actions.goalModel.cancelSpan(runningMenu.entryId);
+                    ItemMenuEntry {
+                        objectName: "restartEntry"
+                        text: qsTr("Restart")
+                        iconName: "replay"
+                        onTriggered: {
+                            if (actions.visible)
+                                actions.goalModel.restartSpan(runningMenu.entryId);
+                        }
+                    }
+                    ItemMenuEntry {
+                        objectName: "cancelSpanEntry"
+                        text: qsTr("Cancel")
+                        iconName: "close"
+                        onTriggered: {
+                            if (actions.visible)
+                                actions.goalModel.cancelSpan(runningMenu.entryId);
+                        }
+                    }
                 }
             }
         }
@@ -222,31 +228,37 @@ RowLayout {
         accessibleName: qsTr("Actions for %1").arg(actions.goalModel.title)
         enabled: !actions.goalModel.busy
         Accessible.role: Accessible.ButtonMenu
-        onClicked: menu.open()
+        onClicked: menuPopup.open()
 
-        Menu {
-            id: menu
-            objectName: "goalMenu"
-            y: menuButton.height
-            x: menuButton.width - width
-            background: RaisedSurface {
-                implicitWidth: 220
-                implicitHeight: menu.Material.menuItemHeight
-                radius: 3
-                elevation: menu.Material.elevation
-            }
-            // Built each time it opens from what the goal offers now.
-            onAboutToShow: {
-                while (menu.count > 0)
-                    menu.takeItem(0);
-                const entries = {
-                    "edit": actions.editEntry,
-                    "markDone": actions.markDoneEntry,
-                    "addComment": actions.addCommentEntry,
-                    "delete": actions.deleteEntry
-                };
-                for (const name of actions.goalModel.menuEntries(actions.offersComment))
-                    menu.addItem(entries[name]);
+        LazyPopup {
+            id: menuPopup
+            host: menuButton
+            component: Component {
+                Menu {
+                    id: menu
+                    objectName: "goalMenu"
+                    y: menuButton.height
+                    x: menuButton.width - width
+                    background: RaisedSurface {
+                        implicitWidth: 220
+                        implicitHeight: menu.Material.menuItemHeight
+                        radius: 3
+                        elevation: menu.Material.elevation
+                    }
+                    // Built each time it opens from what the goal offers now.
+                    onAboutToShow: {
+                        while (menu.count > 0)
+                            menu.takeItem(0);
+                        const entries = {
+                            "edit": actions.editEntry,
+                            "markDone": actions.markDoneEntry,
+                            "addComment": actions.addCommentEntry,
+                            "delete": actions.deleteEntry
+                        };
+                        for (const name of actions.goalModel.menuEntries(actions.offersComment))
+                            menu.addItem(entries[name]);
+                    }
+                }
             }
         }
     }

@@ -13,7 +13,7 @@ RowLayout {
     // The item the screen shows now.
     property var item
     readonly property alias actionsModel: model
-    readonly property alias menu: menu
+    readonly property Menu menu: menuPopup.popup
     readonly property alias button: menuButton
 
     readonly property ItemMenuEntry markDoneEntry: ItemMenuEntry {
@@ -58,50 +58,66 @@ RowLayout {
         iconName: "more_vert"
         toolTip: qsTr("Item actions")
         enabled: actions.item !== undefined && !model.busy
-        onClicked: menu.open()
+        onClicked: menuPopup.open()
         Accessible.role: Accessible.ButtonMenu
 
-        Menu {
-            id: menu
-            objectName: "itemActionsMenu"
-            y: menuButton.height
-            x: menuButton.width - width
-            background: RaisedSurface {
-                implicitWidth: 220
-                implicitHeight: menu.Material.menuItemHeight
-                radius: 3
-                elevation: menu.Material.elevation
-            }
+        LazyPopup {
+            id: menuPopup
+            host: menuButton
+            component: Component {
+                Menu {
+                    id: menu
+                    objectName: "itemActionsMenu"
+                    y: menuButton.height
+                    x: menuButton.width - width
+                    background: RaisedSurface {
+                        implicitWidth: 220
+                        implicitHeight: menu.Material.menuItemHeight
+                        radius: 3
+                        elevation: menu.Material.elevation
+                    }
 
-            // Built each time it opens from the entries the item has now.
-            onAboutToShow: {
-                while (menu.count > 0)
-                    menu.takeItem(0);
-                for (const entry of actions.menuEntries) {
-                    if (entry.shown)
-                        menu.addItem(entry);
+                    // Built each time it opens from the entries the item has now.
+                    onAboutToShow: {
+                        while (menu.count > 0)
+                            menu.takeItem(0);
+                        for (const entry of actions.menuEntries) {
+                            if (entry.shown)
+                                menu.addItem(entry);
+                        }
+                    }
                 }
             }
         }
     }
 
-    ConfirmDeleteDialog {
+    LazyPopup {
         id: confirmDelete
-        objectName: "confirmDeleteItem"
-        title: model.deleteTitle
-        text: model.deleteText
-        destructive: true
-        onAccepted: model.deleteItem()
-        onClosed: menuButton.forceActiveFocus()
+        host: actions
+        component: Component {
+            ConfirmDeleteDialog {
+                objectName: "confirmDeleteItem"
+                title: model.deleteTitle
+                text: model.deleteText
+                destructive: true
+                onAccepted: model.deleteItem()
+                onClosed: menuButton.forceActiveFocus()
+            }
+        }
     }
 
-    ConfirmDeleteDialog {
+    LazyPopup {
         id: confirmDeleteChecked
-        objectName: "confirmDeleteChecked"
-        title: qsTr("Delete checked items?")
-        text: qsTr("Checked items will be removed from this list, and deleted entirely if not on any other list.")
-        destructive: true
-        onAccepted: model.deleteCheckedItems()
-        onClosed: menuButton.forceActiveFocus()
+        host: actions
+        component: Component {
+            ConfirmDeleteDialog {
+                objectName: "confirmDeleteChecked"
+                title: qsTr("Delete checked items?")
+                text: qsTr("Checked items will be removed from this list, and deleted entirely if not on any other list.")
+                destructive: true
+                onAccepted: model.deleteCheckedItems()
+                onClosed: menuButton.forceActiveFocus()
+            }
+        }
     }
 }

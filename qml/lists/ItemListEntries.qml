@@ -18,7 +18,8 @@ ColumnLayout {
     // Room above the first row.
     property real topGap: 0
     readonly property alias entriesModel: entries
-    readonly property alias addDialog: addDialog
+    // The dialog that adds an entry, once "Add item" was pressed.
+    readonly property var addDialog: addDialogPopup.popup
 
     objectName: "itemListEntries"
     spacing: 0
@@ -100,7 +101,7 @@ ColumnLayout {
         Accessible.name: qsTr("Add item to %1").arg(entries.listTitle)
         Material.foreground: AppTheme.primary
         leftPadding: 8
-        onClicked: addDialog.ask()
+        onClicked: addDialogPopup.get().ask()
 
         contentItem: RowLayout {
             spacing: 6
@@ -118,8 +119,13 @@ ColumnLayout {
         }
     }
 
-    AddEntryDialog {
-        id: addDialog
-        onEntryChosen: text => entries.add(text)
+    LazyPopup {
+        id: addDialogPopup
+        host: block
+        component: Component {
+            AddEntryDialog {
+                onEntryChosen: text => entries.add(text)
+            }
+        }
     }
 }

@@ -76,27 +76,27 @@ Rectangle {
     }
     function openSpace(spaceId, spaceName) {
         sidebarModel.showSpace(spaceId);
-        return goToScreen(spaceScreen, {
+        return goToScreen(screenComponent("../space/SpaceScreen.qml"), {
             "spaceId": spaceId,
             "spaceName": spaceName
         });
     }
     function editSpace(spaceId) {
-        return showModal(spaceForm, {
+        return showModal(screenComponent("../space/SpaceFormScreen.qml"), {
             "spaceId": spaceId
         });
     }
     function addSpace() {
-        return showModal(spaceForm, {});
+        return showModal(screenComponent("../space/SpaceFormScreen.qml"), {});
     }
     function openContexts() {
-        return pushScreen(contextsScreen, {});
+        return pushScreen(screenComponent("../contexts/ContextsSettingsScreen.qml"), {});
     }
     function openDataSettings() {
-        return pushScreen(dataScreen, {});
+        return pushScreen(screenComponent("../interchange/DataSettingsScreen.qml"), {});
     }
     function openSyncSettings() {
-        return pushScreen(syncScreen, {});
+        return pushScreen(screenComponent("../sync/SyncSettingsScreen.qml"), {});
     }
     // Asks where to write the space's calendar, then exports it; the result shows as a message.
     function exportSpace(code, name) {
@@ -106,25 +106,13 @@ Rectangle {
         spaceExportDialog.open();
     }
 
-    Component {
-        id: spaceScreen
-        SpaceScreen {}
-    }
-    Component {
-        id: spaceForm
-        SpaceFormScreen {}
-    }
-    Component {
-        id: contextsScreen
-        ContextsSettingsScreen {}
-    }
-    Component {
-        id: dataScreen
-        DataSettingsScreen {}
-    }
-    Component {
-        id: syncScreen
-        SyncSettingsScreen {}
+    // The screens opened from here are made from their files the first time one is opened, not
+    // loaded with the window: a run opens few of them, and loading them all made the start slower.
+    property var screenComponents: ({})
+    function screenComponent(file) {
+        if (!screenComponents[file])
+            screenComponents[file] = Qt.createComponent(Qt.resolvedUrl(file));
+        return screenComponents[file];
     }
 
     ColumnLayout {

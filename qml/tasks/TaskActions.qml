@@ -17,7 +17,7 @@ RowLayout {
     // Whether a finished delete closes the screen (`deleted` is emitted either way).
     property bool closesOnDelete: false
     readonly property alias actionsModel: model
-    readonly property alias menu: menu
+    readonly property Menu menu: menuPopup.popup
 
     readonly property ItemMenuEntry addSubtaskEntry: ItemMenuEntry {
         objectName: "addSubtaskEntry"
@@ -73,37 +73,48 @@ RowLayout {
         toolTip: qsTr("Task actions")
         accessibleName: qsTr("Actions for %1").arg(model.title)
         Accessible.role: Accessible.ButtonMenu
-        onClicked: menu.open()
+        onClicked: menuPopup.open()
 
-        Menu {
-            id: menu
-            objectName: "taskMenu"
-            y: menuButton.height
-            x: menuButton.width - width
-            background: RaisedSurface {
-                implicitWidth: 220
-                implicitHeight: menu.Material.menuItemHeight
-                radius: 3
-                elevation: menu.Material.elevation
-            }
-            onAboutToShow: {
-                while (menu.count > 0)
-                    menu.takeItem(0);
-                if (actions.offersAddSubtask)
-                    menu.addItem(actions.addSubtaskEntry);
-                menu.addItem(actions.editEntry);
-                menu.addItem(actions.separator);
-                menu.addItem(actions.deleteEntry);
+        LazyPopup {
+            id: menuPopup
+            host: menuButton
+            component: Component {
+                Menu {
+                    id: menu
+                    objectName: "taskMenu"
+                    y: menuButton.height
+                    x: menuButton.width - width
+                    background: RaisedSurface {
+                        implicitWidth: 220
+                        implicitHeight: menu.Material.menuItemHeight
+                        radius: 3
+                        elevation: menu.Material.elevation
+                    }
+                    onAboutToShow: {
+                        while (menu.count > 0)
+                            menu.takeItem(0);
+                        if (actions.offersAddSubtask)
+                            menu.addItem(actions.addSubtaskEntry);
+                        menu.addItem(actions.editEntry);
+                        menu.addItem(actions.separator);
+                        menu.addItem(actions.deleteEntry);
+                    }
+                }
             }
         }
     }
 
-    ConfirmDeleteDialog {
+    LazyPopup {
         id: confirmDelete
-        objectName: "confirmDeleteTask"
-        title: qsTr("Delete task?")
-        text: model.deleteText
-        destructive: true
-        onAccepted: model.deleteTask()
+        host: actions
+        component: Component {
+            ConfirmDeleteDialog {
+                objectName: "confirmDeleteTask"
+                title: qsTr("Delete task?")
+                text: model.deleteText
+                destructive: true
+                onAccepted: model.deleteTask()
+            }
+        }
     }
 }

@@ -5,9 +5,8 @@ import Orvanti
 // Opens the task form on a stack: for a new task of a space, a new subtask of a task, or a task to
 // edit (the properties TaskActions and the subtasks block give). The form's `done` pops it.
 QtObject {
-    readonly property Component form: Component {
-        TaskFormScreen {}
-    }
+    // The form is loaded from its file when first opened, not with every screen that can open it.
+    readonly property url form: Qt.resolvedUrl("TaskFormScreen.qml")
 
     function open(stack, properties) {
         if (!stack)

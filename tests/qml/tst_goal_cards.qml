@@ -273,7 +273,7 @@ Item {
             mousePress(actions.primaryButton);
             held.wait();
             mouseRelease(actions.primaryButton);
-            compare(actions.runningMenu.visible, false);
+            compare(actions.runningMenu, null, "no menu after a long press while nothing runs");
             compare(actions.dialogs.made["span"], undefined, "no click after the long press");
 
             verify(card.goalModel.startSpan(card.goalModel.now()));

@@ -254,10 +254,10 @@ Item {
             const list = testData.createList(space, "Shopping");
             const stack = openList(list);
             const block = named(stack.currentItem, "itemListEntries");
-            const dialog = block.addDialog;
-            const field = named(dialog.contentItem, "entryField");
 
             mouseClick(named(block, "addEntryButton"));
+            const dialog = block.addDialog;
+            const field = named(dialog.contentItem, "entryField");
             tryCompare(dialog, "opened", true);
             compare(dialog.title, "Add item");
             compare(field.placeholderText, "e.g. Bread");

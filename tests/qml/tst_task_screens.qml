@@ -319,12 +319,13 @@ Item {
             seed();
             const stack = openTask(ids.renovate);
             const actions = named(stack.currentItem, "taskActions");
-            const dialog = named(actions, "confirmDeleteTask");
+            compare(findChild(actions, "confirmDeleteTask"), null, "the dialog is made when first asked for");
             for (const answer of ["cancelDeleteButton", "confirmDeleteButton"]) {
                 mouseClick(named(actions, "taskMenuButton"));
                 tryCompare(actions.menu, "opened", true);
                 compare(actions.menu.itemAt(0).text, "Add subtask");
                 mouseClick(actions.deleteEntry);
+                const dialog = named(actions, "confirmDeleteTask");
                 tryCompare(dialog, "opened", true);
                 compare(dialog.title, "Delete task?");
                 compare(dialog.text, 'This will delete "Renovate" and its 5 subtasks. This cannot be undone.');
