@@ -4,6 +4,15 @@
 #include "ui/sidebar/space_row_icon.h"
 
 #include <QSet>
+#include <QCoreApplication>
+#include <QEvent>
+#include <algorithm>
+
+namespace {
+
+const QEvent::Type kFillEvent = static_cast<QEvent::Type>(QEvent::registerEventType());
+
+} // namespace
 
 SpaceListModel::SpaceListModel(QObject* parent) : QAbstractListModel(parent) {}
 
@@ -68,6 +77,46 @@ bool sameContent(const Space& a, const Space& b)
 } // namespace
 
 void SpaceListModel::update(const QList<Space>& spaces, const QString& highlightedId)
+{
+    if (m_spaces.isEmpty() && m_toFill.isEmpty() && spaces.size() > kFillStep) {
+        m_toFill = spaces;
+        m_highlightedId = highlightedId;
+        fillStep();
+        return;
+    }
+    m_toFill.clear();
+    placeAll(spaces, highlightedId);
+}
+
+void SpaceListModel::fillStep()
+{
+    if (m_toFill.isEmpty())
+        return;
+    const int at = count();
+    const int n = static_cast<int>(std::min<qsizetype>(kFillStep, m_toFill.size()));
+    beginInsertRows({}, at, at + n - 1);
+    m_spaces.append(m_toFill.mid(0, n));
+    m_toFill.remove(0, n);
+    endInsertRows();
+    Q_EMIT countChanged();
+    if (!m_toFill.isEmpty() && !m_fillAsked) {
+        // Behind every other event waiting: the answers of the first home list go first.
+        m_fillAsked = true;
+        QCoreApplication::postEvent(this, new QEvent(kFillEvent), Qt::LowEventPriority);
+    }
+}
+
+void SpaceListModel::customEvent(QEvent* event)
+{
+    if (event->type() != kFillEvent) {
+        QAbstractListModel::customEvent(event);
+        return;
+    }
+    m_fillAsked = false;
+    fillStep();
+}
+
+void SpaceListModel::placeAll(const QList<Space>& spaces, const QString& highlightedId)
 {
     const int before = count();
     // The new highlight is in place before any row announces its change, so that views reading
