@@ -6,9 +6,11 @@
 #include "app/translations.h"
 #include "data/database/database_connection.h"
 #include "data/repositories/read_ahead.h"
+#include "domain/item/space_item_score.h"
 #include "domain/providers/repository_providers.h"
 #include "foundation/app_paths.h"
 #include "foundation/log_categories.h"
+#include "state/seams.h"
 #include "ui/controls/icon_font.h"
 #include "ui/controls/item_accessibility.h"
 #include "ui/shell/app_services.h"
@@ -32,7 +34,8 @@ void configureQuickStyle()
 void setUpEngine(QQmlEngine& engine, AppServices& services)
 {
     // The database worker reads what the home screen's first list will ask for while the window is built.
-    read_ahead::start(*services.container().read(dbProvider));
+    read_ahead::start(*services.container().read(dbProvider),
+                      ScoreTimes(services.container().read(state::clockProvider)->now()).sinceYesterdayMs);
     engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
     services.installInto(engine);
     installItemAccessibility();

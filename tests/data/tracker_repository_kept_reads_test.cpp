@@ -1,3 +1,4 @@
+#include "data/repositories/read_ahead.h"
 #include "data/repositories/space_item_repository.h"
 #include "data/repositories/tracker_repository.h"
 #include "foundation/clock.h"
@@ -293,6 +294,37 @@ TEST_F(TrackerKeptReadsTest, APreloadAnswersIdsRecentEntriesAndSubGoalsLikeTheDa
               weight);
     EXPECT_FALSE(second.subGoals(QStringLiteral("src"), QStringLiteral("c1")).await_ready());
     EXPECT_FALSE(second.preloadSince(from).await_ready());
+}
+
+// The preload read ahead while the window is built is what the first preload of that start takes, once,
+// and it answers as the database does.
+TEST_F(TrackerKeptReadsTest, APreloadReadAheadIsTakenOnceByTheFirstPreload)
+{
+    const QString weight =
+        get(reads.trackerId(QStringLiteral("s1"), QStringLiteral("HOME-001"), QStringLiteral("i1")));
+    log(weight, DoubleValue{80}, kNow.addDays(-3));
+    const QString recent = log(weight, DoubleValue{79}, kNow.addSecs(-3600));
+    const std::int64_t from = kNow.addDays(-1).toMSecsSinceEpoch();
+    deliverPostedEvents();
+    const auto leftAhead = [&] {
+        return waitFor(t.db->run([from](sql::Connection& c) {
+            return read_ahead::detail::take(c, read_ahead::Kind::trackerPreload, QString::number(from)).has_value();
+        }));
+    };
+
+    read_ahead::start(*t.db, from);
+    TrackerRepository fresh{*t.db, idGenerator, clock};
+    EXPECT_TRUE(get(fresh.preloadSince(from)));
+    EXPECT_FALSE(leftAhead()) << "the preload took it";
+    BatchedRead<StampedEntries> entries = fresh.entriesSinceMs(weight, from);
+    EXPECT_TRUE(entries.await_ready());
+    EXPECT_EQ(ids(get(std::move(entries)).entries), QStringList{recent});
+
+    // Another start is not answered from it.
+    read_ahead::start(*t.db, from);
+    TrackerRepository other{*t.db, idGenerator, clock};
+    EXPECT_TRUE(get(other.preloadSince(from - 1000)));
+    EXPECT_TRUE(leftAhead());
 }
 
 // Writes the repository does not make (plain statements, and the cascade of a deleted tracker) are

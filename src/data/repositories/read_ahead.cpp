@@ -4,6 +4,7 @@
 #include "data/repositories/item_list_repository.h"
 #include "data/repositories/space_item_repository.h"
 #include "data/repositories/task_item_repository.h"
+#include "data/repositories/tracker_read_cache.h"
 #include "foundation/log_categories.h"
 
 #include <QDebug>
@@ -44,9 +45,14 @@ thread_local Kept kept;
 
 } // namespace
 
-void start(AppDatabase& db)
+void keep(Kind kind, const QString& key, std::any answer)
 {
-    (void)db.run([](sql::Connection& c) {
+    kept.answers[{kind, key}] = std::move(answer);
+}
+
+void start(AppDatabase& db, std::int64_t trackersSinceMs)
+{
+    (void)db.run([trackersSinceMs](sql::Connection& c) {
         kept.answers.clear();
         try {
             auto sources = c.prepare(QStringLiteral("SELECT id FROM sources ORDER BY rowid"));
@@ -58,6 +64,7 @@ void start(AppDatabase& db)
                 kept.answers[{Kind::lists, id}] = ItemListRepository::readLists(c, id);
                 kept.answers[{Kind::topLevelGoals, id}] = SpaceItemRepository::readTopLevelGoals(c, id);
             }
+            TrackerReadCache::readPreloadAhead(c, trackersSinceMs);
             kept.state = fileState(c);
             kept.age.start();
         } catch (const std::exception& e) {

@@ -1,5 +1,7 @@
 #include "data/repositories/tracker_read_cache.h"
 
+#include "data/repositories/read_ahead.h"
+
 #include "data/database/app_database.h"
 #include "data/models/items/compound_goal_item.h"
 #include "data/repositories/space_item_repository.h"
@@ -523,32 +525,60 @@ BatchedRead<QList<PositionGoalItem>> TrackerReadCache::subGoals(const QString& s
     return read;
 }
 
+namespace {
+
+// What a preload reads: every tracker, its entries since the preload's start, and (when asked for) the
+// sub-goals of every compound goal.
+struct Preload {
+    QList<tracker_queries::TrackerName> trackers;
+    QHash<QString, StampedEntries> entries; // by tracker id; trackers without any left out
+    QHash<QString, QList<PositionGoalItem>> subGoals;
+};
+
+void readPreload(sql::StatementCache& s, std::int64_t fromMs, bool withSubGoals, Preload& preload)
+{
+    preload.trackers = tracker_queries::allTrackers(s);
+    preload.entries = tracker_queries::entriesOfAllSince(s, fromMs);
+    if (!withSubGoals)
+        return;
+    const space_item_rows::ChildRowsOfAll rows = space_item_rows::selectChildrenOfAll(
+        s, QString(CompoundGoalItem::itemType), QString(PositionGoalItem::itemType));
+    QHash<QString, QList<SpaceItemRow>> byParent;
+    for (const QString& parent : rows.parentIds)
+        byParent[parent];
+    for (const SpaceItemRow& row : rows.children)
+        byParent[*row.parentId] << row;
+    for (auto it = byParent.cbegin(); it != byParent.cend(); ++it)
+        preload.subGoals.insert(it.key(), SpaceItemRepository::positionGoalsFromRows(it.value()));
+}
+
+} // namespace
+
+void TrackerReadCache::readPreloadAhead(sql::Connection& c, std::int64_t fromMs)
+{
+    sql::StatementCache statements(c);
+    auto preload = std::make_shared<Preload>();
+    readPreload(statements, fromMs, true, *preload);
+    read_ahead::keep(read_ahead::Kind::trackerPreload, QString::number(fromMs), std::move(preload));
+}
+
 BatchedRead<bool> TrackerReadCache::preloadSince(std::int64_t fromMs, bool withSubGoals)
 {
     if (m_state->preloadedFrom && *m_state->preloadedFrom <= fromMs &&
         (!withSubGoals || m_state->subGoalsPreloaded))
         return BatchedRead<bool>::ready(true);
-    struct Preload {
-        QList<tracker_queries::TrackerName> trackers;
-        QHash<QString, StampedEntries> entries; // by tracker id; trackers without any left out
-        QHash<QString, QList<PositionGoalItem>> subGoals;
-    };
     auto preload = std::make_shared<Preload>();
     auto read = m_state->enqueue<bool>(
         [fromMs, withSubGoals, preload](sql::StatementCache& s) {
-            preload->trackers = tracker_queries::allTrackers(s);
-            preload->entries = tracker_queries::entriesOfAllSince(s, fromMs);
-            if (!withSubGoals)
-                return true;
-            const space_item_rows::ChildRowsOfAll rows = space_item_rows::selectChildrenOfAll(
-                s, QString(CompoundGoalItem::itemType), QString(PositionGoalItem::itemType));
-            QHash<QString, QList<SpaceItemRow>> byParent;
-            for (const QString& parent : rows.parentIds)
-                byParent[parent];
-            for (const SpaceItemRow& row : rows.children)
-                byParent[*row.parentId] << row;
-            for (auto it = byParent.cbegin(); it != byParent.cend(); ++it)
-                preload->subGoals.insert(it.key(), SpaceItemRepository::positionGoalsFromRows(it.value()));
+            // Read while the window was built, when the file has not changed since.
+            if (withSubGoals) {
+                if (auto ahead = read_ahead::take<std::shared_ptr<Preload>>(
+                        s.connection(), read_ahead::Kind::trackerPreload, QString::number(fromMs))) {
+                    *preload = std::move(**ahead);
+                    return true;
+                }
+            }
+            readPreload(s, fromMs, withSubGoals, *preload);
             return true;
         },
         [fromMs, withSubGoals, preload](State& state, const bool&) {

@@ -3,6 +3,7 @@
 #include "data/models/items/position_goal_item.h"
 #include "data/models/tracker.h"
 #include "data/repositories/batched_read.h"
+#include "foundation/sqlite.h"
 
 #include <QDateTime>
 #include <QList>
@@ -76,6 +77,9 @@ public:
     // would need it. Sub-goals are worth it when most compound goals will be read (a whole list), not for a
     // few.
     [[nodiscard]] BatchedRead<bool> preloadSince(std::int64_t fromMs, bool withSubGoals = true);
+    // On the database worker, before any cache exists: reads what `preloadSince(fromMs)` with sub-goals
+    // reads and leaves it with the answers read ahead (see read_ahead), where that preload takes it.
+    static void readPreloadAhead(sql::Connection& c, std::int64_t fromMs);
 
     // Changes whenever any of this tracker's entries may have changed.
     [[nodiscard]] quint64 trackerVersion(const QString& trackerId) const;

@@ -28,7 +28,7 @@ TEST_F(ReadAheadTest, AnAnswerIsHandedOutOnceAndEqualsAFreshRead)
 {
     insertRow(QStringLiteral("A"), QStringLiteral("task"));
     insertRow(QStringLiteral("G"), QStringLiteral("goalBasic"));
-    read_ahead::start(*t.db);
+    read_ahead::start(*t.db, 0);
     EXPECT_EQ(takeRootTasks(), QStringList{QStringLiteral("A")});
     EXPECT_EQ(takeRootTasks(), std::nullopt);
     // The other answers are there for the asks, and equal what the repositories read.
@@ -56,7 +56,7 @@ TEST_F(ReadAheadTest, AnyWriteInBetweenDropsTheAnswers)
          {QStringLiteral("A2"), QStringLiteral("B")}},
     };
     for (const Case& c : cases) {
-        read_ahead::start(*t.db);
+        read_ahead::start(*t.db, 0);
         c.write();
         // The ask reads afresh and sees the write; nothing read before it is left to hand out.
         QStringList titles;
