@@ -24,31 +24,11 @@ RowLayout {
     readonly property Menu runningMenu: runningMenuPopup.popup
     readonly property alias dialogs: holder
 
-    readonly property ItemMenuEntry editEntry: ItemMenuEntry {
-        objectName: "editEntry"
-        text: qsTr("Edit")
-        iconName: "edit_outlined"
-        onTriggered: actions.edit()
-    }
-    readonly property ItemMenuEntry markDoneEntry: ItemMenuEntry {
-        objectName: "markDoneEntry"
-        text: qsTr("Mark done")
-        iconName: "check"
-        onTriggered: actions.goalModel.markDone()
-    }
-    readonly property ItemMenuEntry addCommentEntry: ItemMenuEntry {
-        objectName: "addCommentEntry"
-        text: qsTr("Add comment")
-        iconName: "add_comment_outlined"
-        onTriggered: actions.commentRequested()
-    }
-    readonly property ItemMenuEntry deleteEntry: ItemMenuEntry {
-        objectName: "deleteEntry"
-        text: qsTr("Delete")
-        iconName: "delete_outline"
-        danger: true
-        onTriggered: actions.confirmDelete()
-    }
+    // The menu's entries, made with the menu.
+    readonly property var editEntry: menu ? menu.editEntry : null
+    readonly property var markDoneEntry: menu ? menu.markDoneEntry : null
+    readonly property var addCommentEntry: menu ? menu.addCommentEntry : null
+    readonly property var deleteEntry: menu ? menu.deleteEntry : null
 
     // Asks the owner to open a form (ItemForms' `open`).
     signal formRequested(string formName, var properties)
@@ -237,6 +217,31 @@ RowLayout {
                 Menu {
                     id: menu
                     objectName: "goalMenu"
+                    readonly property ItemMenuEntry editEntry: ItemMenuEntry {
+                        objectName: "editEntry"
+                        text: qsTr("Edit")
+                        iconName: "edit_outlined"
+                        onTriggered: actions.edit()
+                    }
+                    readonly property ItemMenuEntry markDoneEntry: ItemMenuEntry {
+                        objectName: "markDoneEntry"
+                        text: qsTr("Mark done")
+                        iconName: "check"
+                        onTriggered: actions.goalModel.markDone()
+                    }
+                    readonly property ItemMenuEntry addCommentEntry: ItemMenuEntry {
+                        objectName: "addCommentEntry"
+                        text: qsTr("Add comment")
+                        iconName: "add_comment_outlined"
+                        onTriggered: actions.commentRequested()
+                    }
+                    readonly property ItemMenuEntry deleteEntry: ItemMenuEntry {
+                        objectName: "deleteEntry"
+                        text: qsTr("Delete")
+                        iconName: "delete_outline"
+                        danger: true
+                        onTriggered: actions.confirmDelete()
+                    }
                     y: menuButton.height
                     x: menuButton.width - width
                     background: RaisedSurface {
@@ -250,10 +255,10 @@ RowLayout {
                         while (menu.count > 0)
                             menu.takeItem(0);
                         const entries = {
-                            "edit": actions.editEntry,
-                            "markDone": actions.markDoneEntry,
-                            "addComment": actions.addCommentEntry,
-                            "delete": actions.deleteEntry
+                            "edit": menu.editEntry,
+                            "markDone": menu.markDoneEntry,
+                            "addComment": menu.addCommentEntry,
+                            "delete": menu.deleteEntry
                         };
                         for (const name of actions.goalModel.menuEntries(actions.offersComment))
                             menu.addItem(entries[name]);

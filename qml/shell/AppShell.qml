@@ -172,8 +172,10 @@ Item {
             anchors.fill: parent
             focus: true
             clip: true
+            // Neither layout before the window has its width: at first the shell is 0 wide, which
+            // would build the narrow layout (a whole second sidebar) only to drop it at once.
             initialItem: ContentRouter {
-                narrowChrome: stateObject.wide ? null : narrowChromeComponent
+                narrowChrome: stateObject.wide || shell.width <= 0 ? null : narrowChromeComponent
             }
         }
     }

@@ -19,26 +19,11 @@ RowLayout {
     readonly property alias actionsModel: model
     readonly property Menu menu: menuPopup.popup
 
-    readonly property ItemMenuEntry addSubtaskEntry: ItemMenuEntry {
-        objectName: "addSubtaskEntry"
-        text: qsTr("Add subtask")
-        iconName: "subdirectory_arrow_right"
-        onTriggered: actions.addSubtask()
-    }
-    readonly property ItemMenuEntry editEntry: ItemMenuEntry {
-        objectName: "editTaskEntry"
-        text: qsTr("Edit")
-        iconName: "edit_outlined"
-        onTriggered: actions.edit()
-    }
-    readonly property MenuSeparator separator: MenuSeparator {}
-    readonly property ItemMenuEntry deleteEntry: ItemMenuEntry {
-        objectName: "deleteTaskEntry"
-        text: qsTr("Delete")
-        iconName: "delete_outline"
-        danger: true
-        onTriggered: confirmDelete.open()
-    }
+    // The menu's entries, made with the menu.
+    readonly property var addSubtaskEntry: menu ? menu.addSubtaskEntry : null
+    readonly property var editEntry: menu ? menu.editEntry : null
+    readonly property var separator: menu ? menu.separator : null
+    readonly property var deleteEntry: menu ? menu.deleteEntry : null
 
     signal openForm(var properties)
     signal deleted
@@ -82,6 +67,26 @@ RowLayout {
                 Menu {
                     id: menu
                     objectName: "taskMenu"
+                    readonly property ItemMenuEntry addSubtaskEntry: ItemMenuEntry {
+                        objectName: "addSubtaskEntry"
+                        text: qsTr("Add subtask")
+                        iconName: "subdirectory_arrow_right"
+                        onTriggered: actions.addSubtask()
+                    }
+                    readonly property ItemMenuEntry editEntry: ItemMenuEntry {
+                        objectName: "editTaskEntry"
+                        text: qsTr("Edit")
+                        iconName: "edit_outlined"
+                        onTriggered: actions.edit()
+                    }
+                    readonly property MenuSeparator separator: MenuSeparator {}
+                    readonly property ItemMenuEntry deleteEntry: ItemMenuEntry {
+                        objectName: "deleteTaskEntry"
+                        text: qsTr("Delete")
+                        iconName: "delete_outline"
+                        danger: true
+                        onTriggered: confirmDelete.open()
+                    }
                     y: menuButton.height
                     x: menuButton.width - width
                     background: RaisedSurface {
@@ -94,10 +99,10 @@ RowLayout {
                         while (menu.count > 0)
                             menu.takeItem(0);
                         if (actions.offersAddSubtask)
-                            menu.addItem(actions.addSubtaskEntry);
-                        menu.addItem(actions.editEntry);
-                        menu.addItem(actions.separator);
-                        menu.addItem(actions.deleteEntry);
+                            menu.addItem(menu.addSubtaskEntry);
+                        menu.addItem(menu.editEntry);
+                        menu.addItem(menu.separator);
+                        menu.addItem(menu.deleteEntry);
                     }
                 }
             }

@@ -25,83 +25,97 @@ IconButton {
         if (actionsModel.canToggleDone)
             actionsModel.toggleDone();
     }
-    onPressAndHold: statusMenu.popup(button, button.pressX, button.pressY)
-    Keys.onMenuPressed: statusMenu.popup(button, 0, button.height)
+    onPressAndHold: statusMenuPopup.get().popup(button, button.pressX, button.pressY)
+    Keys.onMenuPressed: statusMenuPopup.get().popup(button, 0, button.height)
     Keys.onPressed: event => {
         if (event.key === Qt.Key_F10 && (event.modifiers & Qt.ShiftModifier)) {
-            statusMenu.popup(button, 0, button.height);
+            statusMenuPopup.get().popup(button, 0, button.height);
             event.accepted = true;
         }
     }
 
-    Menu {
-        id: statusMenu
-        objectName: "statusMenu"
-        Instantiator {
-            model: button.actionsModel.statuses
-            onObjectAdded: (index, object) => statusMenu.insertItem(index, object)
-            onObjectRemoved: (index, object) => statusMenu.removeItem(object)
-            delegate: ItemMenuEntry {
-                required property var modelData
-                objectName: "status_" + modelData.name
-                text: modelData.label
-                iconName: modelData.icon
-                checkable: true
-                checked: modelData.name === button.actionsModel.status
-                Accessible.checked: checked
-                onTriggered: button.actionsModel.requestStatus(modelData.name)
+    // The status menu and the question about open subtasks are made when first needed: every task card
+    // and subtask row has this button.
+    LazyPopup {
+        id: statusMenuPopup
+        host: button
+        component: Component {
+            Menu {
+                id: statusMenu
+                objectName: "statusMenu"
+                Instantiator {
+                    model: button.actionsModel.statuses
+                    onObjectAdded: (index, object) => statusMenu.insertItem(index, object)
+                    onObjectRemoved: (index, object) => statusMenu.removeItem(object)
+                    delegate: ItemMenuEntry {
+                        required property var modelData
+                        objectName: "status_" + modelData.name
+                        text: modelData.label
+                        iconName: modelData.icon
+                        checkable: true
+                        checked: modelData.name === button.actionsModel.status
+                        Accessible.checked: checked
+                        onTriggered: button.actionsModel.requestStatus(modelData.name)
+                    }
+                }
             }
         }
     }
 
-    Dialog {
-        id: cascadeDialog
-        objectName: "cascadeDialog"
-        title: qsTr("Incomplete subtasks")
-        parent: Overlay.overlay
-        anchors.centerIn: parent
-        modal: true
-        Overlay.modal: Rectangle {
-            color: AppTheme.modalScrim
-        }
-        focus: true
-        width: 320 + leftPadding + rightPadding
-        closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
-        onOpened: cancelChange.forceActiveFocus(Qt.PopupFocusReason)
-        onAccepted: button.actionsModel.confirmCascade()
-        onRejected: button.actionsModel.cancelCascade()
-        onClosed: button.actionsModel.cancelCascade()
-        background: RaisedSurface {
-            elevation: cascadeDialog.Material.elevation
-        }
+    LazyPopup {
+        id: cascadeDialogPopup
+        host: button
+        component: Component {
+            Dialog {
+                id: cascadeDialog
+                objectName: "cascadeDialog"
+                title: qsTr("Incomplete subtasks")
+                parent: Overlay.overlay
+                anchors.centerIn: parent
+                modal: true
+                Overlay.modal: Rectangle {
+                    color: AppTheme.modalScrim
+                }
+                focus: true
+                width: 320 + leftPadding + rightPadding
+                closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
+                onOpened: cancelChange.forceActiveFocus(Qt.PopupFocusReason)
+                onAccepted: button.actionsModel.confirmCascade()
+                onRejected: button.actionsModel.cancelCascade()
+                onClosed: button.actionsModel.cancelCascade()
+                background: RaisedSurface {
+                    elevation: cascadeDialog.Material.elevation
+                }
 
-        FocusReturn {
-            popup: cascadeDialog
-        }
+                FocusReturn {
+                    popup: cascadeDialog
+                }
 
-        Label {
-            objectName: "cascadeText"
-            width: 320
-            text: button.actionsModel.cascadeText
-            wrapMode: Text.Wrap
-            font.pixelSize: 14
-            color: AppTheme.onSurfaceVariant
-            Accessible.role: Accessible.AlertMessage
-            Accessible.name: cascadeDialog.title
-            Accessible.description: text
-        }
+                Label {
+                    objectName: "cascadeText"
+                    width: 320
+                    text: button.actionsModel.cascadeText
+                    wrapMode: Text.Wrap
+                    font.pixelSize: 14
+                    color: AppTheme.onSurfaceVariant
+                    Accessible.role: Accessible.AlertMessage
+                    Accessible.name: cascadeDialog.title
+                    Accessible.description: text
+                }
 
-        footer: DialogButtonBox {
-            TextButton {
-                id: cancelChange
-                objectName: "cancelChangeButton"
-                text: qsTr("Cancel change")
-                DialogButtonBox.buttonRole: DialogButtonBox.RejectRole
-            }
-            TextButton {
-                objectName: "cascadeConfirmButton"
-                text: button.actionsModel.cascadeConfirmText
-                DialogButtonBox.buttonRole: DialogButtonBox.AcceptRole
+                footer: DialogButtonBox {
+                    TextButton {
+                        id: cancelChange
+                        objectName: "cancelChangeButton"
+                        text: qsTr("Cancel change")
+                        DialogButtonBox.buttonRole: DialogButtonBox.RejectRole
+                    }
+                    TextButton {
+                        objectName: "cascadeConfirmButton"
+                        text: button.actionsModel.cascadeConfirmText
+                        DialogButtonBox.buttonRole: DialogButtonBox.AcceptRole
+                    }
+                }
             }
         }
     }
@@ -109,7 +123,7 @@ IconButton {
     Connections {
         target: button.actionsModel
         function onCascadeConfirmationNeeded() {
-            cascadeDialog.open();
+            cascadeDialogPopup.open();
         }
     }
 }

@@ -369,6 +369,7 @@ Item {
             compare(actions.deleteCheckedEntry.enabled, false);
             testData.checkEntry(list, "Milk");
             tryCompare(actions.deleteCheckedEntry, "enabled", true);
+            tryCompare(named(actions, "itemActionsButton"), "enabled", true);
             mouseClick(named(actions, "itemActionsButton"));
             tryCompare(actions.menu, "opened", true);
             mouseClick(actions.deleteCheckedEntry);
@@ -385,6 +386,7 @@ Item {
             stack = openScreen("BasicGoalScreen", goal);
             actions = named(stack.currentItem, "itemActions");
             tryCompare(named(stack.currentItem, "itemScreenModel"), "stored", true);
+            tryCompare(named(actions, "goalMenuButton"), "enabled", true);
             mouseClick(named(actions, "goalMenuButton"));
             tryCompare(actions.menu, "opened", true);
             mouseClick(actions.markDoneEntry);

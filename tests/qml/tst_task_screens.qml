@@ -192,6 +192,7 @@ Item {
 
             const button = named(subtaskRow(block, "Bathroom"), "subtaskStatusButton");
             mousePress(button, 6, 9);
+            tryVerify(() => findChild(button, "statusMenu"), 3000, "the long press makes the menu");
             const menu = named(button, "statusMenu");
             tryCompare(menu, "opened", true);
             mouseRelease(button, 6, 9);
@@ -263,8 +264,9 @@ Item {
                 const stack = openTask(ids.renovate);
                 button = () => named(stack.currentItem, "taskStatusButton");
             }
-            const dialog = named(button(), "cascadeDialog");
             mouseClick(button());
+            tryVerify(() => findChild(button(), "cascadeDialog"), 3000, "the click asks about the subtasks");
+            const dialog = named(button(), "cascadeDialog");
             tryCompare(dialog, "opened", true);
             compare(dialog.title, "Incomplete subtasks");
             compare(named(dialog.contentItem, "cascadeText").text, data.text);
