@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds the benchmarks into their own build folder and runs them all over the power-user dataset
-# (generated once into that folder), then the start-up and memory measurement:
+# (generated once into that folder), then the start-up and memory measurement, then the peer of the first
+# home list (a command-line task manager's `next` over the same tasks):
 #
 #   scripts/bench.sh [repetitions] [build-dir]
 #
@@ -20,3 +21,4 @@ for b in power_user_bench reminder_planning_bench goal_screen_bench goal_charts_
 done
 python3 bench/ratio_table.py "$out"/*.json
 bash bench/first_frame.sh "$dir" "$reps"
+bash bench/peer_next.sh "$dir" "$reps"
