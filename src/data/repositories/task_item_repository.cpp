@@ -33,7 +33,11 @@ QList<TaskItem> buildLevel(const QList<SpaceItemRow>& rows, const ChildIndex& ch
     // No tree is deeper than its number of rows; deeper means a loop of parents in stored data.
     if (depth > rows.size())
         return level;
-    for (const qsizetype i : children.value(parentKey)) {
+    const auto found = children.constFind(parentKey);
+    if (found == children.cend())
+        return level;
+    level.reserve(found->size());
+    for (const qsizetype i : *found) {
         const SpaceItemRow& row = rows[i];
         level.append(TaskItemRepository::toModel(row, buildLevel(rows, children, row.id, depth + 1), depth));
     }
