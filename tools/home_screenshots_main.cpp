@@ -400,11 +400,11 @@ bool showGoalShot(QQmlApplicationEngine& engine, QQuickWindow* window, state::Co
         {QStringLiteral("subgoal"), QStringLiteral("primaryAction()")},
         {QStringLiteral("subgoal-edit"),
          QStringLiteral("Array.from(children).filter(c => "
-                        "c.objectName.startsWith('childGoalRow_'))[0].actions.editEntry.triggered()")},
+                        "c.objectName.startsWith('childGoalRow_'))[0].actions.edit()")},
         {QStringLiteral("delete"), QStringLiteral("confirmDelete()")},
         {QStringLiteral("running-menu"),
          QStringLiteral("openRunningMenu(primaryButton.width / 2, primaryButton.height)")},
-        {QStringLiteral("menu"), QStringLiteral("menu.open()")},
+        {QStringLiteral("menu"), QStringLiteral("openMenu()")},
     };
     QQmlExpression open(engine.contextForObject(actions), actions, scripts.value(dialog));
     open.evaluate();

@@ -71,6 +71,10 @@ RowLayout {
         d.chosenHandler = onChosen;
         d.ask(title, goalModel.now());
     }
+    // Opens the goal's menu under its button.
+    function openMenu() {
+        menuPopup.open();
+    }
     function openRunningMenu(x, y) {
         if (goalModel.running && goalModel.lastEntryId !== "")
             runningMenuPopup.get().popup(primary, x, y);
@@ -208,7 +212,7 @@ RowLayout {
         accessibleName: qsTr("Actions for %1").arg(actions.goalModel.title)
         enabled: !actions.goalModel.busy
         Accessible.role: Accessible.ButtonMenu
-        onClicked: menuPopup.open()
+        onClicked: actions.openMenu()
 
         LazyPopup {
             id: menuPopup
