@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
+import QtQuick.Templates as T
 import Orvanti
 
 // The bar under the home screen: one drop-down choosing All of Me, a context or a space. Headers
@@ -68,9 +69,59 @@ Pane {
                 radius: 4
             }
         }
-        // The style's list draws its background with a shadow effect the software renderer cannot draw.
-        popup.background: RaisedSurface {
-            elevation: 8
+        // The list of choices, built when it first opens (naming any part of the style's list here would
+        // build it with the window). The style's list draws its background with a shadow effect the
+        // software renderer cannot draw; this one has the app's raised surface, and otherwise the
+        // style's place, size, margins and motion.
+        popup: T.Popup {
+            y: 0
+            width: combo.width
+            height: Math.min(contentItem.implicitHeight, combo.Window.height - topMargin - bottomMargin)
+            transformOrigin: Item.Top
+            topMargin: 12
+            bottomMargin: 12
+            Material.theme: combo.Material.theme
+            Material.accent: combo.Material.accent
+            Material.primary: combo.Material.primary
+            enter: Transition {
+                NumberAnimation {
+                    property: "scale"
+                    from: 0.9
+                    easing.type: Easing.OutQuint
+                    duration: 220
+                }
+                NumberAnimation {
+                    property: "opacity"
+                    from: 0.0
+                    easing.type: Easing.OutCubic
+                    duration: 150
+                }
+            }
+            exit: Transition {
+                NumberAnimation {
+                    property: "scale"
+                    to: 0.9
+                    easing.type: Easing.OutQuint
+                    duration: 220
+                }
+                NumberAnimation {
+                    property: "opacity"
+                    to: 0.0
+                    easing.type: Easing.OutCubic
+                    duration: 150
+                }
+            }
+            contentItem: ListView {
+                clip: true
+                implicitHeight: contentHeight
+                model: combo.delegateModel
+                currentIndex: combo.highlightedIndex
+                highlightMoveDuration: 0
+                T.ScrollIndicator.vertical: ScrollIndicator {}
+            }
+            background: RaisedSurface {
+                elevation: 8
+            }
         }
         onActivated: index => {
             bar.homeModel.choose(valueAt(index));
