@@ -67,9 +67,14 @@ Item {
     SyncStatusModel {
         id: syncStatus
     }
-    SyncPasswordDialog {
+    LazyPopup {
         id: syncPasswordDialog
-        sync: syncStatus.sync
+        host: shell
+        component: Component {
+            SyncPasswordDialog {
+                sync: syncStatus.sync
+            }
+        }
     }
     Connections {
         target: syncStatus.sync
@@ -133,8 +138,13 @@ Item {
         onActivated: undoToast.model.undo()
     }
 
-    ShortcutsDialog {
+    // Made when first asked for, as the sync password dialog above.
+    LazyPopup {
         id: shortcutsDialog
+        host: shell
+        component: Component {
+            ShortcutsDialog {}
+        }
     }
     Shortcut {
         objectName: "shortcutsShortcut"

@@ -100,10 +100,11 @@ Rectangle {
     }
     // Asks where to write the space's calendar, then exports it; the result shows as a message.
     function exportSpace(code, name) {
-        spaceExportDialog.spaceCode = code;
-        spaceExportDialog.title = qsTr("Export %1").arg(name);
-        spaceExportDialog.path = spaceTransfer.documentsFolder + "/" + code + ".ics";
-        spaceExportDialog.open();
+        const dialog = spaceExportDialog.get();
+        dialog.spaceCode = code;
+        dialog.title = qsTr("Export %1").arg(name);
+        dialog.path = spaceTransfer.documentsFolder + "/" + code + ".ics";
+        dialog.open();
     }
 
     // The screens opened from here are made from their files the first time one is opened, not
@@ -276,8 +277,13 @@ Rectangle {
         objectName: "modalSheet"
     }
 
-    AboutAppDialog {
+    // Made when first opened, as the export dialog below.
+    LazyPopup {
         id: aboutDialog
+        host: sidebar
+        component: Component {
+            AboutAppDialog {}
+        }
     }
 
     SyncStatusModel {
@@ -288,13 +294,18 @@ Rectangle {
         id: spaceTransfer
         onStateChanged: if (!busy && message.length > 0) exportToast.show(message)
     }
-    PathDialog {
+    LazyPopup {
         id: spaceExportDialog
-        objectName: "spaceExportDialog"
-        property string spaceCode
-        hint: qsTr("The space's tasks, lists and goals as one iCalendar file.")
-        acceptText: qsTr("Export")
-        onChosen: path => spaceTransfer.exportTo(path, spaceCode, false)
+        host: sidebar
+        component: Component {
+            PathDialog {
+                objectName: "spaceExportDialog"
+                property string spaceCode
+                hint: qsTr("The space's tasks, lists and goals as one iCalendar file.")
+                acceptText: qsTr("Export")
+                onChosen: path => spaceTransfer.exportTo(path, spaceCode, false)
+            }
+        }
     }
     Toast {
         id: exportToast

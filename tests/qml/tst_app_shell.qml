@@ -311,6 +311,19 @@ Item {
             testData.reset();
         }
 
+        // F1 shows the keyboard shortcuts (the dialog is made then); Escape closes it.
+        function test_f1ShowsTheShortcuts() {
+            const shell = createShell(1000);
+            compare(findChild(shell, "shortcutsDialog"), null);
+            shell.forceActiveFocus();
+            keyClick(Qt.Key_F1);
+            tryVerify(() => findChild(shell, "shortcutsDialog"));
+            const dialog = named(shell, "shortcutsDialog");
+            tryCompare(dialog, "opened", true);
+            keyClick(Qt.Key_Escape);
+            tryCompare(dialog, "visible", false);
+        }
+
         function test_theAboutButtonOpensTheAboutDialog() {
             const shell = createShell(1000);
             const button = named(shell, "aboutButton");
