@@ -1,13 +1,17 @@
 import QtQuick
 import QtQuick.Templates as T
 
-// A menu or dialog made from `component` the first time it is opened, as a child of `host`, and
-// kept from then on. Every card carries its menu and its dialogs; made up front, they were most of
-// the objects of a screen full of cards, though hardly any card ever opens one.
+// A menu or dialog made the first time it is opened, as a child of `host`, and kept from then on:
+// from `component`, or from the file at `source` with `properties` (its file is then not even loaded
+// before). Every card carries its menu and its dialogs; made up front, they were most of the objects
+// of a screen full of cards, though hardly any card ever opens one. `created` tells when it is made,
+// to connect to its signals.
 QtObject {
     id: lazy
 
     property Component component: null
+    property url source
+    property var properties: ({})
     property Item host: null
     // The popup once made; null until then.
     readonly property T.Popup popup: made
@@ -15,10 +19,16 @@ QtObject {
 
     property T.Popup made: null
 
+    signal created(var popup)
+
     // The popup, made now if it was not yet.
     function get() {
-        if (!made && component)
-            made = component.createObject(host);
+        if (!made) {
+            const from = component ? component : Qt.createComponent(source);
+            made = from.createObject(host, properties);
+            if (made)
+                created(made);
+        }
         return made;
     }
     function open() {

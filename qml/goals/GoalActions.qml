@@ -68,7 +68,7 @@ RowLayout {
     // Opens the span dialog titled `title` at the current moment; `onChosen(time)` gets the moment.
     function showSpanTimeDialog(title, onChosen) {
         const d = dialog("span");
-        d.chosenHandler = onChosen;
+        holder.spanHandler = onChosen;
         d.ask(title, goalModel.now());
     }
     // Opens the goal's menu under its button.
@@ -95,17 +95,46 @@ RowLayout {
         d.text = goalModel.deleteText;
         d.open();
     }
-    // The dialog named `name`, made on first use.
+    // The dialog named `name`, made on first use; the entry dialogs' files are loaded only then, not
+    // with every card.
     function dialog(name) {
         if (!holder.made[name]) {
-            const component = {
-                "amount": amountComponent,
-                "reading": readingComponent,
-                "subGoal": subGoalComponent,
-                "span": spanComponent,
-                "delete": deleteComponent
-            }[name];
-            holder.made[name] = component.createObject(actions);
+            const fromFile = (file, properties) => Qt.createComponent(Qt.resolvedUrl(file)).createObject(actions, properties);
+            const unit = {
+                "unit": Qt.binding(() => actions.goalModel.unit)
+            };
+            let d = null;
+            switch (name) {
+            case "amount":
+                d = fromFile("AmountDialog.qml", unit);
+                d.amountChosen.connect(amount => actions.goalModel.logAmount(amount));
+                break;
+            case "reading":
+                d = fromFile("MeasurementDialog.qml", unit);
+                d.readingChosen.connect(value => actions.goalModel.logReading(value));
+                break;
+            case "subGoal":
+                d = fromFile("SubGoalCreateDialog.qml", {});
+                // Editing changes a sub-goal (its row's edit handler); otherwise the compound goal gains one.
+                d.subGoalChosen.connect((name, startingPosition, target) => {
+                    if (d.editing)
+                        actions.goalModel.updateBasics(name, target, startingPosition);
+                    else
+                        actions.goalModel.addChild(name, target, startingPosition);
+                });
+                break;
+            case "span":
+                d = fromFile("SpanTimeDialog.qml", {});
+                d.momentChosen.connect(moment => {
+                    if (holder.spanHandler)
+                        holder.spanHandler(moment);
+                });
+                break;
+            case "delete":
+                d = deleteComponent.createObject(actions);
+                break;
+            }
+            holder.made[name] = d;
         }
         return holder.made[name];
     }
@@ -134,6 +163,8 @@ RowLayout {
     QtObject {
         id: holder
         property var made: ({})
+        // What the span dialog's chosen moment goes to.
+        property var spanHandler: null
     }
 
     IconButton {
@@ -272,42 +303,6 @@ RowLayout {
         }
     }
 
-    Component {
-        id: amountComponent
-        AmountDialog {
-            unit: actions.goalModel.unit
-            onAmountChosen: amount => actions.goalModel.logAmount(amount)
-        }
-    }
-    Component {
-        id: readingComponent
-        MeasurementDialog {
-            unit: actions.goalModel.unit
-            onReadingChosen: value => actions.goalModel.logReading(value)
-        }
-    }
-    Component {
-        id: subGoalComponent
-        SubGoalCreateDialog {
-            // Editing changes a sub-goal (its row's edit handler); otherwise the compound goal gains one.
-            onSubGoalChosen: (name, startingPosition, target) => {
-                if (editing)
-                    actions.goalModel.updateBasics(name, target, startingPosition);
-                else
-                    actions.goalModel.addChild(name, target, startingPosition);
-            }
-        }
-    }
-    Component {
-        id: spanComponent
-        SpanTimeDialog {
-            property var chosenHandler: null
-            onMomentChosen: moment => {
-                if (chosenHandler)
-                    chosenHandler(moment);
-            }
-        }
-    }
     Component {
         id: deleteComponent
         ConfirmDeleteDialog {

@@ -122,10 +122,7 @@ ColumnLayout {
     LazyPopup {
         id: addDialogPopup
         host: block
-        component: Component {
-            AddEntryDialog {
-                onEntryChosen: text => entries.add(text)
-            }
-        }
+        source: Qt.resolvedUrl("AddEntryDialog.qml")
+        onCreated: dialog => dialog.entryChosen.connect(text => entries.add(text))
     }
 }

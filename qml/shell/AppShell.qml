@@ -70,11 +70,10 @@ Item {
     LazyPopup {
         id: syncPasswordDialog
         host: shell
-        component: Component {
-            SyncPasswordDialog {
-                sync: syncStatus.sync
-            }
-        }
+        source: Qt.resolvedUrl("../sync/SyncPasswordDialog.qml")
+        properties: ({
+                "sync": syncStatus.sync
+            })
     }
     Connections {
         target: syncStatus.sync
@@ -142,9 +141,7 @@ Item {
     LazyPopup {
         id: shortcutsDialog
         host: shell
-        component: Component {
-            ShortcutsDialog {}
-        }
+        source: Qt.resolvedUrl("ShortcutsDialog.qml")
     }
     Shortcut {
         objectName: "shortcutsShortcut"

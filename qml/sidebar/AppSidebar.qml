@@ -101,7 +101,7 @@ Rectangle {
     // Asks where to write the space's calendar, then exports it; the result shows as a message.
     function exportSpace(code, name) {
         const dialog = spaceExportDialog.get();
-        dialog.spaceCode = code;
+        spaceExportDialog.spaceCode = code;
         dialog.title = qsTr("Export %1").arg(name);
         dialog.path = spaceTransfer.documentsFolder + "/" + code + ".ics";
         dialog.open();
@@ -281,9 +281,7 @@ Rectangle {
     LazyPopup {
         id: aboutDialog
         host: sidebar
-        component: Component {
-            AboutAppDialog {}
-        }
+        source: Qt.resolvedUrl("../shell/AboutAppDialog.qml")
     }
 
     SyncStatusModel {
@@ -297,15 +295,15 @@ Rectangle {
     LazyPopup {
         id: spaceExportDialog
         host: sidebar
-        component: Component {
-            PathDialog {
-                objectName: "spaceExportDialog"
-                property string spaceCode
-                hint: qsTr("The space's tasks, lists and goals as one iCalendar file.")
-                acceptText: qsTr("Export")
-                onChosen: path => spaceTransfer.exportTo(path, spaceCode, false)
-            }
-        }
+        source: Qt.resolvedUrl("../interchange/PathDialog.qml")
+        properties: ({
+                "objectName": "spaceExportDialog",
+                "hint": qsTr("The space's tasks, lists and goals as one iCalendar file."),
+                "acceptText": qsTr("Export")
+            })
+        // The space whose calendar is being exported.
+        property string spaceCode
+        onCreated: dialog => dialog.chosen.connect(path => spaceTransfer.exportTo(path, spaceExportDialog.spaceCode, false))
     }
     Toast {
         id: exportToast
