@@ -11,7 +11,8 @@
 # renderer on a machine without a GPU, such as under Xvfb here).
 #
 # `app` runs on the power-user dataset; `app-tasks-3000` and `app-tasks-30000` run the app on the files of
-# 3,000 and 30,000 tasks written through the repositories (the growth with the number of tasks).
+# 3,000 and 30,000 tasks written through the repositories (the growth with the number of tasks);
+# `app-empty` starts it on no file at all (it creates an empty one): the shell's own cost.
 #
 # Each run starts the program with a fresh HOME (the app finds its documents folder there, holding a copy
 # of the dataset), prints the time from launch to the first frame, for the app also until the All of Me list
@@ -40,6 +41,7 @@ measure() {
     app-tasks-30000) file="$tasks_30000" ;;
   esac
   if [ -n "$file" ]; then cp "$file" "$home/Documents/orvanti.sqlite"; mode=app; fi
+  if [ "$mode" = app-empty ]; then mode=app; fi
   out="$(HOME="$home" XDG_CONFIG_HOME="$home/.config" XDG_DATA_HOME="$home/.local/share" \
     XDG_CACHE_HOME="$home/.cache" XDG_RUNTIME_DIR="$home/run" QT_QPA_PLATFORM=xcb \
     /usr/bin/time -v -o "$home/time.txt" "$dir/bench/orvanti_first_frame" "$mode" --launch-ms "$(date +%s%3N)")"
@@ -53,7 +55,7 @@ measure() {
 
 median() { sort -n | awk '{a[NR]=$1} END {if (NR == 0) print "-"; else if (NR % 2) print a[(NR+1)/2]; else print (a[NR/2]+a[NR/2+1])/2}'; }
 
-for mode in empty empty-software styled app app-tasks-3000 app-tasks-30000; do
+for mode in empty empty-software styled app app-empty app-tasks-3000 app-tasks-30000; do
   results=()
   for ((i = 1; i <= runs; i++)); do
     results+=("$(measure "$mode")")
