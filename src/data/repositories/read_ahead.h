@@ -12,9 +12,9 @@ class AppDatabase;
 // What the first list of the home screen asks for source by source (each source's root tasks, lists and
 // top-level goals) and what scoring it reads first (the trackers' preload), read in one job on the
 // database worker while the window is still being built, so the worker is not idle then and the list's
-// asks find their answers ready. An answer is handed out once, and
-// only while nothing in the file changed since it was read (a write by this app or by another program
-// drops them all); what nobody asks for within a minute is dropped too.
+// asks find their answers ready. An answer is handed out once, and only while nothing in the file changed
+// since it was read (a write by this app or by another program drops them all); what nobody asks for
+// within a minute is dropped too.
 namespace read_ahead {
 
 enum class Kind { rootTasks, lists, topLevelGoals, trackerPreload };

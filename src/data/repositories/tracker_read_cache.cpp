@@ -1,9 +1,8 @@
 #include "data/repositories/tracker_read_cache.h"
 
-#include "data/repositories/read_ahead.h"
-
 #include "data/database/app_database.h"
 #include "data/models/items/compound_goal_item.h"
+#include "data/repositories/read_ahead.h"
 #include "data/repositories/space_item_repository.h"
 #include "data/repositories/tracker_queries.h"
 #include "foundation/clock.h"

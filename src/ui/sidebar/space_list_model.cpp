@@ -3,9 +3,9 @@
 #include "ui/controls/icon_palette.h"
 #include "ui/sidebar/space_row_icon.h"
 
-#include <QSet>
 #include <QCoreApplication>
 #include <QEvent>
+#include <QSet>
 #include <algorithm>
 
 namespace {
