@@ -40,6 +40,7 @@
 #include "foundation/clock.h"
 #include "foundation/id_generator.h"
 #include "state/seams.h"
+#include "event_wait.h"
 #include "sync_shots.h"
 #include "text_audit.h"
 #include "ui/shell/app_services.h"
@@ -87,16 +88,6 @@ QQuickItem* findVisual(QQuickItem* item, const QString& name)
             return found;
     }
     return nullptr;
-}
-
-template <typename T> T waitFor(QFuture<T> future)
-{
-    while (!future.isFinished())
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    if constexpr (std::is_void_v<T>)
-        future.waitForFinished();
-    else
-        return future.result();
 }
 
 // Sample data through the repositories; gives the id of the space that holds a task.

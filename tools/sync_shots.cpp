@@ -12,6 +12,7 @@
 #include "state/seams.h"
 #include "ui/shell/app_services.h"
 #include "ui/sync/sync_controller.h"
+#include "event_wait.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -33,23 +34,6 @@ namespace {
 
 constexpr const char* kUser = "alice";
 constexpr const char* kPassword = "wonderland-7";
-
-template <typename T> T wait(QFuture<T> future)
-{
-    while (!future.isFinished())
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    if constexpr (std::is_void_v<T>)
-        future.waitForFinished();
-    else
-        return future.result();
-}
-
-template <typename T> T wait(Task<T> task)
-{
-    while (!task.isDone())
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    return task.result();
-}
 
 quint16 freePort()
 {
@@ -163,7 +147,7 @@ Keep prepare(AppServices& services, QQuickWindow& window, const QString& state,
     SyncController& sync = services.sync();
     sync.setDavTuning(4000, 0, 10);
 
-    const QList<SyncSpaceHead> spaces = wait(repository.spaceHeads());
+    const QList<SyncSpaceHead> spaces = waitFor(repository.spaceHeads());
     if (spaces.isEmpty()) {
         std::fprintf(stderr, "--sync needs --seed\n");
         return nullptr;
@@ -176,14 +160,14 @@ Keep prepare(AppServices& services, QQuickWindow& window, const QString& state,
             return nullptr;
         SyncAccount account = scene->account();
         SyncEngine engine(db, ids, clock, settings());
-        const DiscoveredAccount found = wait(engine.discover(QUrl(account.serverUrl)));
+        const DiscoveredAccount found = waitFor(engine.discover(QUrl(account.serverUrl)));
         account.principalUrl = found.principalUrl;
         account.homeUrl = found.homeUrl;
-        wait(repository.saveAccount(account));
-        const QString calendar = wait(engine.createCalendar(QUrl(found.homeUrl), space.name, space.color));
-        wait(repository.link(space.code, calendar));
+        waitFor(repository.saveAccount(account));
+        const QString calendar = waitFor(engine.createCalendar(QUrl(found.homeUrl), space.name, space.color));
+        waitFor(repository.link(space.code, calendar));
         // A second calendar of the account, to choose from on the Sync page.
-        (void)wait(engine.createCalendar(QUrl(found.homeUrl), QStringLiteral("Household"), 0xFF9C27B0u));
+        (void)waitFor(engine.createCalendar(QUrl(found.homeUrl), QStringLiteral("Household"), 0xFF9C27B0u));
     } else {
         // A server that never answers (syncing) or a port nobody listens on (failed, offline).
         if (state == QLatin1String("syncing")) {
@@ -197,8 +181,8 @@ Keep prepare(AppServices& services, QQuickWindow& window, const QString& state,
         SyncAccount account = scene->account();
         account.passwordCommand = QStringLiteral("echo secret");
         account.homeUrl = scene->url() + QStringLiteral("alice/");
-        wait(repository.saveAccount(account));
-        wait(repository.link(space.code, scene->url() + QStringLiteral("alice/garden/")));
+        waitFor(repository.saveAccount(account));
+        waitFor(repository.link(space.code, scene->url() + QStringLiteral("alice/garden/")));
     }
 
     sync.start();
@@ -229,30 +213,30 @@ Keep prepare(AppServices& services, QQuickWindow& window, const QString& state,
         FakeClock earlier(clock.now().addSecs(-600));
         UuidGenerator otherIds;
         SpaceRepository otherSpaces(other, otherIds, earlier);
-        (void)wait(otherSpaces.create(NewSpace{space.name, space.code, std::nullopt, space.color}));
+        (void)waitFor(otherSpaces.create(NewSpace{space.name, space.code, std::nullopt, space.color}));
         SyncRepository otherSync(other, otherIds);
-        const QList<SyncLink> links = wait(repository.links());
-        wait(otherSync.link(space.code, links.first().calendarUrl));
+        const QList<SyncLink> links = waitFor(repository.links());
+        waitFor(otherSync.link(space.code, links.first().calendarUrl));
         SyncEngine otherEngine(other, otherIds, earlier, settings());
-        (void)wait(otherEngine.syncAll());
-        const Space otherSpace = wait(otherSpaces.getAll()).first();
+        (void)waitFor(otherEngine.syncAll());
+        const Space otherSpace = waitFor(otherSpaces.getAll()).first();
         TaskItemRepository otherTasks(other, otherIds, earlier);
         const TaskItem theirs =
-            wait(otherTasks.getRootTasksForSource(std::get<LocalSource>(otherSpace.sources.first()).id))
+            waitFor(otherTasks.getRootTasksForSource(std::get<LocalSource>(otherSpace.sources.first()).id))
                 .first();
-        wait(otherTasks.save(theirs.copyWith(
+        waitFor(otherTasks.save(theirs.copyWith(
             TaskChanges{.title = QStringLiteral("Plant tulips and crocuses")}, earlier.now())));
-        (void)wait(otherEngine.syncAll());
+        (void)waitFor(otherEngine.syncAll());
         other.close();
 
         Space here;
-        for (const Space& s : wait(c.read(spaceRepositoryProvider)->getAll()))
+        for (const Space& s : waitFor(c.read(spaceRepositoryProvider)->getAll()))
             if (s.id == space.id)
                 here = s;
         TaskItemRepository tasks(db, ids, clock);
         const TaskItem mine =
-            wait(tasks.getRootTasksForSource(std::get<LocalSource>(here.sources.first()).id)).first();
-        wait(tasks.save(
+            waitFor(tasks.getRootTasksForSource(std::get<LocalSource>(here.sources.first()).id)).first();
+        waitFor(tasks.save(
             mine.copyWith(TaskChanges{.title = QStringLiteral("Plant tulips by the fence")}, clock.now())));
         bool done = false;
         sync.requestSync([&done](const SyncOutcome& outcome) {

@@ -7,14 +7,11 @@
 #include "data/repositories/task_item_repository.h"
 #include "domain/sync/sync_servers.h"
 #include "foundation/app_paths.h"
-#include "foundation/preferences.h"
 #include "foundation/sqlite.h"
-#include "foundation/url_launcher.h"
-#include "foundation/version_info.h"
 #include "ui/shell/app_services.h"
 #include "ui/sync/sync_controller.h"
+#include "window_run.h"
 
-#include <QProcessEnvironment>
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -54,35 +51,8 @@ QQuickItem* findItem(QQuickWindow* window, const QString& name)
     return all.value(0);
 }
 
-struct SyncWindow {
-    QTemporaryDir home;
-    AppServices services{
-        std::make_shared<SystemClock>(),
-        std::make_shared<UuidGenerator>(),
-        std::make_shared<MemoryPreferences>(),
-        std::make_shared<FixedAppPaths>(home.filePath(QStringLiteral("Documents")), home.path()),
-        std::make_shared<RecordingUrlLauncher>(),
-        std::make_shared<FixedVersionInfo>(AppVersion{"Orvanti", ORVANTI_VERSION})};
+struct SyncWindow : WindowRun {
     QList<SyncOutcome> outcomes;
-
-    std::pair<int, QString> orvanti(const QStringList& arguments)
-    {
-        QProcess run;
-        auto env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("HOME"), home.path());
-        env.insert(QStringLiteral("XDG_CONFIG_HOME"), home.filePath(QStringLiteral(".config")));
-        env.remove(QStringLiteral("DISPLAY"));
-        if (!env.contains(QStringLiteral("ASAN_OPTIONS")))
-            env.insert(QStringLiteral("ASAN_OPTIONS"), QStringLiteral("detect_leaks=0"));
-        run.setProcessEnvironment(env);
-        run.start(QStringLiteral(ORVANTI_APP_BINARY), arguments);
-        run.closeWriteChannel();
-        // The window answers on this thread: keep its event loop turning while the program waits.
-        EXPECT_TRUE(spinUntil([&] { return run.state() == QProcess::NotRunning; }, 60000));
-        const QString printed = QString::fromUtf8(run.readAllStandardOutput());
-        return {run.exitCode(),
-                run.exitCode() == 0 ? printed : QString::fromUtf8(run.readAllStandardError())};
-    }
 };
 
 // Types the text one key at a time, as a keyboard does (ASCII only).
